@@ -1,0 +1,36 @@
+// The headless console: reads commands, one a line, runs them on the core with a clock that
+// moves only on `wait`, and prints events and answers, one a line, in the order they happen.
+// It is the test driver of the game; its format is kept exactly.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GameStage;
+struct DisplayObject;
+
+class Console {
+ public:
+  Console(GameStage& stage, std::ostream& out) : stage_(stage), out_(out) {}
+
+  // Runs every line of `in`; returns the exit status (1 if an expect failed).
+  int runAll(std::istream& in);
+  void runLine(std::string_view line);
+  // The answer to a query, without the leading "? ": "scene 20 A".
+  std::string query(const std::vector<std::string>& words);
+
+ private:
+  DisplayObject* resolve(std::string_view name);
+  void tapObject(const std::vector<std::string>& words, bool lift);
+  void tapAt(const std::vector<std::string>& words, bool lift);
+  void expect(std::string_view line);
+  std::string objectLine(std::string_view name);
+  std::string valueLine(std::string_view name);
+
+  GameStage& stage_;
+  std::ostream& out_;
+  bool failed_ = false;
+};

@@ -1,0 +1,47 @@
+// The platform of the headless console: nothing is played or shown; every call out of the core
+// becomes one line of output, in the order it happens.
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <random>
+#include <string>
+
+#include "platform/platform.h"
+
+class HeadlessPlatform : public platform::Audio,
+                         public platform::Browser,
+                         public platform::Random,
+                         public platform::StageListener {
+ public:
+  HeadlessPlatform(std::ostream& out, platform::KeyValueStore& store, unsigned seed);
+
+  platform::Platform platform() { return {*this, store_, *this, *this, *this}; }
+
+  platform::PlaybackId play(int id, std::string_view member, int repeats) override;
+  void stop(platform::PlaybackId playback, std::string_view member) override;
+  void setVolume(double volume) override;
+  void open(std::string_view url) override;
+  int below(int bound) override;
+  void sceneShown(int scene) override;
+  void overlayShown(int state) override;
+
+ private:
+  std::ostream& out_;
+  platform::KeyValueStore& store_;
+  std::mt19937 random_;
+  platform::PlaybackId nextPlayback_ = 1;
+};
+
+// A store that keeps its values in memory and reports every write and flush.
+class LoggedStore : public platform::KeyValueStore {
+ public:
+  LoggedStore(std::ostream& out, platform::KeyValueStore& inner) : out_(out), inner_(inner) {}
+  std::map<std::string, std::string> load() override { return inner_.load(); }
+  void set(const std::string& key, const std::string& value) override;
+  void flush() override;
+
+ private:
+  std::ostream& out_;
+  platform::KeyValueStore& inner_;
+};

@@ -1,0 +1,21 @@
+#include "game/dispatch.h"
+
+#include <variant>
+
+#include "game/start_up.h"
+#include "inventory/close_up_overlay.h"
+#include "inventory/inventory_bar.h"
+#include "inventory/pick_up_and_use.h"
+#include "progress/level_flow.h"
+#include "shell/navigation.h"
+#include "shell/visibility.h"
+
+// Every alternative has its own `run` or `enter` overload next to its subject; a new handler
+// kind without one does not compile here.
+void runHandler(GameStage& stage, const Handler& handler, const Tapped& tapped) {
+  std::visit([&](const auto& call) { run(stage, tapped, call); }, handler.call);
+}
+
+void runEntryRule(GameStage& stage, const EntryRule& rule, DisplayObject& scope) {
+  std::visit([&](const auto& call) { enter(stage, scope, call); }, rule.rule);
+}

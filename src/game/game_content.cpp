@@ -1,0 +1,45 @@
+#include "game/game_content.h"
+
+#include "game/dispatch.h"
+#include "game/start_up.h"
+#include "inventory/close_up_overlay.h"
+#include "progress/menu_screens.h"
+#include "rooms/rooms.h"
+#include "shell/names.h"
+
+namespace {
+
+StateStore::FlagKind kindOf(std::string_view flag) {
+  if (flag.find("_pos_") != std::string_view::npos) return StateStore::FlagKind::kPickedUp;
+  if (flag.find("_test_") != std::string_view::npos) return StateStore::FlagKind::kUsed;
+  return StateStore::FlagKind::kSolved;
+}
+
+void addRoom(Content& content, const Room& room) {
+  for (const StateDef& scene : room.scenes)
+    content.scenes[scene.number - 1] = &scene;
+  for (const StateDef& state : room.closeUps)
+    content.closeUps.states[state.number - 1] = &state;
+  for (const ItemDef& item : room.items) {
+    content.items.push_back({room.code, item});
+    content.roomFlags.emplace_back(names::selected(item.name, room.code),
+                                   StateStore::FlagKind::kSelected);
+  }
+  for (std::string_view flag : room.flags)
+    content.roomFlags.emplace_back(flag, kindOf(flag));
+}
+
+}  // namespace
+
+Content gameContent() {
+  Content content;
+  content.scenes[0] = &loadingScene();
+  for (const StateDef& scene : menuScenes())
+    content.scenes[scene.number - 1] = &scene;
+  for (const Room* room : allRooms())
+    addRoom(content, *room);
+  content.closeUps.fixed = closeUpControls();
+  content.roomHud = roomHud();
+  content.dispatch = {.run = runHandler, .enter = runEntryRule};
+  return content;
+}

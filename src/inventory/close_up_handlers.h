@@ -1,0 +1,54 @@
+// The arguments of the close-up overlay's handlers, one struct per family. Each carries `fnc`,
+// the handler's name in the room tables (f<LL>_<tail>), so a printed binding reads like the
+// table it came from. Items are named without their room: the room comes from the tapped name.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+struct close1 {};  // the close button: the item stays selected
+
+// Family 1: apply the selected item `needs` to the examined item.
+struct CloseUpUse {
+  std::string_view fnc;
+  std::string_view needs;  // must be selected; empty: any tap acts
+  std::vector<std::string_view> sounds;
+  std::vector<std::string_view> hide;  // buttons that leave the bar
+  std::vector<std::string_view> show;  // buttons that join it
+  std::string_view setUsed;            // item whose used flag is set, if any
+  bool step = true;                    // then show the next state
+};
+
+// Family 2: take the item of the hotspot's name out of `examined`, then close the overlay.
+struct CloseUpTake {
+  std::string_view fnc;
+  std::string_view examined;
+};
+
+// Family 3: open, turn over or close again; nothing else changes.
+struct CloseUpStep {
+  std::string_view fnc;
+  std::string_view sound;  // may be empty
+  int by = 1;              // +1 next state, -1 previous
+};
+
+// Family 4: the examined item changes form without another item.
+struct CloseUpChange {
+  std::string_view fnc;
+  std::string_view sound;
+  std::string_view examined;
+  std::string_view becomes;
+};
+
+// Family 5: a key lock inside a close-up.
+struct CloseUpKey {
+  std::string_view fnc;
+  std::string_view key;  // "key1" or "key2"
+  std::string_view sound;
+};
+
+// Family 6: steps that depend on a flag.
+struct f04_obag {};  // open with sndOpenbox once icode_04 is set, else show the code lock
+struct f10_omobile {};
+struct f10_obear {};
+struct f10_gomobile {};

@@ -1,0 +1,117 @@
+#include "inventory/close_up_overlay.h"
+
+#include <string>
+
+#include "shell/game_stage.h"
+#include "shell/names.h"
+
+namespace {
+
+void setItemShown(GameStage& stage, std::string_view room, std::string_view item, bool shown) {
+  if (DisplayObject* button = stage.itemButton(names::itemButton(room, item))) {
+    button->visible = shown;
+  }
+}
+
+// One item turns into the next: the old button leaves the bar and the new one joins it.
+void replaceItem(GameStage& stage, std::string_view room, std::string_view from,
+                 std::string_view to) {
+  setItemShown(stage, room, from, false);
+  setItemShown(stage, room, to, true);
+}
+
+bool flag(GameStage& stage, const std::string& name) {
+  return stage.state().flag(name);
+}
+
+}  // namespace
+
+const std::vector<ObjectDef>& closeUpControls() {
+  static const std::vector<ObjectDef> controls{
+      {.name = "close1_btn", .at = {1078, 92, 70, 70}, .look = "close", .tap = close1{}}};
+  return controls;
+}
+
+void run(GameStage& stage, const Tapped&, const close1&) {
+  stage.closeCloseUp();
+}
+
+void run(GameStage& stage, const Tapped& tapped, const CloseUpUse& h) {
+  const std::string room(tapped.room());
+  if (!h.needs.empty() && !flag(stage, names::selected(h.needs, room))) return;
+  for (std::string_view sound : h.sounds)
+    stage.play(sound);
+  if (!h.setUsed.empty()) stage.state().setFlag(names::used(h.setUsed, room), true);
+  stage.focreset();
+  for (std::string_view item : h.hide)
+    setItemShown(stage, room, item, false);
+  for (std::string_view item : h.show)
+    setItemShown(stage, room, item, true);
+  if (h.step) stage.stepCloseUp(1);
+}
+
+void run(GameStage& stage, const Tapped& tapped, const CloseUpTake& h) {
+  stage.play("Getitem");
+  stage.focreset();
+  replaceItem(stage, tapped.room(), h.examined, names::hotspotItem(tapped.name));
+  stage.closeCloseUp();
+}
+
+void run(GameStage& stage, const Tapped&, const CloseUpStep& h) {
+  if (!h.sound.empty()) stage.play(h.sound);
+  stage.stepCloseUp(h.by);
+}
+
+void run(GameStage& stage, const Tapped& tapped, const CloseUpChange& h) {
+  stage.play(h.sound);
+  stage.focreset();
+  replaceItem(stage, tapped.room(), h.examined, h.becomes);
+  stage.stepCloseUp(1);
+}
+
+void run(GameStage& stage, const Tapped& tapped, const CloseUpKey& h) {
+  const std::string room(tapped.room());
+  const std::string usedFlag = names::used(h.key, room);
+  if (flag(stage, usedFlag)) {
+    stage.play(h.sound);
+    stage.stepCloseUp(1);
+  } else if (flag(stage, names::selected(h.key, room))) {
+    stage.play(h.sound);
+    stage.focreset();
+    setItemShown(stage, room, h.key, false);
+    stage.state().setFlag(usedFlag, true);
+    stage.stepCloseUp(1);
+  } else {
+    stage.play("Closed");
+  }
+}
+
+void run(GameStage& stage, const Tapped&, const f04_obag&) {
+  if (flag(stage, "icode_04")) {
+    stage.play("Openbox");
+    stage.stepCloseUp(1);
+  } else {
+    stage.stepCloseUp(2);  // the bag's code lock, silently
+  }
+}
+
+void run(GameStage& stage, const Tapped&, const f10_omobile&) {
+  stage.play("Beep");
+  if (flag(stage, "mobile_test_10")) {
+    stage.stepCloseUp(2);
+    return;
+  }
+  stage.focreset();
+  replaceItem(stage, "10", "mobile", "mobile2");
+  stage.stepCloseUp(1);
+}
+
+void run(GameStage& stage, const Tapped&, const f10_obear&) {
+  stage.play("Toy");
+  if (!flag(stage, "mobile_test_10")) stage.stepCloseUp(1);
+}
+
+void run(GameStage& stage, const Tapped&, const f10_gomobile&) {
+  stage.play("Beep");
+  stage.closeUpGoTo(71);
+}

@@ -1,0 +1,20 @@
+// The small persisted store that keeps saved progress. Values are short texts; the store is read
+// once when opened and written through with an explicit flush.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace platform {
+
+class KeyValueStore {
+ public:
+  virtual ~KeyValueStore() = default;
+  // Every key and value the store holds; empty for a new or unreadable store.
+  virtual std::map<std::string, std::string> load() = 0;
+  virtual void set(const std::string& key, const std::string& value) = 0;
+  // Makes every earlier set durable. Failure is the store's to report; the game goes on.
+  virtual void flush() = 0;
+};
+
+}  // namespace platform

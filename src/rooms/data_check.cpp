@@ -1,0 +1,4 @@
+#include "rooms/data_check.h"
+std::vector<std::string> checkRoom(const Room&) {
+  return {};
+}

@@ -1,0 +1,6 @@
+#include "rooms/rooms.h"
+
+const std::vector<const Room*>& allRooms() {
+  static const std::vector<const Room*> rooms{&room01()};
+  return rooms;
+}

@@ -1,0 +1,11 @@
+// The rooms of the game, listed by hand, in the order of their scene ranges.
+#pragma once
+
+#include <vector>
+
+#include "rooms/room.h"
+
+const Room& room01();
+
+// Every room that has its data module.
+const std::vector<const Room*>& allRooms();

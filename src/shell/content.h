@@ -1,0 +1,48 @@
+// Content: everything a GameStage shows, gathered from the menus and the rooms at start-up, and
+// the dispatcher that runs their handlers. The stage itself knows no room.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "shell/scene_def.h"
+#include "shell/state_store.h"
+#include "shell/tapped.h"
+
+class GameStage;
+
+constexpr int kSceneCount = 388;
+constexpr int kCloseUpStates = 127;
+constexpr int kSlotCount = 6;
+
+// One inventory item button, `s<room>_<name>`.
+struct ItemDef {
+  std::string_view name;
+  int slot = 1;          // 1 to 6
+  bool closeUp = false;  // selecting it opens its close-up, labelled <name>_<room>
+};
+
+struct RoomItem {
+  std::string_view room;
+  ItemDef item;
+};
+
+struct Dispatch {
+  // Runs the tap or touch-down handler of the tapped object.
+  void (*run)(GameStage& stage, const Handler& handler, const Tapped& tapped) = nullptr;
+  // Runs one entry rule of a scene or a clip state; `scope` is the clip that entered it.
+  void (*enter)(GameStage& stage, const EntryRule& rule, DisplayObject& scope) = nullptr;
+};
+
+struct Content {
+  std::vector<const StateDef*> scenes = std::vector<const StateDef*>(kSceneCount);
+  ClipDef closeUps{.states = std::vector<const StateDef*>(kCloseUpStates)};
+  std::vector<RoomItem> items;
+  std::vector<std::pair<std::string, StateStore::FlagKind>> roomFlags;
+  std::vector<ObjectDef> roomHud;  // persistent, shown on room scenes, under the close-up
+  std::vector<ObjectDef> dialogs;  // persistent, above everything
+  Dispatch dispatch;
+};

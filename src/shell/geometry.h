@@ -1,0 +1,18 @@
+// Positions on the logical stage: 1280 x 720 units, y growing downwards, (0, 0) top left.
+#pragma once
+
+struct Rect {
+  double x = 0;
+  double y = 0;  // top edge: the vertical position the sliders move
+  double w = 0;
+  double h = 0;
+
+  bool contains(double px, double py) const {
+    return px >= x && px < x + w && py >= y && py < y + h;
+  }
+  double centreX() const { return x + w / 2; }
+  double centreY() const { return y + h / 2; }
+};
+
+constexpr double kStageWidth = 1280;
+constexpr double kStageHeight = 720;

@@ -1,0 +1,145 @@
+#include "shell/stage_tree.h"
+
+#include <ranges>
+
+namespace stage {
+
+namespace {
+
+std::vector<DisplayObject> buildAll(const std::vector<ObjectDef>& defs) {
+  std::vector<DisplayObject> objects;
+  objects.reserve(defs.size());
+  for (const ObjectDef& def : defs)
+    objects.push_back(build(def));
+  return objects;
+}
+
+// Children from the top of the paint order down.
+template <class F>
+DisplayObject* topmostChild(DisplayObject& parent, F&& accept) {
+  for (auto* list : {&parent.fixedChildren, &parent.stateChildren}) {
+    for (DisplayObject& child : std::views::reverse(*list)) {
+      if (accept(child)) return &child;
+    }
+  }
+  return nullptr;
+}
+
+DisplayObject* findShownBelow(DisplayObject& object, std::string_view name) {
+  if (!object.visible) return nullptr;
+  DisplayObject* found = nullptr;
+  topmostChild(object, [&](DisplayObject& child) {
+    found = findShownBelow(child, name);
+    return found != nullptr;
+  });
+  if (found) return found;
+  return object.name == name ? &object : nullptr;
+}
+
+DisplayObject* hitBelow(DisplayObject& object, double x, double y) {
+  if (!object.visible) return nullptr;
+  DisplayObject* found = nullptr;
+  topmostChild(object, [&](DisplayObject& child) {
+    found = hitBelow(child, x, y);
+    return found != nullptr;
+  });
+  if (found) return found;
+  return object.takesTaps() && object.rect.contains(x, y) ? &object : nullptr;
+}
+
+void paint(const DisplayObject& object, const std::function<void(const DisplayObject&)>& draw) {
+  if (!object.visible) return;
+  draw(object);
+  for (const DisplayObject& child : object.stateChildren)
+    paint(child, draw);
+  for (const DisplayObject& child : object.fixedChildren)
+    paint(child, draw);
+}
+
+}  // namespace
+
+DisplayObject build(const ObjectDef& def) {
+  DisplayObject object{
+      .name = std::string(def.name),
+      .kind = def.kind,
+      .rect = def.at,
+      .visible = !def.hidden,
+      .backdrop = def.backdrop,
+      .opacity = def.opacity,
+      .text = std::string(def.text),
+      .state = def.state,
+      .look = def.look,
+      .onTap = def.tap ? &*def.tap : nullptr,
+      .onDown = def.down ? &*def.down : nullptr,
+      .clip = def.clip,
+  };
+  if (def.clip) {
+    object.fixedChildren = buildAll(def.clip->fixed);
+    if (const StateDef* first = def.clip->state(def.state)) {
+      object.stateChildren = buildAll(first->objects);
+    }
+  }
+  return object;
+}
+
+void enterState(DisplayObject& clip, int state) {
+  clip.state = state;
+  const StateDef* def = clip.clip ? clip.clip->state(state) : nullptr;
+  clip.stateChildren = def ? buildAll(def->objects) : std::vector<DisplayObject>{};
+  for (DisplayObject& child : clip.stateChildren) {
+    child.parent = &clip;
+    adopt(child);
+  }
+}
+
+void adopt(DisplayObject& object) {
+  for (auto* list : {&object.stateChildren, &object.fixedChildren}) {
+    for (DisplayObject& child : *list) {
+      child.parent = &object;
+      adopt(child);
+    }
+  }
+}
+
+bool shown(const DisplayObject& object) {
+  for (const DisplayObject* at = &object; at; at = at->parent) {
+    if (!at->visible) return false;
+  }
+  return true;
+}
+
+DisplayObject* find(DisplayObject& scope, std::string_view name) {
+  for (DisplayObject* at = &scope; at; at = at->parent) {
+    DisplayObject* hidden = nullptr;
+    DisplayObject* visible = topmostChild(*at, [&](DisplayObject& child) {
+      if (child.name != name) return false;
+      if (!hidden) hidden = &child;
+      return child.visible;
+    });
+    if (visible) return visible;
+    if (hidden) return hidden;
+  }
+  return nullptr;
+}
+
+DisplayObject* findShown(DisplayObject& root, std::string_view name) {
+  return findShownBelow(root, name);
+}
+
+DisplayObject& scopeOf(DisplayObject& object) {
+  DisplayObject* at = object.parent;
+  while (at && at->parent && !at->clip)
+    at = at->parent;
+  return at ? *at : object;
+}
+
+DisplayObject* hit(DisplayObject& root, double x, double y) {
+  return hitBelow(root, x, y);
+}
+
+void forEachShown(const DisplayObject& root,
+                  const std::function<void(const DisplayObject&)>& draw) {
+  paint(root, draw);
+}
+
+}  // namespace stage
