@@ -31,7 +31,9 @@ void addRoom(Content& content, const Room& room) {
 
 }  // namespace
 
-Content gameContent() {
+Content gameContent() { return contentWith(allRooms()); }
+
+Content contentWith(const std::vector<const Room*>& rooms) {
   Content content;
   content.scenes[0] = &loadingScene();
   for (const StateDef& scene : menuScenes())

@@ -2,6 +2,11 @@
 // buttons, the room flags and the dispatcher.
 #pragma once
 
+#include <vector>
+
+#include "rooms/room.h"
 #include "shell/content.h"
 
 Content gameContent();
+// The same with other rooms in place of the game's: for tests on small fixture rooms.
+Content contentWith(const std::vector<const Room*>& rooms);

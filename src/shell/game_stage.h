@@ -54,6 +54,10 @@ class GameStage {
   int sceneLabelled(std::string_view label) const;
   bool isRoomScene(int number) const { return number >= kFirstRoomScene; }
 
+  // Puts `clip` in `state`: its state objects in their default look, then the state's entry
+  // rules. Scenes, close-up states and the small clips inside them all move this way.
+  void enterClipState(DisplayObject& clip, int state);
+
   // --- the close-up overlay, examine_mc ---
   // Shows the overlay at the state labelled `label`, running its entry rules.
   void openCloseUp(std::string_view label);
@@ -120,7 +124,6 @@ class GameStage {
  private:
   static constexpr int kFirstRoomScene = 20;
 
-  void enterClipState(DisplayObject& clip, int state);
   void reportCloseUp();
   void onTimer(TimerEvent event);
   void setVolume(double volume);

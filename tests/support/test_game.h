@@ -1,0 +1,52 @@
+// A whole game on the headless platform for tests: console lines in, printed lines out.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/headless/console.h"
+#include "app/headless/headless_platform.h"
+#include "app/headless/memory_store.h"
+#include "game/game_content.h"
+#include "shell/game_stage.h"
+
+class TestGame {
+ public:
+  // Starts the game and waits out the loading screen, so the main menu shows.
+  explicit TestGame(Content content = gameContent(), unsigned seed = 1)
+      : store_(out_, memory_),
+        platform_(out_, store_, seed),
+        stage_(std::move(content), platform_.platform()),
+        console_(stage_, out_) {
+    stage_.start();
+    stage_.advance(GameStage::kLoadingMs);
+    out_.str("");
+  }
+
+  // Runs console lines (separated by newlines) and returns what they printed.
+  std::string run(std::string_view lines) {
+    out_.str("");
+    std::istringstream in{std::string(lines)};
+    for (std::string line; std::getline(in, line);) console_.runLine(line);
+    return out_.str();
+  }
+  // The answer of one query: ask("flag hammer_pos_01") -> "flag hammer_pos_01 true".
+  std::string ask(std::string_view query) {
+    std::string answer = run("? " + std::string(query));
+    if (!answer.empty() && answer.back() == '\n') answer.pop_back();
+    return answer;
+  }
+
+  GameStage& stage() { return stage_; }
+  MemoryStore& savedStore() { return memory_; }
+
+ private:
+  std::ostringstream out_;
+  MemoryStore memory_;
+  LoggedStore store_;
+  HeadlessPlatform platform_;
+  GameStage stage_;
+  Console console_;
+};

@@ -1,0 +1,20 @@
+#!/bin/sh
+# Plays one walkthrough script on the console with a fresh save directory. Fails on a failed
+# expect, on any error line and on a non-zero exit.
+set -u
+game=$1
+script=$2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+# A script may name extra options on a first line "#! --all-levels-open".
+options=$(sed -n '1s/^#! *//p' "$script")
+# shellcheck disable=SC2086
+"$game" --headless --save-dir "$dir" $options <"$script" >"$dir/out.txt" 2>"$dir/err.txt"
+status=$?
+cat "$dir/out.txt"
+cat "$dir/err.txt" >&2
+if grep -q -e '^error:' -e '^expect failed' "$dir/out.txt"; then
+  echo "walkthrough: $script printed errors" >&2
+  exit 1
+fi
+exit $status
