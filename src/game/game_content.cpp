@@ -31,14 +31,16 @@ void addRoom(Content& content, const Room& room) {
 
 }  // namespace
 
-Content gameContent() { return contentWith(allRooms()); }
+Content gameContent() {
+  return contentWith(allRooms());
+}
 
 Content contentWith(const std::vector<const Room*>& rooms) {
   Content content;
   content.scenes[0] = &loadingScene();
   for (const StateDef& scene : menuScenes())
     content.scenes[scene.number - 1] = &scene;
-  for (const Room* room : allRooms())
+  for (const Room* room : rooms)
     addRoom(content, *room);
   content.closeUps.fixed = closeUpControls();
   content.roomHud = roomHud();

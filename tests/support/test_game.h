@@ -29,7 +29,8 @@ class TestGame {
   std::string run(std::string_view lines) {
     out_.str("");
     std::istringstream in{std::string(lines)};
-    for (std::string line; std::getline(in, line);) console_.runLine(line);
+    for (std::string line; std::getline(in, line);)
+      console_.runLine(line);
     return out_.str();
   }
   // The answer of one query: ask("flag hammer_pos_01") -> "flag hammer_pos_01 true".

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "support/fixture_room.h"
+#include "support/test_game.h"
+
+namespace {
+
+// nail (slot 3) is plain, bag (slot 4) has a close-up.
+class InventoryBar : public ::testing::Test {
+ protected:
+  InventoryBar() : game(contentWith({&fixtureRoom()})) {
+    game.run("goto B");
+    for (const char* button : {"s02_nail", "s02_bag", "s02_key1"}) {
+      game.stage().itemButton(button)->visible = true;
+    }
+  }
+  TestGame game;
+};
+
+TEST_F(InventoryBar, TappingAPlainItemTwiceSelectsThenDeselects) {
+  EXPECT_EQ(game.run("tap s02_nail\n? highlight\n? flag nail_foc_02"),
+            "highlight 3\nflag nail_foc_02 true\n");
+  EXPECT_EQ(game.run("tap s02_nail\n? highlight\n? flag nail_foc_02"),
+            "highlight -\nflag nail_foc_02 false\n");
+}
+
+TEST_F(InventoryBar, SelectingAnotherItemMovesTheHighlight) {
+  game.run("tap s02_key1\ntap s02_nail");
+  EXPECT_EQ(game.ask("highlight"), "highlight 3");
+  EXPECT_EQ(game.ask("flag key1_foc_02"), "flag key1_foc_02 false");
+}
+
+TEST_F(InventoryBar, APlainItemLeavesTheCloseUpOpen) {
+  EXPECT_EQ(game.run("tap s02_bag\ntap s02_nail"), "overlay 4\n");
+  EXPECT_EQ(game.ask("flag bag_foc_02"), "flag bag_foc_02 false");
+  EXPECT_EQ(game.ask("highlight"), "highlight 3");
+  // Deselecting the plain item leaves it open too.
+  EXPECT_EQ(game.run("tap s02_nail\n? overlay"), "overlay 4 bag_02\n");
+}
+
+TEST_F(InventoryBar, ItsOwnItemClosesTheCloseUpAndTheCloseButtonKeepsTheSelection) {
+  EXPECT_EQ(game.run("tap s02_bag\ntap s02_bag"), "overlay 4\noverlay hidden\n");
+  EXPECT_EQ(game.ask("highlight"), "highlight -");
+  EXPECT_EQ(game.run("tap s02_bag\ntap close1_btn\n? highlight"),
+            "overlay 4\noverlay hidden\nhighlight 4\n");
+  EXPECT_EQ(game.run("tap s02_bag\n? overlay"), "overlay hidden\n");  // deselected, stays closed
+  EXPECT_EQ(game.run("tap s02_bag"), "overlay 4\n");
+}
+
+TEST_F(InventoryBar, ACloseUpOpensAtItsLabelEveryTime) {
+  EXPECT_EQ(game.run("tap s02_bag\ntap s02_nail\ntap s02_usenail"),
+            "overlay 4\nsound sndWhip\noverlay 5\n");
+  // Stepped back to the first view and closed: the new item opens at its own label.
+  EXPECT_EQ(game.run("tap s02_xbag\ntap close1_btn\ntap s02_bag2"),
+            "sound sndClosebox\noverlay 4\noverlay hidden\noverlay 5\n");
+}
+
+TEST_F(InventoryBar, SelectionSurvivesATripToTheMenu) {
+  game.run("tap s02_nail\ntap menu_btn");
+  EXPECT_EQ(game.ask("highlight"), "highlight 3");
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "shell/timer_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+TEST(TimerQueue, FiresDueTicksInTimeOrderAndStopsAfterItsRepeats) {
+  TimerQueue timers;
+  std::vector<std::pair<std::int64_t, TimerEvent>> fired;
+  timers.start(TimerEvent::kLoadingDone, 5, 1);
+  timers.start(TimerEvent::kBarTick, 2, 3);
+  timers.advance(10, [&](TimerEvent event) { fired.emplace_back(timers.now(), event); });
+  const std::vector<std::pair<std::int64_t, TimerEvent>> expected{{2, TimerEvent::kBarTick},
+                                                                  {4, TimerEvent::kBarTick},
+                                                                  {5, TimerEvent::kLoadingDone},
+                                                                  {6, TimerEvent::kBarTick}};
+  EXPECT_EQ(fired, expected);
+  EXPECT_FALSE(timers.nextDue().has_value());
+  EXPECT_EQ(timers.now(), 10);
+}
+
+TEST(TimerQueue, ATickMayStopAnotherTimer) {
+  TimerQueue timers;
+  int gearTicks = 0;
+  const int gear = timers.start(TimerEvent::kGearTick, 1, 0);
+  timers.start(TimerEvent::kLoadingDone, 3, 1);
+  timers.advance(100, [&](TimerEvent event) {
+    if (event == TimerEvent::kGearTick) ++gearTicks;
+    if (event == TimerEvent::kLoadingDone) timers.stop(gear);
+  });
+  EXPECT_EQ(gearTicks, 3);  // ticks at 1, 2 and 3; the gear started first, so it ticks at 3 too
+}
