@@ -1,0 +1,27 @@
+# Shared by the project's scripts: installs the Debian packages a step needs when missing.
+
+# need_packages PACKAGE...: installs those of the packages that are not installed yet.
+need_packages() {
+  missing=""
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+      missing="$missing $package"
+  done
+  [ -z "$missing" ] && return 0
+  echo "installing:$missing"
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  $sudo_cmd apt-get update -qq
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq $missing >/dev/null
+}
+
+# The packages every build needs.
+BUILD_PACKAGES="cmake ninja-build g++ libgtest-dev libbenchmark-dev clang-format"
+
+# How many jobs a build may run: all cores but one, at least one.
+jobs() {
+  n=$(nproc 2>/dev/null || echo 2)
+  [ "$n" -gt 1 ] && n=$((n - 1))
+  echo "$n"
+}

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Installs what is missing, builds, and runs every test: the formatting check, the unit tests
+# and walkthroughs, and the same again under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -eu
+cd "$(dirname "$0")/.."
+. scripts/lib.sh
+need_packages $BUILD_PACKAGES
+
+echo "== formatting"
+find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror
+
+echo "== build and test"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(jobs)"
+ctest --test-dir build -j "$(jobs)" --output-on-failure
+
+echo "== build and test with sanitizers"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROOMLOCK_SANITIZE=ON \
+  -DROOMLOCK_BENCH=OFF >/dev/null
+cmake --build build-sanitize -j "$(jobs)"
+ctest --test-dir build-sanitize -j "$(jobs)" --output-on-failure
