@@ -1,7 +1,5 @@
 #include "shell/stage_tree.h"
 
-#include <ranges>
-
 namespace stage {
 
 namespace {
@@ -18,8 +16,9 @@ std::vector<DisplayObject> buildAll(const std::vector<ObjectDef>& defs) {
 template <class F>
 DisplayObject* topmostChild(DisplayObject& parent, F&& accept) {
   for (auto* list : {&parent.fixedChildren, &parent.stateChildren}) {
-    for (DisplayObject& child : std::views::reverse(*list)) {
-      if (accept(child)) return &child;
+    // Reverse iterators rather than std::views::reverse, which the browser build's library lacks.
+    for (auto child = list->rbegin(); child != list->rend(); ++child) {
+      if (accept(*child)) return &*child;
     }
   }
   return nullptr;
