@@ -17,7 +17,12 @@ need_packages() {
 }
 
 # The packages every build needs.
-BUILD_PACKAGES="cmake ninja-build g++ libgtest-dev libbenchmark-dev clang-format"
+BUILD_PACKAGES="cmake ninja-build g++ libgtest-dev libbenchmark-dev clang-format libsdl2-dev"
+# Drawing (Cairo, Pango) and the faces the pictures are lettered in, emoji included.
+BUILD_PACKAGES="$BUILD_PACKAGES pkg-config libcairo2-dev libpango1.0-dev fonts-comfortaa
+  fonts-dejavu-core fonts-noto-color-emoji"
+# The window's smoke test: a virtual X display, and the X test extension to click into it.
+BUILD_PACKAGES="$BUILD_PACKAGES xvfb xauth libx11-dev libxtst-dev"
 
 # How many jobs a build may run: all cores but one, at least one.
 jobs() {

@@ -1,7 +1,11 @@
-// build/roomlock: the game. With --headless it is the console that drives the core for tests.
+// build/roomlock: the game in a window. With --headless it is the console that drives the core
+// for tests.
 #include <iostream>
 
+#include "app/export_sounds.h"
+#include "app/headless/render_scenes.h"
 #include "app/headless/run_console.h"
+#include "app/native/run_window.h"
 #include "app/options.h"
 
 int main(int argc, char** argv) {
@@ -9,8 +13,13 @@ int main(int argc, char** argv) {
   const auto options = parseOptions(argc, argv, error);
   if (!options) {
     std::cerr << "roomlock: " << error << "\n"
-              << "usage: roomlock [--headless] [--save-dir DIR] [--seed N]\n";
+              << "usage: roomlock [--headless] [--save-dir DIR] [--settings FILE] "
+                 "[--all-levels-open] [--seed N] [--export-sounds DIR] [--render DIR]\n"
+                 "       [--window WxH] [--fullscreen] [--bench]\n";
     return 2;
   }
-  return runConsole(*options);
+  if (!options->exportSounds.empty()) return exportSounds(options->exportSounds, std::cerr);
+  if (!options->renderDir.empty()) return renderScenes(options->renderDir, std::cerr);
+  if (options->headless) return runConsole(*options);
+  return runWindow(*options);
 }

@@ -3,6 +3,21 @@
 #include <charconv>
 #include <string_view>
 
+namespace {
+
+// "WxH", both whole numbers from 1 to 16384.
+bool parseSize(std::string_view text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  auto whole = [](std::string_view part, int& out) {
+    auto [end, failure] = std::from_chars(part.data(), part.data() + part.size(), out);
+    return failure == std::errc{} && end == part.data() + part.size() && out >= 1 && out <= 16384;
+  };
+  return whole(text.substr(0, x), width) && whole(text.substr(x + 1), height);
+}
+
+}  // namespace
+
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
   Options options;
   for (int i = 1; i < argc; ++i) {
@@ -20,6 +35,43 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       auto dir = value();
       if (!dir) return std::nullopt;
       options.saveDir = *dir;
+    } else if (arg == "--settings") {
+      auto file = value();
+      if (!file) return std::nullopt;
+      if (file->empty()) {
+        error = "--settings needs a file";
+        return std::nullopt;
+      }
+      options.settingsFile = *file;
+    } else if (arg == "--all-levels-open") {
+      options.allLevelsOpen = true;
+    } else if (arg == "--export-sounds") {
+      auto dir = value();
+      if (!dir) return std::nullopt;
+      if (dir->empty()) {
+        error = "--export-sounds needs a directory";
+        return std::nullopt;
+      }
+      options.exportSounds = *dir;
+    } else if (arg == "--render") {
+      auto dir = value();
+      if (!dir) return std::nullopt;
+      if (dir->empty()) {
+        error = "--render needs a directory";
+        return std::nullopt;
+      }
+      options.renderDir = *dir;
+    } else if (arg == "--window") {
+      auto size = value();
+      if (!size) return std::nullopt;
+      if (!parseSize(*size, options.windowWidth, options.windowHeight)) {
+        error = "--window needs a size like 1280x720, not " + std::string(*size);
+        return std::nullopt;
+      }
+    } else if (arg == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (arg == "--bench") {
+      options.bench = true;
     } else if (arg == "--seed") {
       auto text = value();
       if (!text) return std::nullopt;

@@ -4,6 +4,8 @@
 #include "game/start_up.h"
 #include "inventory/close_up_overlay.h"
 #include "progress/menu_screens.h"
+#include "progress/walkthrough_dialog.h"
+#include "rooms/placeholder_rooms.h"
 #include "rooms/rooms.h"
 #include "shell/names.h"
 
@@ -15,11 +17,19 @@ StateStore::FlagKind kindOf(std::string_view flag) {
   return StateStore::FlagKind::kSolved;
 }
 
+// A number outside the sequence is left out rather than written past its end; the data check
+// names it.
+void place(std::vector<const StateDef*>& states, const StateDef& state) {
+  if (state.number >= 1 && state.number <= static_cast<int>(states.size())) {
+    states[state.number - 1] = &state;
+  }
+}
+
 void addRoom(Content& content, const Room& room) {
   for (const StateDef& scene : room.scenes)
-    content.scenes[scene.number - 1] = &scene;
+    place(content.scenes, scene);
   for (const StateDef& state : room.closeUps)
-    content.closeUps.states[state.number - 1] = &state;
+    place(content.closeUps.states, state);
   for (const ItemDef& item : room.items) {
     content.items.push_back({room.code, item});
     content.roomFlags.emplace_back(names::selected(item.name, room.code),
@@ -39,11 +49,14 @@ Content contentWith(const std::vector<const Room*>& rooms) {
   Content content;
   content.scenes[0] = &loadingScene();
   for (const StateDef& scene : menuScenes())
-    content.scenes[scene.number - 1] = &scene;
+    place(content.scenes, scene);
   for (const Room* room : rooms)
+    addRoom(content, *room);
+  for (const Room* room : placeholderRooms(rooms))
     addRoom(content, *room);
   content.closeUps.fixed = closeUpControls();
   content.roomHud = roomHud();
+  content.dialogs = walkthroughDialog();
   content.dispatch = {.run = runHandler, .enter = runEntryRule};
   return content;
 }

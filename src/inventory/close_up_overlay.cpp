@@ -28,7 +28,7 @@ bool flag(GameStage& stage, const std::string& name) {
 
 const std::vector<ObjectDef>& closeUpControls() {
   static const std::vector<ObjectDef> controls{
-      {.name = "close1_btn", .at = {1078, 92, 70, 70}, .look = "close", .tap = close1{}}};
+      {.name = "close1_btn", .at = layout::kCloseButton, .look = "close", .tap = close1{}}};
   return controls;
 }
 

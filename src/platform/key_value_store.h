@@ -15,6 +15,9 @@ class KeyValueStore {
   virtual void set(const std::string& key, const std::string& value) = 0;
   // Makes every earlier set durable. Failure is the store's to report; the game goes on.
   virtual void flush() = 0;
+  // What storage holds now, read afresh: what the next start would load. It changes nothing,
+  // and an unreadable store reads as empty. For checking saves from the console and tests.
+  virtual std::map<std::string, std::string> readBack() = 0;
 };
 
 }  // namespace platform

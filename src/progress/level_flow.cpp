@@ -2,34 +2,47 @@
 
 #include <string>
 
+#include "progress/settings.h"
+#include "progress/walkthrough_dialog.h"
 #include "shell/game_stage.h"
 #include "shell/names.h"
 
 namespace {
 
-constexpr int kLevels = 20;
+// The room state a level starts without: no close-up, no item held or selected, no room flag.
+void clearRoomState(GameStage& stage) {
+  stage.hideObj();
+  stage.focreset();
+  stage.varReset();
+}
+
+void showLevel(GameStage& stage, int level) {
+  stage.showLabel(GameStage::kLvlOrder[level - 1]);
+}
 
 // resetLevels_fnc: a room has been played, and it is no longer the tutorial nor another level.
 void resetLevels(GameStage& stage) {
   StateStore& state = stage.state();
   state.setFlag("iplayed", true);
   state.setFlag("itut", false);
-  for (int n = 1; n <= kLevels; ++n)
+  for (int n = 1; n <= kLevelCount; ++n)
     state.setFlag(names::levelFlag(n), false);
+  terminateWt_fnc(stage);
 }
 
-// setLevel_fnc: marks the level of the current room and shows its number.
+// setLevel_fnc: marks the level of the current room, picks its video and shows its number.
 void setLevel(GameStage& stage) {
   const int level = levelOfLabel(stage.currentLevel);
   if (level == 0) return;
   stage.state().setFlag(names::levelFlag(level), true);
+  stage.videoLink = stage.content().settings.videoIds[level - 1];
   if (DisplayObject* text = stage.object("lvl_txt")) text->text = std::to_string(level);
 }
 
 }  // namespace
 
 int levelOfLabel(std::string_view label) {
-  for (int n = 1; n <= kLevels; ++n) {
+  for (int n = 1; n <= kLevelCount; ++n) {
     if (GameStage::kLvlOrder[n - 1] == label) return n;
   }
   return 0;
@@ -46,27 +59,60 @@ void enter(GameStage& stage, DisplayObject&, const RoomEntry&) {
 
 void run(GameStage& stage, const Tapped&, const endLevel_fnc&) {
   stage.nxtGlobal = levelOfLabel(stage.currentLevel) + 1;
-  stage.hideObj();
-  stage.focreset();
-  stage.varReset();
+  clearRoomState(stage);
   gonxtLevel_fnc(stage);
 }
 
 void gonxtLevel_fnc(GameStage& stage) {
   const int next = stage.nxtGlobal;
-  if (next > kLevels) {
+  if (next > kLevelCount) {
     stage.showLabel("end");
     return;
   }
   if (next < 2) return;  // no room was entered: there is no next level
-  stage.state().setFlag(names::openFlag(next), true);
-  stage.platform().store.set(names::levelKey(next), "true");
-  stage.platform().store.flush();
+  openLevel(stage, next);
   if (next == 4) {
     stage.showLabel("rate");
   } else {
-    stage.showLabel(GameStage::kLvlOrder[next - 1]);
+    showLevel(stage, next);
   }
+}
+
+void run(GameStage& stage, const Tapped& tapped, const GoLevel_fnc&) {
+  const int level = names::buttonLevel(tapped.name);
+  if (level < 1 || level > kLevelCount) return;
+  stage.play("Btn");
+  clearRoomState(stage);
+  // Level 1 always passes the tutorial, whose second step leads straight to room 01.
+  if (level == 1) {
+    stage.showLabel("tut");
+  } else {
+    showLevel(stage, level);
+  }
+}
+
+void run(GameStage& stage, const Tapped&, const resume_fnc&) {
+  stage.play("Btn");
+  resumeGame(stage);
+}
+
+void resumeGame(GameStage& stage) {
+  if (stage.state().flag("itut")) {
+    stage.showLabel("tut");
+    return;
+  }
+  for (int n = 1; n <= kLevelCount; ++n) {
+    if (stage.state().flag(names::levelFlag(n))) {
+      showLevel(stage, n);
+      return;
+    }
+  }
+}
+
+void openLevel(GameStage& stage, int level) {
+  stage.state().setFlag(names::openFlag(level), true);
+  stage.platform().store.set(names::levelKey(level), "true");
+  stage.platform().store.flush();
 }
 
 void loadSavedProgress(GameStage& stage) {
@@ -77,11 +123,16 @@ void loadSavedProgress(GameStage& stage) {
     return found != saved.end() && found->second == "true";
   };
   if (!saved.empty()) {
-    for (int n = 2; n <= kLevels; ++n)
+    for (int n = 2; n <= kLevelCount; ++n)
       state.setFlag(names::openFlag(n), read(names::levelKey(n)));
     state.setFlag("isound", read("isnd"));
     state.setFlag("imusic", read("imsc"));
   }
   for (int n : {12, 15, 18})
     state.setFlag(names::openFlag(n), true);
+}
+
+void openAllLevels(GameStage& stage) {
+  for (int n = 2; n <= kLevelCount; ++n)
+    stage.state().setFlag(names::openFlag(n), true);
 }

@@ -1,16 +1,222 @@
 #include "progress/menu_screens.h"
 
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "progress/menu_looks.h"
+#include "progress/screen_layout.h"
+#include "progress/settings.h"
+#include "progress/tutorial.h"
+#include "shell/game_stage.h"
+#include "shell/names.h"
+
+namespace {
+
+// Menu buttons stand in one column, centred on the part of the stage left of the bar.
+constexpr double kColumnX = 430;
+constexpr Rect row(int n) {
+  return {kColumnX, 170 + n * 100.0, 300, 80};
+}
+// The options screen has two columns: the screens it leads to, and the switches.
+constexpr Rect leftRow(int n) {
+  return {170, 170 + n * 100.0, 360, 80};
+}
+constexpr Rect rightRow(int n) {
+  return {630, 170 + n * 100.0, 360, 80};
+}
+
+ObjectDef title(std::string_view text) {
+  return {.name = "title_txt",
+          .kind = ObjectKind::kText,
+          .at = layout::kScreenTitle,
+          .look = look::kTitle,
+          .text = text};
+}
+ObjectDef paragraph(std::string_view name, Rect at, std::string_view text) {
+  return {
+      .name = name, .kind = ObjectKind::kText, .at = at, .look = look::kParagraph, .text = text};
+}
+ObjectDef button(std::string_view name, Rect at, std::string_view text, Handler tap) {
+  return {.name = name, .at = at, .look = look::kButton, .text = text, .tap = std::move(tap)};
+}
+// A button to another screen, acknowledged with the button sound.
+ObjectDef goTo(std::string_view name, Rect at, std::string_view text, std::string_view label) {
+  return button(name, at, text, GoToLa_fnc{.label = label, .sound = "Btn"});
+}
+ObjectDef promo(std::string_view name, Rect at) {
+  return {.name = name, .kind = ObjectKind::kPicture, .at = at, .look = look::kPromo};
+}
+
+// The level lists build their names from the level number; the names must outlive the data.
+std::string_view kept(std::string text) {
+  static std::deque<std::string> texts;
+  return texts.emplace_back(std::move(text));
+}
+
+// Five columns, four rows, level 1 top left; a level's lock overlay covers its button exactly.
+constexpr Rect levelCell(int level) {
+  return {115 + (level - 1) % 5 * 195.0, 150 + (level - 1) / 5 * 135.0, 150, 110};
+}
+
+// The twenty buttons of a level list and the lock overlays of levels 2 to 20. A tap on the
+// overlay of levels 12 to 20 is acknowledged; on the others it is silent.
+std::vector<ObjectDef> levelGrid(std::string (*buttonName)(int), std::optional<Handler> tap,
+                                 std::optional<Handler> down) {
+  std::vector<ObjectDef> grid;
+  for (int n = 1; n <= kLevelCount; ++n) {
+    grid.push_back({.name = kept(buttonName(n)),
+                    .at = levelCell(n),
+                    .look = look::kLevelButton,
+                    .text = kept(std::to_string(n)),
+                    .tap = tap,
+                    .down = down});
+  }
+  for (int n = 2; n <= kLevelCount; ++n) {
+    ObjectDef overlay{.name = kept(names::lockOverlay(n)), .at = levelCell(n), .look = look::kLock};
+    if (n >= 12) overlay.tap = PlaySound{.sound = "Btn"};
+    grid.push_back(overlay);
+  }
+  return grid;
+}
+
+std::vector<ObjectDef> with(std::vector<ObjectDef> objects, const std::vector<ObjectDef>& more) {
+  objects.insert(objects.end(), more.begin(), more.end());
+  return objects;
+}
+
+// clang-format off
+const ClipDef& soundSwitchClip() {
+  static const StateDef on{.number = 1, .objects = {{.name = "soundfxoff_btn", .at = rightRow(0), .look = look::kSwitch, .text = "Sound: on", .tap = soundoff{}}}};
+  static const StateDef off{.number = 2, .objects = {{.name = "soundfxon_btn", .at = rightRow(0), .look = look::kSwitch, .text = "Sound: off", .tap = soundon{}}}};
+  static const ClipDef clip{.states = {&on, &off}};
+  return clip;
+}
+
+const ClipDef& musicSwitchClip() {
+  static const StateDef on{.number = 1, .objects = {{.name = "musicfxoff_btn", .at = rightRow(1), .look = look::kSwitch, .text = "Music: on", .tap = musicoff{}}}};
+  static const StateDef off{.number = 2, .objects = {{.name = "musicfxon_btn", .at = rightRow(1), .look = look::kSwitch, .text = "Music: off", .tap = musicon{}}}};
+  static const ClipDef clip{.states = {&on, &off}};
+  return clip;
+}
+
+StateDef mainMenu() {
+  return {.number = 5, .label = "mm", .look = look::kMenuScreen,
+          .objects = {title("Roomlock"),
+                      button("resume_btn", row(0), "Resume", resume_fnc{}),
+                      goTo("play_btn", row(1), "Play", "lvls"),
+                      goTo("options_btn", row(2), "Options", "options"),
+                      promo("endGame1", {820, 470, 300, 200})},
+          .entry = {ActiveIf{.flag = "iplayed", .object = "resume_btn"}}};
+}
+
+StateDef options() {
+  return {.number = 6, .label = "options", .look = look::kMenuScreen,
+          .objects = {title("Options"),
+                      goTo("backmm_btn", layout::kScreenBack, "Back", "mm"),
+                      goTo("howtoplay_btn", leftRow(0), "How to play", "htp"),
+                      goTo("walkthroughs_btn", leftRow(1), "Walkthroughs", "wts"),
+                      goTo("moregames_btn", leftRow(2), "More games", "more"),
+                      button("ratenow_btn", leftRow(3), "Rate this game", ratenow_fnc{}),
+                      {.name = "soundfx_mc", .kind = ObjectKind::kClip, .at = rightRow(0), .clip = &soundSwitchClip()},
+                      {.name = "musicfx_mc", .kind = ObjectKind::kClip, .at = rightRow(1), .clip = &musicSwitchClip()}},
+          .entry = {ShowSwitch{.clip = "soundfx_mc", .offFlag = "isound"},
+                    ShowSwitch{.clip = "musicfx_mc", .offFlag = "imusic"}}};
+}
+
+// Written for someone who has never played a room-escape game.
+StateDef howToPlay() {
+  return {.number = 7, .label = "htp", .look = look::kMenuScreen,
+          .objects = {title("How to play"),
+                      goTo("backmm2_btn", layout::kScreenBack, "Back", "options"),
+                      paragraph("htp_txt1", {90, 130, 980, 70}, "You are locked in a room. Find the way out: every room has an exit door, and everything you need to open it is somewhere in the room."),
+                      paragraph("htp_txt2", {90, 205, 980, 70}, "Tap the walls, doors, drawers, boxes and cupboards to look closer or open them. The back button at the top takes you back to the middle of the room."),
+                      paragraph("htp_txt3", {90, 280, 980, 70}, "Tap an item to take it; it goes into the bar on the right. To use it, tap it in the bar (its slot lights up), then tap the place where it belongs."),
+                      paragraph("htp_txt4", {90, 355, 980, 70}, "Some items open up close when selected. While the close-up is open, select another item and tap the close-up to use one on the other."),
+                      paragraph("htp_txt5", {90, 430, 980, 70}, "Locks want a code, a word, a colour or an order. The clues are drawn somewhere in the same room. A wrong try costs nothing: try again."),
+                      paragraph("htp_txt6", {90, 505, 980, 70}, "When the exit door is open, tap it to go on to the next level. Stuck? The walkthrough button in every room shows a video of the solution."),
+                      paragraph("htp_txt7", {90, 580, 980, 70}, "The menu button takes you to the main menu; Resume brings you back to the room just as you left it. Levels you have opened stay open.")}};
+}
+
+StateDef moreGames() {
+  return {.number = 8, .label = "more", .look = look::kMenuScreen,
+          .objects = {title("More games"),
+                      goTo("backmm2_btn", layout::kScreenBack, "Back", "options"),
+                      promo("endGame1", {110, 180, 440, 330}),
+                      promo("endGame2", {610, 180, 440, 330})}};
+}
+
+StateDef levelSelect() {
+  return {.number = 9, .label = "lvls", .look = look::kMenuScreen,
+          .objects = with({title("Choose a level"),
+                           goTo("backmm_btn", layout::kScreenBack, "Back", "mm")},
+                          levelGrid(names::levelButton, GoLevel_fnc{}, std::nullopt)),
+          .entry = {LockOverlays{}}};
+}
+
+StateDef walkthroughList() {
+  return {.number = 10, .label = "wts", .look = look::kMenuScreen,
+          .objects = with({title("Walkthroughs"),
+                           goTo("backmm2_btn", layout::kScreenBack, "Back", "options"),
+                           paragraph("wts_txt", {200, 680, 760, 36}, "Tap an open level to watch a video of its solution in your browser.")},
+                          levelGrid(names::walkthroughButton, std::nullopt, watchvideo_fnc{})),
+          .entry = {LockOverlays{}}};
+}
+
+StateDef endScreen() {
+  return {.number = 12, .label = "end", .look = look::kMenuScreen,
+          .objects = {title("You escaped!"),
+                      paragraph("end_txt", {180, 140, 800, 100}, "All twenty rooms are open behind you. Thank you for playing!"),
+                      goTo("menu_btn", row(1), "Menu", "mm"),
+                      goTo("moregames_btn", row(2), "More games", "more"),
+                      button("ratenow_btn", row(3), "Rate this game", ratenow_fnc{})}};
+}
+
+StateDef rateScreen() {
+  return {.number = 16, .label = "rate", .look = look::kMenuScreen,
+          .objects = {title("Enjoying the game?"),
+                      paragraph("rate_txt", {180, 140, 800, 100}, "Level 4 is open. If you like the rooms so far, a rating in the store helps the game a lot."),
+                      button("menu_btn", layout::kMenuButton, "Menu", gotomm_fnc{}),
+                      button("rate_btn", row(1), "Rate now", rate_fnc{}),
+                      goTo("skip_btn", row(2), "Not now", GameStage::kLvlOrder[3])}};
+}
+// clang-format on
+
+}  // namespace
+
 const std::vector<StateDef>& menuScenes() {
   static const std::vector<StateDef> scenes{
-      {.number = 5, .label = "mm", .look = "menu-main"},
+      mainMenu(),        options(),   howToPlay(),  moreGames(),     levelSelect(),
+      walkthroughList(), endScreen(), rateScreen(), tutorialScene(),
   };
   return scenes;
 }
 
 const std::vector<ObjectDef>& roomHud() {
+  // clang-format off
   static const std::vector<ObjectDef> hud{
-      {.name = "menu_btn", .at = {12, 10, 150, 60}, .look = "menu"},
-      {.name = "lvl_txt", .kind = ObjectKind::kText, .at = {560, 10, 160, 60}, .look = "level"},
+      {.name = "menu_btn", .at = layout::kMenuButton, .look = look::kButton, .text = "Menu"},
+      {.name = "lvl_txt", .kind = ObjectKind::kText, .at = layout::kLevelText, .look = look::kLevelNumber},
+      {.name = "showwt_btn", .at = layout::kWalkthroughButton, .look = look::kButton, .text = "Walkthrough", .tap = showwt_fnc{}},
   };
+  // clang-format on
   return hud;
+}
+
+void enter(GameStage& stage, DisplayObject& scope, const ActiveIf& rule) {
+  if (stage.state().flag(std::string(rule.flag))) return;
+  if (DisplayObject* object = stage.object(rule.object, scope)) {
+    object->opacity = 0.5;
+    object->onTap = nullptr;
+  }
+}
+
+void enter(GameStage& stage, DisplayObject& scope, const LockOverlays&) {
+  for (int n = 2; n <= kLevelCount; ++n) {
+    if (stage.state().flag(names::openFlag(n))) stage.setShown(names::lockOverlay(n), false, scope);
+  }
+}
+
+void run(GameStage& stage, const Tapped&, const PlaySound& h) {
+  stage.play(h.sound);
 }

@@ -5,11 +5,28 @@
 #include <set>
 #include <variant>
 
+#include "puzzles/solution_text.h"
+#include "puzzles/tile_board.h"
+#include "puzzles/wheels.h"
 #include "rooms/room_ranges.h"
 #include "shell/names.h"
 #include "shell/sound_bank.h"
 
 namespace {
+
+// The room's locks: every enter button with its check's solution.
+std::map<std::string, std::string> roomLocks(const Room& room) {
+  std::map<std::string, std::string> locks;
+  for (const auto* states : {&room.scenes, &room.closeUps}) {
+    for (const StateDef& state : *states) {
+      for (const ObjectDef& def : state.objects) {
+        if (!def.tap) continue;
+        if (auto solution = solutionText(*def.tap)) locks[std::string(def.name)] = *solution;
+      }
+    }
+  }
+  return locks;
+}
 
 // Walks one room and collects what does not hold together.
 class Checker {
@@ -33,6 +50,7 @@ class Checker {
     for (const StateDef& state : room_.closeUps)
       checkState(state, "close-up " + std::to_string(state.number), false);
     checkReachable();
+    checkClues();
     return problems_;
   }
 
@@ -178,6 +196,144 @@ class Checker {
   void operator()(const f10_gomobile&) {}
   void operator()(const endLevel_fnc&) { exits_ = true; }
 
+  // --- puzzles: the widgets a check reads stand beside it, and its solution can be tapped ---
+  void operator()(const LockBtn_fnc&) { wheelField(wheels::kDigit, room_.code); }
+  void operator()(const charBtn_fnc1&) { wheelField(wheels::kLetter14, room_.code); }
+  void operator()(const charBtn_fnc2&) { wheelField(wheels::kLetter6, room_.code); }
+  void operator()(const romBtn_fnc&) { wheelField(wheels::kNumeral, room_.code); }
+  void operator()(const SymBtn_fnc&) {
+    object(names::widget(room_.code, "sym", names::digitAt(name_, kWidgetNumberAt)));
+  }
+  void operator()(const checkCode_fnc1& h) {
+    texts("lock", h.code.size(), room_.code);
+    digitsAtMost(h.code, 9, "values");
+    success("code", h.sound, h.hide, h.scene);
+  }
+  void operator()(const checkChar_fnc1& h) {
+    texts("char", h.solution.size(), room_.code);
+    success("char", h.sound, h.hide, h.scene);
+  }
+  void operator()(const checkRom_fnc& h) {
+    texts("rom", h.solution.size(), room_.code);
+    success("rom", h.sound, h.hide, h.scene);
+  }
+  void operator()(const checkSym_fnc1& h) {
+    widgets("sym", h.solution.size());
+    digitsAtMost(h.solution, wheels::kSymbolLast, "pictures");
+    success("sym", h.sound, h.hide, h.scene);
+  }
+  void operator()(const LockBtn_fnc04&) { wheelField(wheels::kDigit04, "04"); }
+  void operator()(const checkCode_fnc04&) {
+    texts("lock", examine_mc::Code04.size(), "04");
+    flag("icode_04");
+    item("hint");
+  }
+  void operator()(const ordBtn_fnc1& h) {
+    widgets("ord", h.count);
+    const int n = names::numberFrom(name_, kWidgetNumberAt);
+    if (n < 1 || n > h.count) problem("not one of the " + std::to_string(h.count) + " buttons");
+  }
+  void operator()(const checkOrd_fnc1& h) { success("ord", h.sound, h.hide, h.scene); }
+  void operator()(const arrBtn_fnc1&) {
+    if (names::digitAt(name_, kWidgetNumberAt) < 1) problem("no arrow number");
+  }
+  void operator()(const checkArr_fnc1& h) {
+    for (int arrow : h.solution)
+      object(names::widget(room_.code, "arr", arrow));
+    success("arr", h.sound, h.hide, h.scene);
+  }
+  void operator()(const colBtn_fnc1& h) {
+    if (h.cycle.empty()) problem("a colour cell needs a cycle");
+  }
+  void operator()(const checkCol_fnc1& h) {
+    widgets("col", h.solution.size());
+    success("col", h.sound, h.hide, h.scene);
+  }
+  void operator()(const angBtn_fnc2&) {}
+  void operator()(const checkAng_fnc1& h) {
+    widgets("ang", h.solution.size());
+    success("ang", h.sound, h.hide, h.scene);
+  }
+  void operator()(const checkAng_fnc2& h) {
+    widgets("ang", h.solution.size());
+    success("ang", h.sound, h.hide, h.scene);
+  }
+  void operator()(const indBtn_fnc1& h) { stepsSet(h.steps); }
+  void operator()(const checkInd_fnc1& h) {
+    widgets("ind", h.solution.size());
+    stepsSet(h.steps);
+    digitsAtMost(h.solution, h.steps, "steps");
+    success("ind", h.sound, h.hide, h.scene);
+  }
+  void operator()(const sizBtn_fnc& h) {
+    stepsSet(h.steps);
+    object(names::widget(room_.code, "siz", names::digitAt(name_, kWidgetNumberAt)));
+  }
+  void operator()(const checkSiz_fnc& h) {
+    widgets("siz", h.solution.size());
+    stepsSet(h.steps);
+    digitsAtMost(h.solution, h.steps, "steps");
+    success("siz", h.sound, h.hide, h.scene);
+  }
+  void operator()(const lvlBtn_fnc& h) { stepsSet(h.steps); }
+  void operator()(const checkLvl_fnc& h) {
+    widgets("lvl", h.solution.size());
+    stepsSet(h.steps);
+    digitsAtMost(h.solution, h.steps, "steps");
+    success("lvl", h.sound, h.hide, h.scene);
+  }
+  void operator()(const drkBtn_fnc2&) {}
+  void operator()(const checkDrk_fnc2& h) {
+    widgets("drk", h.solution.size());
+    digitsAtMost(h.solution, 3, "steps");
+    success("drk", h.sound, h.hide, h.scene);
+  }
+  void operator()(const DialPairTurn&) {}
+  void operator()(const DialPairCheck& h) {
+    widgets("ang", h.solution.size());
+    if (!h.solved.empty()) flag(h.solved);
+    for (std::string_view name : h.hide)
+      item(name);
+    for (std::string_view name : h.show)
+      item(name);
+  }
+  void operator()(const TileFolder& h) { flag(h.solved); }
+  void operator()(const TileTurn& h) {
+    flag(h.solved);
+    for (int k = 1; k <= TileBoard::kTiles; ++k)
+      object(names::numbered(h.tiles, k));
+  }
+  void operator()(const f15_play&) { flag("iarr_15"); }
+  void operator()(const arrBtn_fnc15&) { object("arrtxt_15"); }
+  void operator()(const checkArr_fnc15&) {
+    flag("iarr_15");
+    object("arrtxt_15");
+  }
+  void operator()(const rstArr_fnc15&) { object("arrtxt_15"); }
+  void operator()(const f15_exit&) {}
+  // The menus', the tutorial's and the walkthrough dialog's own handlers have no place in a room.
+  void operator()(const GoLevel_fnc&) { notInRooms("GoLevel_fnc"); }
+  void operator()(const resume_fnc&) { notInRooms("resume_fnc"); }
+  void operator()(const soundoff&) { notInRooms("soundoff"); }
+  void operator()(const soundon&) { notInRooms("soundon"); }
+  void operator()(const musicoff&) { notInRooms("musicoff"); }
+  void operator()(const musicon&) { notInRooms("musicon"); }
+  void operator()(const PlaySound& h) { sound(h.sound); }
+  void operator()(const ft_det&) { notInRooms("ft_det"); }
+  void operator()(const ft_get&) { notInRooms("ft_get"); }
+  void operator()(const ft_set&) { notInRooms("ft_set"); }
+  void operator()(const ft_bet&) { notInRooms("ft_bet"); }
+  void operator()(const ft_oet&) { notInRooms("ft_oet"); }
+  void operator()(const ft_yes&) { notInRooms("ft_yes"); }
+  void operator()(const ft_no&) { notInRooms("ft_no"); }
+  void operator()(const ft_ret&) { notInRooms("ft_ret"); }
+  void operator()(const showwt_fnc&) { notInRooms("showwt_fnc"); }
+  void operator()(const watchnow_fnc&) { notInRooms("watchnow_fnc"); }
+  void operator()(const watchlater_fnc&) { notInRooms("watchlater_fnc"); }
+  void operator()(const watchvideo_fnc&) { notInRooms("watchvideo_fnc"); }
+  void operator()(const ratenow_fnc&) { notInRooms("ratenow_fnc"); }
+  void operator()(const rate_fnc&) { notInRooms("rate_fnc"); }
+
   // --- entry rules ---
   void operator()(const HideIf& r) {
     flag(r.flag);
@@ -188,9 +344,26 @@ class Checker {
     object(r.object);
   }
   void operator()(const StartUp&) { problem("start-up belongs to scene 1"); }
+  void operator()(const ActiveIf& r) {
+    flag(r.flag);
+    object(r.object);
+  }
+  void operator()(const LockOverlays&) { notInRooms("LockOverlays"); }
+  void operator()(const ShowSwitch&) { notInRooms("ShowSwitch"); }
+  void operator()(const TutorialEntry&) { notInRooms("TutorialEntry"); }
   void operator()(const RoomEntry&) {
     if (number_ != range_->firstScene || !inScene_)
       problem("the room-entry routine belongs to the entry scene");
+  }
+  void operator()(const SetNumber& r) { roomValue(r.name); }
+  void operator()(const EmptyList& r) { roomValue(r.name); }
+  void operator()(const EnterStateIf& r) {
+    flag(r.flag);
+    if (!clip_ || !clip_->state(r.state)) problem("no clip state " + std::to_string(r.state));
+  }
+  void operator()(const ScatterTiles& r) {
+    for (int k = 1; k <= TileBoard::kTiles; ++k)
+      object(names::numbered(r.tiles, k));
   }
 
  private:
@@ -198,6 +371,7 @@ class Checker {
     problems_.push_back("room " + std::string(room_.code) + ", " + where_ +
                         (name_.empty() ? "" : ", " + name_) + ": " + text);
   }
+  void notInRooms(std::string_view what) { problem(std::string(what) + " belongs to the menus"); }
   void sound(std::string_view name) {
     if (!name.empty() && SoundBank::find(name) < 0) problem("no sound snd" + std::string(name));
   }
@@ -223,6 +397,43 @@ class Checker {
   }
   std::string hotspotItem() const { return std::string(names::hotspotItem(name_)); }
   void openSound() { sound("Open" + std::string(names::thing(name_))); }
+  // What a passed check builds: its solved flag, its sound, the item it hides, its scene.
+  void success(std::string_view kind, std::string_view s, std::string_view hide, int to) {
+    flag(names::solved(kind, room_.code));
+    sound(s);
+    if (!hide.empty()) item(hide);
+    scene(to);
+  }
+  void widgets(std::string_view kind, std::size_t count) {
+    for (std::size_t k = 1; k <= count; ++k)
+      object(names::widget(room_.code, kind, static_cast<int>(k)));
+  }
+  void texts(std::string_view field, std::size_t count, std::string_view room) {
+    for (std::size_t k = 1; k <= count; ++k)
+      object(names::widgetText(field, static_cast<int>(k), room));
+  }
+  void wheelField(const wheels::TextWheel& wheel, std::string_view room) {
+    object(names::widgetText(wheel.field, names::digitAt(name_, wheel.numberAt), room));
+  }
+  // Each digit of a solution is a number of taps, so none may exceed what the widget can show.
+  void digitsAtMost(std::string_view solution, unsigned most, std::string_view what) {
+    for (std::size_t place = 0; place < solution.size(); ++place) {
+      const int d = names::digitAt(solution, place);
+      if (d >= 0 && static_cast<unsigned>(d) <= most) continue;
+      problem(
+          "solution \"" + std::string(solution) + "\" cannot be reached: place " +
+          std::to_string(place + 1) + " is " +
+          (d < 0 ? "not a digit" : "more than " + std::to_string(most) + " " + std::string(what)));
+    }
+  }
+  void stepsSet(unsigned steps) {
+    if (steps == 0) problem("a widget needs at least one step");
+  }
+  void roomValue(std::string_view name) {
+    const std::string suffix = "_" + std::string(room_.code);
+    if (name.size() <= suffix.size() || !name.ends_with(suffix))
+      problem("value " + std::string(name) + " is not the room's");
+  }
   void pickUp() {
     item(hotspotItem());
     flag(names::pickedUp(hotspotItem(), room_.code));
@@ -256,13 +467,26 @@ class Checker {
     if (inScene && (state.number == first) == state.label.empty()) {
       problem("only the entry scene carries the room's label");
     }
+    if (inScene && state.number == first && !state.label.empty() &&
+        state.label != roomLetter(room_.code)) {
+      problem("the entry scene carries " + std::string(state.label) + ", not the room's letter " +
+              std::string(roomLetter(room_.code)));
+    }
+    clip_ = nullptr;
+    checkContents(state);
+  }
+
+  // The objects, bindings and entry rules of a state, then those of every clip it hosts.
+  void checkContents(const StateDef& state) {
     objects_.clear();
     for (const ObjectDef& def : state.objects)
       objects_.insert(std::string(def.name));
     const std::string prefix = "s" + std::string(room_.code) + "_";
     for (const ObjectDef& def : state.objects) {
       name_ = std::string(def.name);
-      if (name_.rfind(prefix, 0) != 0 && name_.find("txt") == std::string::npos) {
+      // The tile boards name their tiles in their own way.
+      const bool tile = def.tap && std::holds_alternative<TileTurn>(def.tap->call);
+      if (name_.rfind(prefix, 0) != 0 && name_.find("txt") == std::string::npos && !tile) {
         problem("not named after the room");
       }
       for (const auto* binding : {&def.tap, &def.down}) {
@@ -272,6 +496,18 @@ class Checker {
     name_.clear();
     for (const EntryRule& rule : state.entry)
       std::visit(*this, rule.rule);
+    const std::string host = where_;
+    for (const ObjectDef& def : state.objects) {
+      if (!def.clip) continue;
+      for (int n = 1; n <= def.clip->stateCount(); ++n) {
+        const StateDef* inner = def.clip->state(n);
+        if (!inner) continue;
+        where_ = host + ", clip " + std::string(def.name) + " state " + std::to_string(n);
+        clip_ = def.clip;
+        checkContents(*inner);
+      }
+    }
+    where_ = host;
   }
 
   void checkReachable() {
@@ -292,6 +528,29 @@ class Checker {
     if (!exits_) problem("the room has no exit");
   }
 
+  // Every clue gives away its lock's solution, and is shown somewhere in the room.
+  void checkClues() {
+    where_ = "clues";
+    const std::map<std::string, std::string> locks = roomLocks(room_);
+    for (const Clue& clue : room_.clues) {
+      name_ = std::string(clue.lock);
+      auto lock = locks.find(name_);
+      if (lock == locks.end()) {
+        problem("a clue for a lock the room does not have");
+      } else if (lock->second != clue.reads) {
+        problem("the clue reads " + std::string(clue.reads) + " but the lock wants " +
+                lock->second);
+      }
+      const auto& states = clue.scene ? room_.scenes : room_.closeUps;
+      const int number = clue.scene ? clue.scene : clue.closeUp;
+      if (std::none_of(states.begin(), states.end(),
+                       [&](const StateDef& state) { return state.number == number; })) {
+        problem("the clue's scene or close-up is not the room's");
+      }
+    }
+    name_.clear();
+  }
+
   const Room& room_;
   const RoomRange* range_;
   std::set<std::string> items_, flags_, objects_;
@@ -299,6 +558,7 @@ class Checker {
   std::map<int, std::vector<int>> targets_;
   std::vector<std::string> problems_;
   std::string where_, name_;
+  const ClipDef* clip_ = nullptr;  // the clip whose state is checked; null: a scene or close-up
   int number_ = 0;
   bool inScene_ = true;
   bool exits_ = false;
@@ -308,4 +568,14 @@ class Checker {
 
 std::vector<std::string> checkRoom(const Room& room) {
   return Checker(room).run();
+}
+
+std::vector<std::string> locksWithoutClue(const Room& room) {
+  std::vector<std::string> missing;
+  for (const auto& [lock, solution] : roomLocks(room)) {
+    const bool clued = std::any_of(room.clues.begin(), room.clues.end(),
+                                   [&](const Clue& clue) { return clue.lock == lock; });
+    if (!clued) missing.push_back(lock);
+  }
+  return missing;
 }

@@ -10,3 +10,6 @@
 #include "rooms/room.h"
 
 std::vector<std::string> checkRoom(const Room& room);
+// The enter buttons of the room's locks that no clue of the room gives away. A room the player
+// can solve from its pictures has none.
+std::vector<std::string> locksWithoutClue(const Room& room);

@@ -9,6 +9,16 @@
 #include "shell/content.h"
 #include "shell/scene_def.h"
 
+// A clue drawn in the room: where the player finds it and what it reads, in the lock's own terms
+// (the wheel symbols in order, the slider marks, the digits). Its picture lives in the room's
+// art; this record lets the data check hold it against the lock's solution.
+struct Clue {
+  std::string_view lock;   // the lock's enter button, s<LL>_enter<n>
+  int scene = 0;           // the scene that shows it, or
+  int closeUp = 0;         // the close-up state that shows it
+  std::string_view reads;  // the solution it gives away, written as solutionText writes it
+};
+
 struct Room {
   std::string_view code;  // "01" to "20"
   std::vector<ItemDef> items;
@@ -16,14 +26,10 @@ struct Room {
   std::vector<std::string_view> flags;
   std::vector<StateDef> scenes;    // the first is the entry scene, carrying the room's letter
   std::vector<StateDef> closeUps;  // states of the close-up overlay
+  std::vector<Clue> clues;         // one at least for every lock of the room
 };
 
-// The layout every room shares: the back button sits in the same place on every view.
-namespace layout {
-constexpr Rect kBack{180, 10, 150, 60};
-}  // namespace layout
-
-// A back button of a room view.
+// A back button of a room view: in the same place on every view (layout::kBack).
 inline ObjectDef backButton(std::string_view name, Handler handler) {
   return {.name = name, .at = layout::kBack, .look = "back", .tap = std::move(handler)};
 }

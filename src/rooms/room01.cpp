@@ -41,7 +41,7 @@ const Room& room01() {
                         {.name = "s01_endlevel", .at = {420, 110, 320, 560}, .look = "exit", .tap = endLevel_fnc{}}}}},
       .closeUps =
           {{.number = 2, .label = "box_01", .look = "box-closed",
-            .objects = {{.name = "s01_usehammer", .at = {360, 200, 440, 400}, .tap = CloseUpUse{.fnc = "f01_usehammer", .needs = "hammer", .sounds = {"Crash"}, .hide = {"hammer", "box"}, .show = {"box2"}}}}},
+            .objects = {{.name = "s01_usehammer", .at = {400, 160, 440, 400}, .tap = CloseUpUse{.fnc = "f01_usehammer", .needs = "hammer", .sounds = {"Crash"}, .hide = {"hammer", "box"}, .show = {"box2"}}}}},
            {.number = 3, .label = "box2_01", .look = "box-broken",
             .objects = {{.name = "s01_getkey2", .at = {470, 330, 220, 140}, .look = "key2", .tap = CloseUpTake{.fnc = "f01_getkey2", .examined = "box2"}}}}},
   };

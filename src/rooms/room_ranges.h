@@ -20,6 +20,16 @@ constexpr std::array<RoomRange, 20> kRoomRanges{{
     {"19", 346, 365, 115, 127}, {"20", 367, 388, 0, 0},
 }};
 
+// The label of room `code`'s entry scene: room NN carries the NN-th letter, "01" "A" to "20" "T".
+// Empty for no room.
+constexpr std::string_view roomLetter(std::string_view code) {
+  constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRST";
+  for (std::size_t i = 0; i < kRoomRanges.size(); ++i) {
+    if (kRoomRanges[i].code == code) return kLetters.substr(i, 1);
+  }
+  return {};
+}
+
 // The range of room `code`, or null.
 constexpr const RoomRange* roomRange(std::string_view code) {
   for (const RoomRange& range : kRoomRanges) {

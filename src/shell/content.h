@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "progress/settings.h"
+#include "shell/geometry.h"
 #include "shell/scene_def.h"
 #include "shell/state_store.h"
 #include "shell/tapped.h"
@@ -17,6 +19,18 @@ class GameStage;
 constexpr int kSceneCount = 388;
 constexpr int kCloseUpStates = 127;
 constexpr int kSlotCount = 6;
+
+// Where the persistent objects sit, for every screen that shows them or pictures of them: the
+// inventory bar runs down the right-hand edge, clear of the close-up, so it stays reachable while
+// a close-up is shown; a room's own controls share the strip along the top.
+namespace layout {
+constexpr Rect kCloseUp{0, 80, 1160, 640};
+constexpr Rect kCloseButton{1078, 92, 70, 70};
+constexpr Rect kBack{180, 10, 150, 60};
+constexpr Rect slot(int number) {
+  return {1166, 86 + (number - 1) * 106.0, 108, 100};
+}
+}  // namespace layout
 
 // One inventory item button, `s<room>_<name>`.
 struct ItemDef {
@@ -44,5 +58,6 @@ struct Content {
   std::vector<std::pair<std::string, StateStore::FlagKind>> roomFlags;
   std::vector<ObjectDef> roomHud;  // persistent, shown on room scenes, under the close-up
   std::vector<ObjectDef> dialogs;  // persistent, above everything
+  Settings settings;               // the addresses the game opens
   Dispatch dispatch;
 };

@@ -6,16 +6,9 @@
 
 namespace {
 
-// The inventory bar runs down the right-hand edge, clear of the close-up, so it stays reachable
-// while a close-up is shown.
-constexpr Rect kCloseUpArea{0, 80, 1160, 640};
-constexpr Rect slotArea(int number) {
-  return {1166, 86 + (number - 1) * 106.0, 108, 100};
-}
-
 const ObjectDef kOverlayDef{.name = "examine_mc",
                             .kind = ObjectKind::kClip,
-                            .at = kCloseUpArea,
+                            .at = layout::kCloseUp,
                             .look = "closeup",
                             .hidden = true,
                             .backdrop = true};
@@ -41,7 +34,7 @@ GameStage::GameStage(Content content, platform::Platform platform)
   fixed.push_back(stage::build(overlay));
   for (int n = 1; n <= kSlotCount; ++n) {
     DisplayObject slot{
-        .name = names::slot(n), .kind = ObjectKind::kClip, .rect = slotArea(n), .look = "slot"};
+        .name = names::slot(n), .kind = ObjectKind::kClip, .rect = layout::slot(n), .look = "slot"};
     fixed.push_back(std::move(slot));
   }
   itemBindings_.reserve(content_.items.size());
@@ -53,7 +46,7 @@ GameStage::GameStage(Content content, platform::Platform platform)
       itemBindings_.emplace_back(hitItem_fnc1{.slot = item.slot});
     }
     DisplayObject button{.name = names::itemButton(entry.room, item.name),
-                         .rect = slotArea(item.slot),
+                         .rect = layout::slot(item.slot),
                          .visible = false,
                          .look = item.name};
     fixed.push_back(std::move(button));
@@ -188,11 +181,27 @@ int GameStage::sceneLabelled(std::string_view label) const {
 void GameStage::enterClipState(DisplayObject& clip, int state) {
   stage::enterState(clip, state);
   ++generation_;
-  if (const StateDef* def = clip.clip ? clip.clip->state(state) : nullptr) {
+  startHostedClips(clip);
+  runEntryRules(clip);
+  platform_.listener.changed();
+}
+
+// A clip in the state just entered comes in its own first state; that state's entry rules run
+// as well, before the host's, so a puzzle clip in a close-up sets itself up on every showing.
+void GameStage::startHostedClips(DisplayObject& host) {
+  for (std::size_t i = 0; i < host.stateChildren.size(); ++i) {
+    DisplayObject& child = host.stateChildren[i];
+    if (!child.clip) continue;
+    startHostedClips(child);
+    runEntryRules(child);
+  }
+}
+
+void GameStage::runEntryRules(DisplayObject& clip) {
+  if (const StateDef* def = clip.clip ? clip.clip->state(clip.state) : nullptr) {
     for (const EntryRule& rule : def->entry)
       content_.dispatch.enter(*this, rule, clip);
   }
-  platform_.listener.changed();
 }
 
 // --- close-up overlay ---

@@ -54,8 +54,9 @@ class GameStage {
   int sceneLabelled(std::string_view label) const;
   bool isRoomScene(int number) const { return number >= kFirstRoomScene; }
 
-  // Puts `clip` in `state`: its state objects in their default look, then the state's entry
-  // rules. Scenes, close-up states and the small clips inside them all move this way.
+  // Puts `clip` in `state`: its state objects in their default look, the entry rules of the
+  // clips among them (each in its own state), then the state's entry rules. Scenes, close-up
+  // states and the small clips inside them all move this way.
   void enterClipState(DisplayObject& clip, int state);
 
   // --- the close-up overlay, examine_mc ---
@@ -128,6 +129,8 @@ class GameStage {
   void onTimer(TimerEvent event);
   void setVolume(double volume);
   void runHandler(const Handler* handler, DisplayObject& target);
+  void startHostedClips(DisplayObject& host);
+  void runEntryRules(DisplayObject& clip);
 
   Content content_;
   platform::Platform platform_;

@@ -12,6 +12,11 @@
 #include "inventory/close_up_handlers.h"
 #include "inventory/item_handlers.h"
 #include "progress/flow_handlers.h"
+#include "progress/link_handlers.h"
+#include "progress/menu_handlers.h"
+#include "progress/tutorial_handlers.h"
+#include "puzzles/clip_handlers.h"
+#include "puzzles/puzzle_handlers.h"
 #include "shell/entry_rules.h"
 #include "shell/navigation_handlers.h"
 
@@ -27,8 +32,18 @@ struct Handler {
       // close-up overlay
       close1, CloseUpUse, CloseUpTake, CloseUpStep, CloseUpChange, CloseUpKey, f04_obag,
       f10_omobile, f10_obear, f10_gomobile,
-      // level flow
-      endLevel_fnc>;
+      // puzzles: symbol locks, sequences, colours, geometry, the overlay's locks
+      LockBtn_fnc, checkCode_fnc1, charBtn_fnc1, charBtn_fnc2, checkChar_fnc1, romBtn_fnc,
+      checkRom_fnc, SymBtn_fnc, checkSym_fnc1, LockBtn_fnc04, checkCode_fnc04, ordBtn_fnc1,
+      checkOrd_fnc1, arrBtn_fnc1, checkArr_fnc1, colBtn_fnc1, checkCol_fnc1, angBtn_fnc2,
+      checkAng_fnc1, checkAng_fnc2, indBtn_fnc1, checkInd_fnc1, sizBtn_fnc, checkSiz_fnc,
+      lvlBtn_fnc, checkLvl_fnc, drkBtn_fnc2, checkDrk_fnc2, DialPairTurn, DialPairCheck,
+      // puzzle clips: the tile boards and the arrow console
+      TileFolder, TileTurn, f15_play, arrBtn_fnc15, checkArr_fnc15, rstArr_fnc15, f15_exit,
+      // level flow, menus, the tutorial, walkthroughs and the store page
+      endLevel_fnc, GoLevel_fnc, resume_fnc, soundoff, soundon, musicoff, musicon, PlaySound,
+      ft_det, ft_get, ft_set, ft_bet, ft_oet, ft_yes, ft_no, ft_ret, showwt_fnc, watchnow_fnc,
+      watchlater_fnc, watchvideo_fnc, ratenow_fnc, rate_fnc>;
 
   template <class T>
   requires std::is_constructible_v<Call, T> Handler(T value) : call(std::move(value)) {}
@@ -37,7 +52,8 @@ struct Handler {
 };
 
 struct EntryRule {
-  using Rule = std::variant<HideIf, ShowIf, StartUp, RoomEntry>;
+  using Rule = std::variant<HideIf, ShowIf, StartUp, RoomEntry, SetNumber, EmptyList, EnterStateIf,
+                            ScatterTiles, ActiveIf, LockOverlays, ShowSwitch, TutorialEntry>;
 
   template <class T>
   requires std::is_constructible_v<Rule, T> EntryRule(T value) : rule(std::move(value)) {}

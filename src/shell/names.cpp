@@ -90,5 +90,36 @@ std::string openFlag(int level) {
 std::string levelKey(int level) {
   return "level" + twoDigits(level);
 }
+std::string levelButton(int level) {
+  return "selectlvl_btn" + std::to_string(level);
+}
+std::string walkthroughButton(int level) {
+  return "selectwth_btn" + twoDigits(level);
+}
+std::string lockOverlay(int level) {
+  return (level <= 11 ? "xlevel_btn" : "blevel_btn") + std::to_string(level);
+}
+int buttonLevel(std::string_view button) {
+  return numberFrom(button, 13);
+}
+
+std::string widget(std::string_view room, std::string_view kind, int k) {
+  return numbered(join({"s", room, "_", kind}), k);
+}
+std::string widgetText(std::string_view kind, int k, std::string_view room) {
+  return join({numbered(join({kind, "txt"}), k), "_", room});
+}
+std::string symbolValue(int k, std::string_view room) {
+  return join({numbered("is", k), "_", room});
+}
+std::string orderCount(std::string_view room) {
+  return join({"ch_", room});
+}
+std::string arrowList(std::string_view room) {
+  return join({"x_", room});
+}
+std::string numbered(std::string_view prefix, int k) {
+  return std::string(prefix) + std::to_string(k);
+}
 
 }  // namespace names

@@ -40,5 +40,18 @@ std::string soundMember(std::string_view soundName);                     // snd<
 std::string levelFlag(int level);                                        // ilvl<NN>
 std::string openFlag(int level);                                         // testLevel<NN>
 std::string levelKey(int level);                                         // level<NN>
+std::string levelButton(int level);                                      // selectlvl_btn<n>
+std::string walkthroughButton(int level);                                // selectwth_btn<NN>
+std::string lockOverlay(int level);  // xlevel_btn<n> up to 11, blevel_btn<n> from 12
+// Characters 13 to the end of selectlvl_btn<n> and selectwth_btn<NN>: the level; -1 if none.
+int buttonLevel(std::string_view button);
+
+// Puzzle widgets and the values they keep in the store.
+std::string widget(std::string_view room, std::string_view kind, int k);      // s<LL>_<kind><k>
+std::string widgetText(std::string_view kind, int k, std::string_view room);  // <kind>txt<k>_<LL>
+std::string symbolValue(int k, std::string_view room);                        // is<k>_<LL>
+std::string orderCount(std::string_view room);                                // ch_<LL>
+std::string arrowList(std::string_view room);                                 // x_<LL>
+std::string numbered(std::string_view prefix, int k);                         // <prefix><k>
 
 }  // namespace names

@@ -16,7 +16,7 @@ struct ObjectDef {
   std::string_view name;
   ObjectKind kind = ObjectKind::kButton;
   Rect at;
-  std::string_view look;  // the painter's picture; empty: drawn after its name
+  std::string_view look;  // the painter's picture (art/looks.h); empty: none, the backdrop shows it
   std::string_view text;  // a text field's default text
   bool hidden = false;    // shown on every showing unless set
   bool backdrop = false;  // a clip that swallows the taps aimed at what it covers

@@ -40,7 +40,7 @@ TEST(Console, ObjectsAnswerEveryField) {
             "object s01_godoor shown=true tappable=true opacity=1 rotation=0 y=150 height=440 "
             "tint=- text=\"\" state=1");
   EXPECT_EQ(game.ask("value currentLevel"), "value currentLevel A");
-  EXPECT_EQ(game.ask("value videoLink"), "value videoLink");
+  EXPECT_EQ(game.ask("value videoLink"), "value videoLink level01");
 }
 
 }  // namespace

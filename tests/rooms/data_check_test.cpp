@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "rooms/placeholder_rooms.h"
 #include "rooms/rooms.h"
 
 namespace {
 
 TEST(DataCheck, EveryRoomHoldsTogether) {
-  for (const Room* room : allRooms()) {
+  std::vector<const Room*> rooms = allRooms();
+  const std::vector<const Room*> standIns = placeholderRooms(rooms);
+  EXPECT_EQ(rooms.size() + standIns.size(), 20u);
+  rooms.insert(rooms.end(), standIns.begin(), standIns.end());
+  for (const Room* room : rooms) {
     const std::vector<std::string> problems = checkRoom(*room);
     for (const std::string& problem : problems)
       ADD_FAILURE() << problem;
@@ -46,6 +51,51 @@ TEST(DataCheck, FindsNamesThatDoNotAgree) {
        }) {
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
   }
+}
+
+// clang-format off
+const Room kUnreachable{
+    .code = "20",
+    .flags = {"ilvl_20", "idrk_20", "iind_20"},
+    .scenes = {{.number = 367, .label = "T",
+                .objects = {{.name = "s20_lvl1", .tap = lvlBtn_fnc{.start = 5, .steps = 4, .end = 137}},
+                            {.name = "s20_enter1", .tap = checkLvl_fnc{.solution = "8974", .start = 5, .steps = 4, .end = 137, .scene = 367}},
+                            {.name = "s20_enter2", .tap = checkDrk_fnc2{.scene = 367, .solution = "4"}},
+                            {.name = "s20_enter3", .tap = checkInd_fnc1{.solution = "1x", .steps = 0, .scene = 367}},
+                            {.name = "s20_endlevel", .tap = endLevel_fnc{}}},
+                .entry = {RoomEntry{}}}},
+};
+// clang-format on
+
+TEST(DataCheck, FindsPuzzleSolutionsNoTappingReaches) {
+  std::string all;
+  for (const std::string& problem : checkRoom(kUnreachable))
+    all += problem + "\n";
+  for (const char* expected : {
+           "s20_enter1: solution \"8974\" cannot be reached: place 1 is more than 4 steps",
+           "s20_enter1: solution \"8974\" cannot be reached: place 2 is more than 4 steps",
+           "s20_enter1: no object s20_lvl2 here",
+           "s20_enter2: solution \"4\" cannot be reached: place 1 is more than 3 steps",
+           "s20_enter2: no object s20_drk1 here",
+           "s20_enter3: solution \"1x\" cannot be reached: place 2 is not a digit",
+           "s20_enter3: a widget needs at least one step",
+       }) {
+    EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
+  }
+  EXPECT_EQ(all.find("place 4"), std::string::npos) << all;
+}
+
+// Level n is found by its room's letter: a room with another room's letter breaks the play order.
+TEST(DataCheck, TheEntrySceneCarriesTheRoomsLetter) {
+  const Room swapped{.code = "03",
+                     .scenes = {{.number = 41,
+                                 .label = "A",
+                                 .objects = {{.name = "s03_endlevel", .tap = endLevel_fnc{}}},
+                                 .entry = {RoomEntry{}}}}};
+  const std::vector<std::string> problems = checkRoom(swapped);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("carries A, not the room's letter C"), std::string::npos)
+      << problems[0];
 }
 
 }  // namespace

@@ -33,6 +33,13 @@ class TestGame {
       console_.runLine(line);
     return out_.str();
   }
+  // Runs `handler` as a tap on an object called `object` would, and returns what it printed: for
+  // handlers whose hotspot a test does not want to reach by playing.
+  std::string runHandler(const Handler& handler, const std::string& object) {
+    out_.str("");
+    stage_.content().dispatch.run(stage_, handler, Tapped{object, stage_.root()});
+    return out_.str();
+  }
   // The answer of one query: ask("flag hammer_pos_01") -> "flag hammer_pos_01 true".
   std::string ask(std::string_view query) {
     std::string answer = run("? " + std::string(query));

@@ -8,9 +8,16 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 # A script may name extra options on a first line "#! --all-levels-open".
 options=$(sed -n '1s/^#! *//p' "$script")
-# shellcheck disable=SC2086
-"$game" --headless --save-dir "$dir" $options <"$script" >"$dir/out.txt" 2>"$dir/err.txt"
-status=$?
+# A line "#! restart" ends one run of the game; the next starts on the same save directory.
+awk -v dir="$dir" 'BEGIN { part = dir "/part-000" }
+  /^#! restart$/ { n++; part = sprintf("%s/part-%03d", dir, n); next }
+  { print > part }' "$script"
+status=0
+for part in "$dir"/part-*; do
+  # shellcheck disable=SC2086
+  "$game" --headless --save-dir "$dir/save" $options <"$part" >>"$dir/out.txt" 2>>"$dir/err.txt" ||
+    status=$?
+done
 cat "$dir/out.txt"
 cat "$dir/err.txt" >&2
 if grep -q -e '^error:' -e '^expect failed' "$dir/out.txt"; then

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/headless/number_text.h"
+#include "art/cairo/stage_image.h"
 #include "shell/game_stage.h"
 #include "shell/stage_tree.h"
 
@@ -92,6 +93,8 @@ void Console::runLine(std::string_view line) {
     } else {
       stage_.showLabel(words[1]);
     }
+  } else if (command == "shot") {
+    shot(words);
   } else if (command == "?") {
     out_ << query({words.begin() + 1, words.end()}) << '\n';
   } else if (command == "expect") {
@@ -112,6 +115,18 @@ DisplayObject* Console::resolve(std::string_view name) {
     if (DisplayObject* found = findAmong(*list, name)) return found;
   }
   return nullptr;
+}
+
+// The frame as the window would show it at the stage's own size; the path is the caller's.
+void Console::shot(const std::vector<std::string>& words) {
+  if (words.size() != 2) {
+    out_ << "error: shot takes a file name\n";
+    return;
+  }
+  std::string error;
+  if (!art::writeStagePng(stage_.root(), words[1], error)) {
+    out_ << "error: cannot write " << words[1] << ": " << error << '\n';
+  }
 }
 
 void Console::tapObject(const std::vector<std::string>& words, bool lift) {
@@ -164,6 +179,12 @@ std::string Console::query(const std::vector<std::string>& words) {
   if (name == "value") return valueLine(words[1]);
   if (name == "object") return objectLine(words[1]);
   if (name == "volume") return "volume " + numberText(stage_.volume());
+  if (name == "store") {
+    std::string line = "store";
+    for (const auto& [key, value] : stage_.platform().store.readBack())
+      line += " " + key + "=" + value;
+    return line;
+  }
   if (name == "overlay") {
     if (!stage_.closeUpShown()) return "overlay hidden";
     const StateDef* def = stage_.content().closeUps.state(stage_.closeUpState());

@@ -26,6 +26,7 @@ class Console {
   DisplayObject* resolve(std::string_view name);
   void tapObject(const std::vector<std::string>& words, bool lift);
   void tapAt(const std::vector<std::string>& words, bool lift);
+  void shot(const std::vector<std::string>& words);
   void expect(std::string_view line);
   std::string objectLine(std::string_view name);
   std::string valueLine(std::string_view name);

@@ -33,13 +33,14 @@ class HeadlessPlatform : public platform::Audio,
   platform::PlaybackId nextPlayback_ = 1;
 };
 
-// A store that keeps its values in memory and reports every write and flush.
+// Reports every write and flush of the store it wraps.
 class LoggedStore : public platform::KeyValueStore {
  public:
   LoggedStore(std::ostream& out, platform::KeyValueStore& inner) : out_(out), inner_(inner) {}
   std::map<std::string, std::string> load() override { return inner_.load(); }
   void set(const std::string& key, const std::string& value) override;
   void flush() override;
+  std::map<std::string, std::string> readBack() override { return inner_.readBack(); }
 
  private:
   std::ostream& out_;

@@ -2,18 +2,33 @@
 
 #include <iostream>
 
+#include "app/file_store.h"
 #include "app/headless/console.h"
 #include "app/headless/headless_platform.h"
-#include "app/headless/memory_store.h"
+#include "app/save_location.h"
+#include "app/settings_file.h"
 #include "game/game_content.h"
+#include "progress/level_flow.h"
 #include "shell/game_stage.h"
 
 int runConsole(const Options& options) {
-  MemoryStore memory;
-  LoggedStore store(std::cout, memory);
+  std::string error;
+  const auto directory = saveDirectory(options.saveDir, error);
+  if (!directory) {
+    std::cerr << "roomlock: " << error << "\n";
+    return 2;
+  }
+  auto settings = readSettings(options.settingsFile, std::cerr);
+  if (!settings) return 2;
+  Content content = gameContent();
+  content.settings = std::move(*settings);
+
+  FileStore saved(*directory, std::cerr);
+  LoggedStore store(std::cout, saved);
   HeadlessPlatform platform(std::cout, store, options.seed);
-  GameStage stage(gameContent(), platform.platform());
+  GameStage stage(std::move(content), platform.platform());
   Console console(stage, std::cout);
   stage.start();
+  if (options.allLevelsOpen) openAllLevels(stage);
   return console.runAll(std::cin);
 }

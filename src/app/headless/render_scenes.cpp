@@ -1,0 +1,73 @@
+#include "app/headless/render_scenes.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "app/headless/headless_platform.h"
+#include "app/headless/memory_store.h"
+#include "art/cairo/stage_image.h"
+#include "game/game_content.h"
+#include "rooms/room_ranges.h"
+#include "shell/game_stage.h"
+
+namespace {
+
+std::string fileName(const char* kind, int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%s-%03d.png", kind, number);
+  return name;
+}
+
+// The entry scene of the room whose close-ups include `state`: what a close-up is seen over.
+int sceneBehind(int state) {
+  for (const RoomRange& range : kRoomRanges) {
+    if (state >= range.firstCloseUp && state <= range.lastCloseUp) return range.firstScene;
+  }
+  return 0;
+}
+
+// A fresh run, shown as `show` leaves it, written to `path`.
+bool renderFresh(const std::function<void(GameStage&)>& show, const std::filesystem::path& path,
+                 std::ostream& errors) {
+  std::ostream quiet(nullptr);
+  MemoryStore memory;
+  HeadlessPlatform platform(quiet, memory, 1);
+  GameStage stage(gameContent(), platform.platform());
+  stage.start();
+  show(stage);
+  std::string error;
+  if (art::writeStagePng(stage.root(), path.string(), error)) return true;
+  errors << "roomlock: cannot write " << path.string() << ": " << error << "\n";
+  return false;
+}
+
+}  // namespace
+
+int renderScenes(const std::string& directory, std::ostream& errors) {
+  const std::filesystem::path dir(directory);
+  std::error_code failure;
+  std::filesystem::create_directories(dir, failure);
+  if (failure) {
+    errors << "roomlock: cannot make " << directory << ": " << failure.message() << "\n";
+    return 1;
+  }
+  const Content content = gameContent();
+  for (int n = 1; n <= kSceneCount; ++n) {
+    if (!content.scenes[n - 1]) continue;
+    if (!renderFresh([n](GameStage& stage) { stage.showScene(n); }, dir / fileName("scene", n),
+                     errors)) {
+      return 1;
+    }
+  }
+  for (int n = 1; n <= kCloseUpStates; ++n) {
+    if (!content.closeUps.states[n - 1]) continue;
+    auto show = [n](GameStage& stage) {
+      stage.showScene(sceneBehind(n));
+      stage.closeUp().visible = true;
+      stage.closeUpGoTo(n);
+    };
+    if (!renderFresh(show, dir / fileName("overlay", n), errors)) return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,169 @@
+#include "app/native/game_window.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/native/sdl_audio.h"
+#include "art/cairo/stage_image.h"
+#include "shell/game_stage.h"
+
+namespace {
+
+// Animations (the loading bar and gear tick every millisecond) are drawn at a screen's pace:
+// their timers are run in a batch once a frame rather than woken for one by one.
+constexpr std::uint64_t kFrameMs = 16;
+// While the sounds are still being made, a slice of that work between frames.
+constexpr std::chrono::milliseconds kSoundSlice{4};
+
+// Cairo's RGB24 is SDL's XRGB8888 (and ARGB8888 ignoring alpha) in memory on every host we
+// build for: the window's pixels can be drawn in directly.
+bool cairoCanDrawIn(const SDL_Surface& surface) {
+  const Uint32 format = surface.format->format;
+  return (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) &&
+         surface.pitch % 4 == 0;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(SDL_Window* window, bool announce) : window_(window), announce_(announce) {}
+
+GameWindow::~GameWindow() {
+  if (convert_) cairo_surface_destroy(convert_);
+}
+
+art::StageFit GameWindow::fit() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return art::StageFit::of(width, height);
+}
+
+void GameWindow::run(GameStage& stage, SdlAudio& audio) {
+  std::uint64_t last = SDL_GetTicks64();
+  bool soundsReady = false;
+  while (!quit_) {
+    const std::uint64_t now = SDL_GetTicks64();
+    if (now > last) {
+      stage.advance(static_cast<std::int64_t>(now - last));
+      last = now;
+    }
+    if (dirty_ && (!drawn_ || now >= lastFrame_ + kFrameMs)) draw(stage);
+    if (!soundsReady) soundsReady = audio.renderSome(kSoundSlice);
+
+    SDL_Event event;
+    const std::optional<std::uint64_t> sleep = soundsReady ? sleepFor(stage, SDL_GetTicks64()) : 0;
+    const bool woken = sleep ? SDL_WaitEventTimeout(&event, static_cast<int>(*sleep)) == 1
+                             : SDL_WaitEvent(&event) == 1;
+    if (!woken) continue;
+    handle(event, stage);
+    while (SDL_PollEvent(&event))
+      handle(event, stage);
+  }
+}
+
+std::optional<std::uint64_t> GameWindow::sleepFor(GameStage& stage, std::uint64_t now) const {
+  const std::uint64_t nextFrame = lastFrame_ + kFrameMs;
+  std::optional<std::uint64_t> wake;
+  if (dirty_) wake = nextFrame;
+  if (const auto due = stage.timers().nextDue()) {
+    const std::int64_t in = *due - stage.timers().now();
+    wake = std::min(wake.value_or(UINT64_MAX),
+                    std::max(now + std::max<std::int64_t>(in, 0), nextFrame));
+  }
+  if (!wake) return std::nullopt;
+  return *wake > now ? *wake - now : 0;
+}
+
+void GameWindow::handle(const SDL_Event& event, GameStage& stage) {
+  const art::StageFit at = fit();
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // A finger comes as finger events; the mouse events SDL would make of it are not taps.
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        stage.touchDown(at.stageX(event.button.x), at.stageY(event.button.y));
+      } else {
+        stage.touchUp(at.stageX(event.button.x), at.stageY(event.button.y));
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP: {
+      int width = 0, height = 0;
+      SDL_GetWindowSize(window_, &width, &height);
+      const double x = at.stageX(event.tfinger.x * width), y = at.stageY(event.tfinger.y * height);
+      if (event.type == SDL_FINGERDOWN && !finger_) {
+        finger_ = event.tfinger.fingerId;
+        stage.touchDown(x, y);
+      } else if (event.type == SDL_FINGERUP && finger_ == event.tfinger.fingerId) {
+        finger_.reset();
+        stage.touchUp(x, y);
+      }
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          setActive(false, stage);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+          setActive(true, stage);
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
+          dirty_ = true;
+          break;
+      }
+      break;
+  }
+}
+
+// Losing the focus and being minimised often come together: the game hears of it once.
+void GameWindow::setActive(bool active, GameStage& stage) {
+  if (active == active_) return;
+  active_ = active;
+  active ? stage.activate() : stage.deactivate();
+}
+
+void GameWindow::draw(GameStage& stage) {
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (!window) return;
+  dirty_ = false;
+  drawn_ = true;
+  lastFrame_ = SDL_GetTicks64();
+  if (cairoCanDrawIn(*window)) {
+    if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
+    cairo_surface_t* pixels = cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(window->pixels), CAIRO_FORMAT_RGB24, window->w, window->h,
+        window->pitch);
+    art::paintFitted(pixels, stage.root(), &pictures_);
+    cairo_surface_destroy(pixels);
+    if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
+  } else {
+    // Some other pixel layout: draw aside and let SDL convert.
+    if (!convert_ || cairo_image_surface_get_width(convert_) != window->w ||
+        cairo_image_surface_get_height(convert_) != window->h) {
+      if (convert_) cairo_surface_destroy(convert_);
+      convert_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, window->w, window->h);
+    }
+    art::paintFitted(convert_, stage.root(), &pictures_);
+    SDL_Surface* drawn = SDL_CreateRGBSurfaceWithFormatFrom(
+        cairo_image_surface_get_data(convert_), window->w, window->h, 32,
+        cairo_image_surface_get_stride(convert_), SDL_PIXELFORMAT_RGB888);
+    SDL_BlitSurface(drawn, nullptr, window, nullptr);
+    SDL_FreeSurface(drawn);
+  }
+  SDL_UpdateWindowSurface(window_);
+  if (announce_) {
+    announce_ = false;
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("first-frame %lld\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
+    std::fflush(stdout);
+  }
+}

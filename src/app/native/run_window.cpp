@@ -1,0 +1,66 @@
+#include "app/native/run_window.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+#include "app/file_store.h"
+#include "app/native/game_window.h"
+#include "app/native/native_browser.h"
+#include "app/native/sdl_audio.h"
+#include "app/native/seeded_random.h"
+#include "app/save_location.h"
+#include "app/settings_file.h"
+#include "game/game_content.h"
+#include "progress/level_flow.h"
+#include "shell/game_stage.h"
+
+int runWindow(const Options& options) {
+  std::string error;
+  const auto directory = saveDirectory(options.saveDir, error);
+  if (!directory) {
+    std::cerr << "roomlock: " << error << "\n";
+    return 2;
+  }
+  auto settings = readSettings(options.settingsFile, std::cerr);
+  if (!settings) return 2;
+
+  // A finger is handled as a finger: SDL is not to make mouse clicks of it, nor fingers of the
+  // mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Cairo's pixels go to the window as they are. Left to itself, SDL would first make a test
+  // OpenGL context to see whether to present through a texture instead, and on a machine
+  // without a GPU that loads a software rasteriser: 90 MB and a dozen threads, for nothing.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::cerr << "roomlock: cannot open a window (" << SDL_GetError()
+              << "); --headless plays without one\n";
+    return 1;
+  }
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_Window* window = SDL_CreateWindow("Roomlock", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.windowWidth, options.windowHeight, flags);
+  if (!window) {
+    std::cerr << "roomlock: cannot open a window (" << SDL_GetError() << ")\n";
+    SDL_Quit();
+    return 1;
+  }
+  {
+    Content content = gameContent();
+    content.settings = std::move(*settings);
+    FileStore store(*directory, std::cerr);
+    SdlAudio audio(std::cerr);
+    NativeBrowser browser(std::cerr);
+    SeededRandom random(options.seed);
+    GameWindow game(window, options.bench);
+    GameStage stage(std::move(content), {audio, store, browser, random, game});
+    stage.start();
+    if (options.allLevelsOpen) openAllLevels(stage);
+    game.run(stage, audio);
+  }
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}

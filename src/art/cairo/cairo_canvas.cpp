@@ -1,0 +1,275 @@
+#include "art/cairo/cairo_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps the fonts it found until the process ends, by design; a sanitizer build
+// (scripts/test.sh) is told so here, beside the code that has it look them up, rather than
+// report it as a leak of every program that draws text.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+#endif
+
+namespace art {
+
+namespace {
+
+// The game's face, then a wide one for what it lacks. Emoji come from fontconfig's fallback to the
+// emoji font; naming that font here would take digits and spaces from it too.
+constexpr const char* kFamily = "Comfortaa, DejaVu Sans";
+
+cairo_pattern_t* pattern(const Paint& paint, double fade) {
+  cairo_pattern_t* p =
+      paint.kind == Paint::Kind::kLinear
+          ? cairo_pattern_create_linear(paint.x0, paint.y0, paint.x1, paint.y1)
+          : cairo_pattern_create_radial(paint.x0, paint.y0, paint.r0, paint.x1, paint.y1, paint.r1);
+  for (std::size_t i = 0; i < paint.stopCount; ++i) {
+    const Stop& s = paint.stops[i];
+    cairo_pattern_add_color_stop_rgba(p, s.at, s.color.r, s.color.g, s.color.b, s.color.a * fade);
+  }
+  return p;
+}
+
+PangoAlignment pangoAlign(Align align) {
+  switch (align) {
+    case Align::kLeft:
+      return PANGO_ALIGN_LEFT;
+    case Align::kRight:
+      return PANGO_ALIGN_RIGHT;
+    case Align::kCentre:
+      break;
+  }
+  return PANGO_ALIGN_CENTER;
+}
+
+}  // namespace
+
+CairoPictureCache::~CairoPictureCache() {
+  for (Entry& entry : entries_)
+    cairo_surface_destroy(entry.surface);
+}
+
+CairoPictureCache::Entry* CairoPictureCache::find(std::uint64_t key, const cairo_matrix_t& m) {
+  for (Entry& entry : entries_) {
+    const cairo_matrix_t& e = entry.matrix;
+    if (entry.key == key && e.xx == m.xx && e.yy == m.yy && e.x0 == m.x0 && e.y0 == m.y0) {
+      entry.lastUsed = ++clock_;
+      return &entry;
+    }
+  }
+  return nullptr;
+}
+
+CairoPictureCache::Entry& CairoPictureCache::add(Entry entry) {
+  entry.lastUsed = ++clock_;
+  if (entries_.size() < capacity_) return entries_.emplace_back(entry);
+  auto oldest =
+      std::min_element(entries_.begin(), entries_.end(),
+                       [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
+  cairo_surface_destroy(oldest->surface);
+  *oldest = entry;
+  return *oldest;
+}
+
+CairoCanvas::CairoCanvas(cairo_t* cairo, CairoPictureCache* cache)
+    : cairo_(cairo),
+      cache_(cache),
+      layout_(pango_cairo_create_layout(cairo)),
+      font_(pango_font_description_from_string(kFamily)) {
+  // Layout in stage units whatever the window's scale, so text breaks the same everywhere.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  pango_cairo_context_set_font_options(pango_layout_get_context(layout_), options);
+  cairo_font_options_destroy(options);
+  cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
+}
+
+CairoCanvas::~CairoCanvas() {
+  pango_font_description_free(font_);
+  g_object_unref(layout_);
+}
+
+void CairoCanvas::moveTo(double x, double y) {
+  cairo_move_to(cairo_, x, y);
+}
+
+void CairoCanvas::lineTo(double x, double y) {
+  cairo_line_to(cairo_, x, y);
+}
+
+void CairoCanvas::curveTo(double x1, double y1, double x2, double y2, double x, double y) {
+  cairo_curve_to(cairo_, x1, y1, x2, y2, x, y);
+}
+
+void CairoCanvas::arc(double cx, double cy, double r, double a0, double a1) {
+  cairo_arc(cairo_, cx, cy, r, a0, a1);
+}
+
+void CairoCanvas::closePath() {
+  cairo_close_path(cairo_);
+}
+
+void CairoCanvas::setSource(const Paint& paint) {
+  const double fade = fades_.back();
+  if (paint.kind == Paint::Kind::kSolid) {
+    const Color& c = paint.color;
+    cairo_set_source_rgba(cairo_, c.r, c.g, c.b, c.a * fade);
+    return;
+  }
+  cairo_pattern_t* p = pattern(paint, fade);
+  cairo_set_source(cairo_, p);
+  cairo_pattern_destroy(p);
+}
+
+void CairoCanvas::fill(const Paint& paint) {
+  setSource(paint);
+  cairo_fill(cairo_);
+}
+
+void CairoCanvas::stroke(const Paint& paint, double width) {
+  setSource(paint);
+  cairo_set_line_width(cairo_, width);
+  cairo_stroke(cairo_);
+}
+
+void CairoCanvas::fillAndStroke(const Paint& fill, const Paint& line, double width) {
+  setSource(fill);
+  cairo_fill_preserve(cairo_);
+  stroke(line, width);
+}
+
+void CairoCanvas::clip() {
+  cairo_clip(cairo_);
+}
+
+void CairoCanvas::save() {
+  cairo_save(cairo_);
+  fades_.push_back(fades_.back());
+}
+
+void CairoCanvas::restore() {
+  // An unmatched restore is a picture's bug; it must not take the caller's state with it.
+  if (fades_.size() == 1) return;
+  cairo_restore(cairo_);
+  fades_.pop_back();
+}
+
+void CairoCanvas::translate(double dx, double dy) {
+  cairo_translate(cairo_, dx, dy);
+}
+
+void CairoCanvas::scale(double sx, double sy) {
+  cairo_scale(cairo_, sx, sy);
+}
+
+void CairoCanvas::rotate(double radians) {
+  cairo_rotate(cairo_, radians);
+}
+
+void CairoCanvas::transform(double xx, double yx, double xy, double yy, double x0, double y0) {
+  cairo_matrix_t matrix;
+  cairo_matrix_init(&matrix, xx, yx, xy, yy, x0, y0);
+  cairo_transform(cairo_, &matrix);
+}
+
+void CairoCanvas::fade(double opacity) {
+  fades_.back() *= std::clamp(opacity, 0.0, 1.0);
+}
+
+void CairoCanvas::text(std::string_view utf8, const Rect& box, const TextStyle& style) {
+  if (utf8.empty() || box.w <= 0) return;
+  pango_font_description_set_weight(font_, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_absolute_size(font_, style.size * PANGO_SCALE);
+  pango_layout_set_font_description(layout_, font_);
+  pango_layout_set_alignment(layout_, pangoAlign(style.align));
+  pango_layout_set_width(layout_, style.wrap ? static_cast<int>(box.w * PANGO_SCALE) : -1);
+  pango_layout_set_wrap(layout_, PANGO_WRAP_WORD);
+  pango_layout_set_text(layout_, utf8.data(), static_cast<int>(utf8.size()));
+  pango_cairo_update_layout(cairo_, layout_);
+
+  PangoRectangle logical;
+  pango_layout_get_extents(layout_, nullptr, &logical);
+  const double width = static_cast<double>(logical.width) / PANGO_SCALE;
+  const double height = static_cast<double>(logical.height) / PANGO_SCALE;
+  // One line wider than its box is drawn smaller rather than cut.
+  const double shrink = !style.wrap && width > box.w ? box.w / width : 1.0;
+
+  double x = box.x;
+  if (!style.wrap) {
+    if (style.align == Align::kCentre) x += (box.w - width * shrink) / 2;
+    if (style.align == Align::kRight) x += box.w - width * shrink;
+  }
+  const double y = box.y + (box.h - height * shrink) / 2;
+
+  cairo_save(cairo_);
+  cairo_translate(cairo_, x, y);
+  cairo_scale(cairo_, shrink, shrink);
+  const Color& c = style.color;
+  cairo_set_source_rgba(cairo_, c.r, c.g, c.b, c.a * fades_.back());
+  pango_cairo_show_layout(cairo_, layout_);
+  cairo_restore(cairo_);
+}
+
+void CairoCanvas::image(const Image& image, const Rect& into) {
+  if (image.width <= 0 || image.height <= 0 || into.w <= 0 || into.h <= 0) return;
+  if (image.pixels.size() < static_cast<std::size_t>(image.width) * image.height) return;
+  // Cairo only reads the pixels of a source surface.
+  auto* data = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(image.pixels.data()));
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      data, CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4);
+  cairo_save(cairo_);
+  cairo_translate(cairo_, into.x, into.y);
+  cairo_scale(cairo_, into.w / image.width, into.h / image.height);
+  cairo_set_source_surface(cairo_, surface, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_GOOD);
+  cairo_paint_with_alpha(cairo_, fades_.back());
+  cairo_restore(cairo_);
+  cairo_surface_destroy(surface);
+}
+
+void CairoCanvas::cached(std::uint64_t key, const Rect& area,
+                         const std::function<void(Canvas&)>& paint) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cairo_, &m);
+  // Kept pictures are whole device pixels: only a transform that scales and moves keeps them
+  // exact.
+  if (!cache_ || m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0) {
+    paint(*this);
+    return;
+  }
+  CairoPictureCache::Entry* entry = cache_->find(key, m);
+  if (!entry) {
+    const int x = static_cast<int>(std::floor(m.x0 + area.x * m.xx));
+    const int y = static_cast<int>(std::floor(m.y0 + area.y * m.yy));
+    const int w = static_cast<int>(std::ceil(m.x0 + (area.x + area.w) * m.xx)) - x;
+    const int h = static_cast<int>(std::ceil(m.y0 + (area.y + area.h) * m.yy)) - y;
+    if (w <= 0 || h <= 0) return;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_matrix_t shifted = m;
+    shifted.x0 -= x;
+    shifted.y0 -= y;
+    cairo_set_matrix(cairo, &shifted);
+    cairo_rectangle(cairo, area.x, area.y, area.w, area.h);
+    cairo_clip(cairo);
+    {
+      CairoCanvas canvas(cairo);
+      paint(canvas);
+    }
+    cairo_destroy(cairo);
+    cairo_surface_flush(surface);
+    entry = &cache_->add({key, m, surface, x, y, 0});
+  }
+  cairo_save(cairo_);
+  cairo_identity_matrix(cairo_);
+  cairo_set_source_surface(cairo_, entry->surface, entry->x, entry->y);
+  cairo_paint_with_alpha(cairo_, fades_.back());
+  cairo_restore(cairo_);
+}
+
+}  // namespace art

@@ -1,0 +1,39 @@
+#include "art/cairo/stage_image.h"
+
+#include "art/cairo/cairo_canvas.h"
+#include "art/painter.h"
+#include "art/stage_fit.h"
+
+namespace art {
+
+void paintFitted(cairo_surface_t* surface, const DisplayObject& root, CairoPictureCache* cache) {
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const StageFit fit = StageFit::of(width, height);
+  cairo_t* cairo = cairo_create(surface);
+  cairo_set_source_rgb(cairo, 0, 0, 0);
+  cairo_paint(cairo);
+  cairo_translate(cairo, fit.x, fit.y);
+  cairo_scale(cairo, fit.scale, fit.scale);
+  {
+    CairoCanvas canvas(cairo, cache);
+    paintStage(canvas, root);
+  }
+  cairo_destroy(cairo);
+  cairo_surface_flush(surface);
+}
+
+bool writeStagePng(const DisplayObject& root, const std::string& path, std::string& error) {
+  cairo_surface_t* surface = cairo_image_surface_create(
+      CAIRO_FORMAT_RGB24, static_cast<int>(kStageWidth), static_cast<int>(kStageHeight));
+  paintFitted(surface, root);
+  const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    error = cairo_status_to_string(status);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace art

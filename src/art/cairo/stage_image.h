@@ -1,0 +1,21 @@
+// Pictures of the stage made with Cairo: into a window's pixels at any size, or into a PNG at
+// the logical size for the console's `shot` and `--render`.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "art/cairo/cairo_canvas.h"
+#include "shell/display_object.h"
+
+namespace art {
+
+// Paints the stage onto `surface`, fitted as StageFit says, the letterbox black; backdrops are
+// kept in `cache` when there is one.
+void paintFitted(cairo_surface_t* surface, const DisplayObject& root,
+                 CairoPictureCache* cache = nullptr);
+// Writes the stage at 1280 x 720 to `path` as a PNG; on failure returns false and says why.
+bool writeStagePng(const DisplayObject& root, const std::string& path, std::string& error);
+
+}  // namespace art

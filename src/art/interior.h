@@ -1,0 +1,36 @@
+// The rooms' walls and floors and what is fixed to them, in a room's palette: the pieces every
+// room view's backdrop is built from. A view is seen either straight on (one wall and the floor
+// in front of it) or, on a room's main view, in one-point perspective down the room.
+#pragma once
+
+#include "art/canvas.h"
+#include "art/palette.h"
+#include "art/shapes.h"
+
+namespace art {
+
+// One wall seen straight on, from `view`'s top down to `floorY`, and the floor below it:
+// striped wallpaper, a panelled wainscot with its rail and skirting, boards receding.
+void straightWall(Canvas& c, const Rect& view, double floorY, const Palette& p);
+
+// A main view down the room: the far wall `back` with the ceiling, both side walls and the
+// floor drawn to a vanishing point at the far wall's centre.
+void perspectiveRoom(Canvas& c, const Rect& view, const Rect& back, const Palette& p);
+
+// Wallpaper stripes over r.
+void wallpaper(Canvas& c, const Rect& r, const Palette& p);
+// Panelled lower wall over r: rail on top, skirting at the bottom.
+void wainscot(Canvas& c, const Rect& r, const Palette& p);
+
+// A hanging lamp from the top edge at x; its glow spreads over `spread` pixels.
+void ceilingLamp(Canvas& c, double x, double top, double drop, const Palette& p);
+// A warm pool of light, laid over what is already drawn.
+void lightPool(Canvas& c, double cx, double cy, double rx, double ry, Color glow);
+// The view's corners fall into shade, which holds the eye in the middle.
+void vignette(Canvas& c, const Rect& view);
+// A rug lying on the floor, seen from the front: an ellipse in the room's accent colour.
+void rug(Canvas& c, double cx, double cy, double rx, double ry, const Palette& p);
+// A potted plant standing with its pot's bottom centre at (x, y), `h` tall.
+void plant(Canvas& c, double x, double y, double h, const Palette& p);
+
+}  // namespace art

@@ -1,0 +1,44 @@
+#include "art/looks.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "art/item_pictures.h"
+#include "art/loading_pictures.h"
+#include "art/props.h"
+#include "art/rooms/room_art.h"
+#include "art/screen_pictures.h"
+#include "art/ui_pictures.h"
+
+namespace art {
+
+namespace {
+
+// Every module's pictures, listed by hand, sorted by key for lookup.
+const std::vector<Look>& table() {
+  static const std::vector<Look> looks = [] {
+    std::vector<Look> all;
+    for (std::span<const Look> part :
+         {controlLooks(), screenLooks(), loadingLooks(), propLooks(), itemLooks(), room01Looks()}) {
+      all.insert(all.end(), part.begin(), part.end());
+    }
+    std::sort(all.begin(), all.end(), [](const Look& a, const Look& b) { return a.key < b.key; });
+    return all;
+  }();
+  return looks;
+}
+
+}  // namespace
+
+Picture findLook(std::string_view key) {
+  const std::vector<Look>& looks = table();
+  auto found = std::lower_bound(looks.begin(), looks.end(), key,
+                                [](const Look& look, std::string_view k) { return look.key < k; });
+  return found != looks.end() && found->key == key ? found->draw : nullptr;
+}
+
+std::span<const Look> allLooks() {
+  return table();
+}
+
+}  // namespace art

@@ -1,0 +1,68 @@
+// Look keys: how room and menu data say what the painter draws. Every object definition and
+// every scene or clip state may carry one; this is the one list of what they mean.
+//
+//   (empty)             a hotspot or mask with no picture of its own: nothing is drawn, the
+//                       backdrop already shows the place it sits on. A text field with no look
+//                       draws its text.
+//   <item>              an inventory item, by its own name as the item tables spell it: hammer,
+//                       box2, key2. The bar's button, the hotspot where the item lies and a mask
+//                       that shows it in place all draw the same picture, fitted to their
+//                       rectangle. No other key may be an item's name.
+//   <prop>-<form>       furniture in one of its forms, in the room's palette, filling the
+//                       object's rectangle: door-closed, door-lock, door-open, exit (the way out,
+//                       open), crate-closed, crate-open, crate-broken, drawer-closed, drawer-open,
+//                       chest-closed, closet-closed, closet-open, wardrobe-closed, wardrobe-open,
+//                       safe-closed, safe-open, shelf-books, table-wood, picture-hills,
+//                       picture-sea, window-day.
+//   room<LL>-<view>     a room view's backdrop, a scene's look, drawn by that room's art module
+//                       (src/art/rooms/): walls, floor and all that never changes there. A view
+//                       may be named for what it shows (room01-right-hammer) though the item is
+//                       its hotspot's own picture.
+//   <item>-<form>       a close-up view, a close-up state's look: the card with the examined item
+//                       large on it, where the state's hotspots expect it (box-closed,
+//                       box-broken). Drawn by the item's room.
+//   room-plain          a room whose art is not written yet.
+//   the game's own      loading, loading-bar, loading-fill, gear (the loading screen); back,
+//                       close, slot, closeup (the close-up's veil), level-number, button (a push
+//                       button lettered with its text). The menus' own keys are listed in
+//                       progress/menu_looks.h.
+//
+// A backdrop (a scene's or clip state's look) depends on its key, its rectangle and the room's
+// palette only, never on the state of the game: the painter draws it once and keeps it.
+//
+// A key the painter does not know yet is still drawn, legibly: a button or panel labelled with
+// the object's text (or the key itself), or a plain backdrop, so a screen whose pictures are
+// not written yet can be played.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "art/canvas.h"
+#include "art/palette.h"
+#include "shell/display_object.h"
+
+namespace art {
+
+// What a picture is asked to draw: one object, or one state's backdrop, in its place.
+struct Piece {
+  std::string_view key;         // the look being drawn
+  const DisplayObject& object;  // for a backdrop, the clip showing it
+  Rect at;                      // where to draw, in stage units
+  const Palette& palette;       // the current room's colours
+  int scene = 0;                // the scene shown
+};
+
+using Picture = void (*)(Canvas& canvas, const Piece& piece);
+
+struct Look {
+  std::string_view key;
+  Picture draw = nullptr;
+};
+
+// The picture of `key`, or null if no picture has that key.
+Picture findLook(std::string_view key);
+// Every known key, for the tests that check room data against it.
+std::span<const Look> allLooks();
+
+}  // namespace art

@@ -1,0 +1,45 @@
+// The prop library: furniture that the rooms are furnished with, each drawn front on, filling
+// the rectangle it is given, in the room's palette. A room's backdrop calls these directly for
+// what never changes; a hotspot whose look is a prop key (see looks.h) draws one in its place.
+#pragma once
+
+#include <span>
+
+#include "art/looks.h"
+
+namespace art {
+
+std::span<const Look> propLooks();
+
+enum class DoorForm { kClosed, kLocked, kOpen };
+// A door in its frame; r is the frame's outside. An open door swings towards the viewer on its
+// left hinge, so its leaf reaches past r's left edge.
+void door(Canvas& c, const Rect& r, const Palette& p, DoorForm form);
+
+enum class BoxForm { kClosed, kOpen, kBroken };
+// A nailed wooden crate seen from a little above and to the left.
+void crate(Canvas& c, const Rect& r, const Palette& p, BoxForm form);
+
+// One drawer's front; pulled out, its inside shows above the front.
+void drawer(Canvas& c, const Rect& r, const Palette& p, bool open);
+// A chest of `drawers` drawers, closed, on short legs.
+void chest(Canvas& c, const Rect& r, const Palette& p, int drawers);
+// A one-door cupboard; open, its door swings out to the left and shows the shelves.
+void closet(Canvas& c, const Rect& r, const Palette& p, bool open);
+// A tall two-door wardrobe on feet; open, clothes hang inside.
+void wardrobe(Canvas& c, const Rect& r, const Palette& p, bool open);
+// A steel safe with a dial and a wheel handle; open, its door swings out to the left.
+void safe(Canvas& c, const Rect& r, const Palette& p, bool open);
+
+// A wall shelf on brackets with books and a vase.
+void bookShelf(Canvas& c, const Rect& r, const Palette& p);
+// A wooden table seen from the front; r's top is the top of the table's top.
+void table(Canvas& c, const Rect& r, const Palette& p);
+
+enum class Scenery { kHills, kSea };
+// A framed painting hanging on the wall.
+void wallPicture(Canvas& c, const Rect& r, const Palette& p, Scenery scenery);
+// A window onto a sunny day, with curtains.
+void window(Canvas& c, const Rect& r, const Palette& p);
+
+}  // namespace art

@@ -1,0 +1,13 @@
+// Each room's own art: the backdrops of its views, keyed room<LL>-<view> (see looks.h). The
+// rooms are listed by hand, like their data modules.
+#pragma once
+
+#include <span>
+
+#include "art/looks.h"
+
+namespace art {
+
+std::span<const Look> room01Looks();
+
+}  // namespace art

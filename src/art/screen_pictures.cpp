@@ -1,0 +1,104 @@
+#include "art/screen_pictures.h"
+
+#include <algorithm>
+
+#include "art/interior.h"
+#include "art/shapes.h"
+#include "art/theme.h"
+#include "art/ui_pictures.h"
+
+namespace art {
+
+namespace {
+
+// Light lettering with a soft shadow, readable on the dark menus.
+void shadowedText(Canvas& c, std::string_view text, const Rect& r, TextStyle style) {
+  const Color colour = style.color;
+  style.color = rgb(0x120A05, 0.6);
+  c.text(text, {r.x + 2, r.y + 3, r.w, r.h}, style);
+  style.color = colour;
+  c.text(text, r, style);
+}
+
+void menuScreen(Canvas& c, const Piece& p) {
+  unknownBackdrop(c, p);
+  // A large keyhole in the dark, the game's emblem, off to one side.
+  const double x = p.at.x + p.at.w * 0.16, y = p.at.y + p.at.h * 0.5;
+  circlePath(c, x, y - 60, 70);
+  c.fill(rgb(0x120A05, 0.25));
+  fillPolygon(c, {{x - 30, y - 20}, {x + 30, y - 20}, {x + 55, y + 150}, {x - 55, y + 150}},
+              rgb(0x120A05, 0.25));
+  vignette(c, p.at);
+}
+
+void roomPlain(Canvas& c, const Piece& p) {
+  straightWall(c, kViewArea, 640, p.palette);
+  vignette(c, kViewArea);
+  roomFrame(c);
+}
+
+void title(Canvas& c, const Piece& p) {
+  shadowedText(c, p.object.text, p.at,
+               {.size = std::min(p.at.h * 0.7, 64.0), .bold = true, .color = theme::kCream});
+}
+
+// Running text on a dark card, readable on any backdrop.
+void paragraph(Canvas& c, const Piece& p) {
+  roundRectPath(c, inset(p.at, -10, -6), 14);
+  c.fill(rgb(0x120A05, 0.45));
+  c.text(p.object.text, p.at,
+         {.size = 24, .align = Align::kLeft, .color = theme::kCream, .wrap = true});
+}
+
+// A promoted game's picture is drawn once it has arrived; until then, an empty frame.
+void promo(Canvas& c, const Piece& p) {
+  roundRectPath(c, p.at, 14);
+  c.fillAndStroke(rgb(0x120A05, 0.35), withAlpha(theme::kGold, 0.6), 2);
+}
+
+const Look kLooks[] = {
+    {"menu", menuScreen},      {"promo", promo}, {"paragraph", paragraph},
+    {"room-plain", roomPlain}, {"title", title},
+};
+
+}  // namespace
+
+std::span<const Look> screenLooks() {
+  return kLooks;
+}
+
+void unknownObject(Canvas& c, const Piece& p) {
+  const DisplayObject& o = p.object;
+  const std::string_view label = o.text.empty() ? p.key : std::string_view(o.text);
+  Color tint;
+  if (o.tint) tint = rgb(*o.tint);
+  switch (o.kind) {
+    case ObjectKind::kText:
+      shadowedText(c, o.text, p.at,
+                   {.size = std::min(p.at.h * 0.6, 34.0), .bold = true, .color = theme::kCream});
+      break;
+    case ObjectKind::kButton:
+      labelledButton(c, p.at, label, o.tint ? &tint : nullptr);
+      break;
+    case ObjectKind::kClip:
+    case ObjectKind::kPicture:
+      roundRectPath(c, p.at, 12);
+      c.fillAndStroke(o.tint ? tint : withAlpha(theme::kCream, 0.85), theme::kInk, 2);
+      c.text(label, inset(p.at, 8),
+             {.size = std::min(p.at.h * 0.3, 26.0), .color = theme::kInk, .wrap = true});
+      break;
+  }
+}
+
+void unknownBackdrop(Canvas& c, const Piece& p) {
+  fillRect(c, p.at, vertical(p.at, rgb(0x6B4226), rgb(0x2E1A0E)));
+  const double cx = p.at.centreX(), cy = p.at.y + p.at.h * 0.3, r = p.at.w * 0.4;
+  c.save();
+  c.translate(cx, cy);
+  c.scale(1, 0.6);
+  circlePath(c, 0, 0, r);
+  c.fill(radial(0, 0, r, {{0, rgb(0xFFD98A, 0.3)}, {1, rgb(0xFFD98A, 0)}}));
+  c.restore();
+}
+
+}  // namespace art

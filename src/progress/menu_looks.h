@@ -1,0 +1,35 @@
+// The looks of the screens around the rooms and of the controls rooms share: the keys the
+// painter draws an object or a screen by, in one list so the data and the painter agree.
+//
+// A look draws no words of its own: every word a player reads is the object's text, so all the
+// wording lives in the screens' data. Rooms and close-ups name their own pictures ("room01-main",
+// "box"); the tutorial borrows room 01's.
+#pragma once
+
+#include <string_view>
+
+namespace look {
+
+// --- objects ---
+inline constexpr std::string_view kButton = "button";  // a push button labelled with its text
+inline constexpr std::string_view kSwitch =
+    "switch";  // a sound switch's button, its state in its text
+inline constexpr std::string_view kLevelButton =
+    "level";                                       // a square level button; text: the number
+inline constexpr std::string_view kLock = "lock";  // a padlock covering a level button
+inline constexpr std::string_view kLevelNumber = "level-number";  // lvl_txt: the number as a badge
+inline constexpr std::string_view kTitle = "title";  // a heading, centred in its rectangle
+inline constexpr std::string_view kParagraph =
+    "paragraph";  // text wrapped to its rectangle's width
+inline constexpr std::string_view kPromo =
+    "promo";                                       // a promoted game's picture; empty until placed
+inline constexpr std::string_view kVeil = "veil";  // darkens what lies beneath it
+inline constexpr std::string_view kPanel = "panel";  // a dialog's card
+inline constexpr std::string_view kPointer =
+    "pointer";  // the tutorial's ring round what to tap next
+inline constexpr std::string_view kCaption = "caption";  // the tutorial's explanation strip
+
+// --- screens: the backdrop of a whole scene ---
+inline constexpr std::string_view kMenuScreen = "menu";  // every menu screen
+
+}  // namespace look

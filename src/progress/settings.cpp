@@ -1,0 +1,135 @@
+#include "progress/settings.h"
+
+#include <algorithm>
+
+#include "shell/names.h"
+
+namespace {
+
+std::string_view trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(),
+                    [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b); });
+}
+
+// Ids end up inside an address: keep them to characters that cannot change what it points at.
+bool isVideoId(std::string_view id) {
+  return !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_';
+  });
+}
+
+class Parser {
+ public:
+  explicit Parser(Settings& settings) : settings_(settings) {}
+
+  void line(int number, std::string_view text) {
+    number_ = number;
+    text = trim(text);
+    if (text.empty() || text[0] == '#') return;
+    const auto equals = text.find('=');
+    if (equals == std::string_view::npos) {
+      problem("expected key = value");
+      return;
+    }
+    const std::string_view key = trim(text.substr(0, equals));
+    const std::string_view value = trim(text.substr(equals + 1));
+    if (key == "store_page") {
+      address(key, value, settings_.storePage, false);
+    } else if (key == "watch_prefix") {
+      address(key, value, settings_.watchPrefix, false);
+    } else if (key == "promo_feed") {
+      address(key, value, settings_.promoFeed, true);
+    } else if (key == "network_probe") {
+      address(key, value, settings_.networkProbe, true);
+    } else if (key == "video_ids") {
+      videoIds(value);
+    } else {
+      problem("unknown key " + std::string(key.empty() ? "(empty)" : key) + ", ignored");
+    }
+  }
+
+  std::vector<SettingsProblem> problems;
+
+ private:
+  void problem(std::string message) { problems.push_back({number_, std::move(message)}); }
+
+  // `mayBeEmpty`: an empty value turns the feature off.
+  void address(std::string_view key, std::string_view value, std::string& into, bool mayBeEmpty) {
+    if ((value.empty() && mayBeEmpty) || isWebAddress(value)) {
+      into = value;
+    } else {
+      problem(std::string(key) + " needs an http or https address; the default is kept");
+    }
+  }
+
+  void videoIds(std::string_view value) {
+    std::vector<std::string_view> ids;
+    for (std::size_t from = 0;;) {
+      const auto comma = value.find(',', from);
+      ids.push_back(trim(value.substr(from, comma - from)));
+      if (comma == std::string_view::npos) break;
+      from = comma + 1;
+    }
+    if (ids.size() != settings_.videoIds.size()) {
+      problem("video_ids needs " + std::to_string(settings_.videoIds.size()) +
+              " ids separated by commas, not " + std::to_string(ids.size()) +
+              "; the defaults are kept");
+      return;
+    }
+    for (std::string_view id : ids) {
+      if (!isVideoId(id)) {
+        problem("video id \"" + std::string(id) +
+                "\" may hold only letters, digits, '-' and '_'; the defaults are kept");
+        return;
+      }
+    }
+    std::copy(ids.begin(), ids.end(), settings_.videoIds.begin());
+  }
+
+  Settings& settings_;
+  int number_ = 0;
+};
+
+}  // namespace
+
+std::array<std::string, kLevelCount> Settings::defaultVideoIds() {
+  std::array<std::string, kLevelCount> ids;
+  for (int n = 1; n <= kLevelCount; ++n)
+    ids[n - 1] = "level" + names::twoDigits(n);
+  return ids;
+}
+
+std::vector<SettingsProblem> parseSettings(std::string_view text, Settings& settings) {
+  Parser parser(settings);
+  int number = 1;
+  for (std::size_t from = 0; from < text.size(); ++number) {
+    const auto end = text.find('\n', from);
+    parser.line(number, text.substr(from, end - from));
+    if (end == std::string_view::npos) break;
+    from = end + 1;
+  }
+  return std::move(parser.problems);
+}
+
+bool isWebAddress(std::string_view address) {
+  std::string_view rest;
+  for (std::string_view scheme : {"https://", "http://"}) {
+    if (startsWithNoCase(address, scheme)) rest = address.substr(scheme.size());
+  }
+  const auto hostEnd = rest.find_first_of("/?#");
+  const bool hasHost = !rest.empty() && hostEnd != 0;
+  const bool clean =
+      address.size() <= 2048 && std::none_of(address.begin(), address.end(), [](char c) {
+        return static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
+      });
+  return hasHost && clean;
+}

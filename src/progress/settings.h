@@ -1,0 +1,36 @@
+// Settings: the outside addresses the game opens and the walkthrough videos, with built-in
+// defaults that send nothing over the network. A front-end may read them from a settings file;
+// parseSettings is that file's one reader, so every front-end accepts the same lines.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr int kLevelCount = 20;
+
+struct Settings {
+  // rate_link: the game's page in the store, opened by the rate buttons.
+  std::string storePage = "https://roomlock.example/store";
+  // A level's walkthrough video opens at this prefix followed by the level's video id.
+  std::string watchPrefix = "https://roomlock.example/walkthrough/";
+  std::array<std::string, kLevelCount> videoIds = defaultVideoIds();  // level 1 first
+  std::string promoFeed;     // xmlFile, the promoted games' feed; empty: promoted games off
+  std::string networkProbe;  // answers whenever the device is online; empty: never online
+
+  static std::array<std::string, kLevelCount> defaultVideoIds();
+};
+
+struct SettingsProblem {
+  int line = 0;  // 1 for the first line
+  std::string message;
+};
+
+// Reads `key = value` lines over `settings`. Blank lines and lines starting with '#' are skipped.
+// Unknown keys, malformed lines and bad values are reported and leave the value as it was.
+std::vector<SettingsProblem> parseSettings(std::string_view text, Settings& settings);
+
+// An http or https address with a host and no spaces or control characters: the only kind of
+// address the game ever hands to the browser or the network.
+bool isWebAddress(std::string_view address);

@@ -1,0 +1,15 @@
+// The sequence and colour locks: order buttons counted in ch_<LL>, arrow buttons collected in
+// x_<LL>, and colour cells stepped through their cycle, with their checks.
+#pragma once
+
+#include "puzzles/puzzle_handlers.h"
+#include "shell/tapped.h"
+
+class GameStage;
+
+void run(GameStage& stage, const Tapped& tapped, const ordBtn_fnc1& h);
+void run(GameStage& stage, const Tapped& tapped, const checkOrd_fnc1& h);
+void run(GameStage& stage, const Tapped& tapped, const arrBtn_fnc1& h);
+void run(GameStage& stage, const Tapped& tapped, const checkArr_fnc1& h);
+void run(GameStage& stage, const Tapped& tapped, const colBtn_fnc1& h);
+void run(GameStage& stage, const Tapped& tapped, const checkCol_fnc1& h);

@@ -1,0 +1,152 @@
+// The painter on fixed screens of a real game, checked by simple facts about pixels: what the
+// model shows is drawn where it is, what it hides is not, and the stage sits where the front-ends
+// map their taps.
+#include "art/painter.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include "art/cairo/stage_image.h"
+#include "shell/stage_tree.h"
+#include "support/test_game.h"
+
+namespace {
+
+// One frame of the stage, as the window would draw it at width x height.
+class Frame {
+ public:
+  Frame(GameStage& stage, int width = 1280, int height = 720)
+      : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)) {
+    art::paintFitted(surface_, stage.root());
+    cairo_surface_flush(surface_);
+  }
+  ~Frame() { cairo_surface_destroy(surface_); }
+  Frame(const Frame&) = delete;
+  Frame& operator=(const Frame&) = delete;
+
+  std::uint32_t at(int x, int y) const {
+    const auto* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    return *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF;
+  }
+  int red(int x, int y) const { return (at(x, y) >> 16) & 0xFF; }
+  int green(int x, int y) const { return (at(x, y) >> 8) & 0xFF; }
+  int blue(int x, int y) const { return at(x, y) & 0xFF; }
+  int brightness(int x, int y) const { return red(x, y) + green(x, y) + blue(x, y); }
+  // How many pixels of r differ between two frames of the same size.
+  int differing(const Frame& other, const Rect& r) const {
+    int count = 0;
+    for (int y = static_cast<int>(r.y); y < r.y + r.h; ++y) {
+      for (int x = static_cast<int>(r.x); x < r.x + r.w; ++x)
+        count += at(x, y) != other.at(x, y);
+    }
+    return count;
+  }
+
+ private:
+  cairo_surface_t* surface_;
+};
+
+constexpr Rect kWholeStage{0, 0, 1280, 720};
+
+TEST(PainterTest, StageIsScaledToFitTopAlignedAndLetterboxed) {
+  TestGame game;
+  game.run("goto A");
+  // A tall window: the stage fills its width from the top; below it, black.
+  const Frame tall(game.stage(), 640, 720);
+  EXPECT_GT(tall.brightness(320, 200), 0) << "the room is drawn at the top";
+  for (int y : {362, 500, 719})
+    EXPECT_EQ(tall.at(320, y), 0u) << "row " << y << " is letterbox";
+  // A wide window: the stage is centred across with black on both sides.
+  const Frame wide(game.stage(), 1600, 720);
+  EXPECT_EQ(wide.at(100, 360), 0u);
+  EXPECT_EQ(wide.at(1500, 360), 0u);
+  EXPECT_GT(wide.brightness(800, 360), 0);
+}
+
+TEST(PainterTest, HotspotsWithoutALookAreInvisibleAndMasksShowWhatTheyCover) {
+  TestGame game;
+  game.run("goto A");
+  const Frame before(game.stage());
+  DisplayObject* door = game.stage().object("s01_godoor");
+  DisplayObject* mask = game.stage().object("s01_msk1");
+  ASSERT_TRUE(door && mask);
+  door->visible = false;
+  mask->visible = false;
+  const Frame after(game.stage());
+  EXPECT_EQ(before.differing(after, door->rect), 0)
+      << "the door is the backdrop's, not the hotspot's";
+  // The box on the floor goes with its mask.
+  EXPECT_GT(before.differing(after, mask->rect), mask->rect.w * mask->rect.h / 4);
+}
+
+TEST(PainterTest, ItemsShowInTheirSlotsAndTheSelectedSlotGlowsGold) {
+  TestGame game;
+  game.run("goto A");
+  const Frame empty(game.stage());
+  game.stage().itemButton("s01_hammer")->visible = true;
+  game.run("tap s01_hammer");
+  const Frame selected(game.stage());
+  const Rect slot = game.stage().slot(1).rect;
+  EXPECT_GT(empty.differing(selected, slot), slot.w * slot.h / 10) << "the hammer is drawn";
+  // The well's rim: dark when empty, gold once the hammer is selected.
+  const int x = static_cast<int>(slot.x + slot.w / 2), y = static_cast<int>(slot.y + 4);
+  EXPECT_LT(empty.red(x, y), 120);
+  EXPECT_GT(selected.red(x, y), 180);
+  EXPECT_GT(selected.red(x, y), selected.blue(x, y) + 60);
+}
+
+TEST(PainterTest, CloseUpDarkensTheViewAroundItsCard) {
+  TestGame game;
+  game.run("goto A");
+  const Frame room(game.stage());
+  game.stage().itemButton("s01_box")->visible = true;
+  game.run("tap s01_box");
+  ASSERT_TRUE(game.stage().closeUpShown());
+  const Frame closeUp(game.stage());
+  // Outside the card, the room shows through darker; inside it, the crate on a light card.
+  EXPECT_LT(closeUp.brightness(20, 700), room.brightness(20, 700) * 0.6);
+  EXPECT_GT(closeUp.brightness(200, 400), 600);
+  const DisplayObject* crate = stage::findShown(game.stage().root(), "s01_usehammer");
+  ASSERT_TRUE(crate);
+  EXPECT_GT(room.differing(closeUp, crate->rect), 10000);
+}
+
+TEST(PainterTest, DimmedButtonIsDrawnFainter) {
+  TestGame game;  // the main menu, where resume is dimmed until a room has been played
+  DisplayObject* resume = game.stage().object("resume_btn");
+  ASSERT_TRUE(resume);
+  ASSERT_LT(resume->opacity, 1);
+  const int x = static_cast<int>(resume->rect.x + 20), y = static_cast<int>(resume->rect.centreY());
+  const Frame dim(game.stage());
+  resume->opacity = 1;
+  const Frame full(game.stage());
+  EXPECT_LT(dim.brightness(x, y), full.brightness(x, y) - 60);
+}
+
+TEST(PainterTest, LoadingBarFillsAndNeverSpillsPastItsOutline) {
+  // A fresh start, on the loading screen (the test game waits it out).
+  std::ostringstream quiet;
+  MemoryStore memory;
+  HeadlessPlatform platform(quiet, memory, 1);
+  GameStage loading(gameContent(), platform.platform());
+  loading.start();
+  const DisplayObject* bar = loading.object("loading_bar_mc");
+  ASSERT_TRUE(bar);
+  const int y = static_cast<int>(bar->rect.centreY());
+  const int left = static_cast<int>(bar->rect.x + 20),
+            right = static_cast<int>(bar->rect.x + bar->rect.w - 20);
+  const int beyond = static_cast<int>(bar->rect.x + bar->rect.w + 20);
+  const Frame start(loading);
+  loading.advance(40);  // about a quarter of the 166 ticks it takes to fill
+  const Frame quarter(loading);
+  loading.advance(2950);  // long past full: the mask is many bars wide by now
+  const Frame late(loading);
+  EXPECT_GT(quarter.brightness(left, y), start.brightness(left, y) + 200);
+  EXPECT_EQ(quarter.at(right, y), start.at(right, y)) << "not yet filled";
+  EXPECT_GT(late.brightness(right, y), start.brightness(right, y) + 200);
+  EXPECT_EQ(late.at(beyond, y), start.at(beyond, y)) << "the fill stays inside the bar";
+}
+
+}  // namespace

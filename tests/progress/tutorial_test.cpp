@@ -1,0 +1,92 @@
+#include "progress/tutorial.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_game.h"
+
+namespace {
+
+class Tutorial : public ::testing::Test {
+ protected:
+  Tutorial() { game.run("tap play_btn\ntap selectlvl_btn1"); }
+  void stepTo(int state) {
+    const char* buttons[] = {"tut_btn0",   "tut_yes",   "tut_btn2",  "tut_btn4",  "tut_btn5",
+                             "tut_btn6",   "tut_btn7",  "tut_btn8",  "tut_btn10", "tut_btn11",
+                             "tut_btn11b", "tut_btn12", "tut_btn13", "tut_btn14", "tut_btn15"};
+    for (int n = 1; n < state; ++n)
+      game.run(std::string("tap ") + buttons[n - 1]);
+  }
+  int step() { return game.stage().object("tut_mc")->state; }
+  TestGame game;
+};
+
+TEST_F(Tutorial, PlaysOnlyWhatItsStepsSay) {
+  struct Step {
+    const char* button;
+    const char* printed;
+    const char* highlight;
+  };
+  const Step steps[] = {
+      {"tut_btn0", "", "highlight -"},
+      {"tut_yes", "sound sndBtn\n", "highlight -"},
+      {"tut_btn2", "", "highlight -"},
+      {"tut_btn4", "sound sndGetitem\n", "highlight -"},
+      {"tut_btn5", "", "highlight -"},
+      {"tut_btn6", "", "highlight -"},
+      {"tut_btn7", "sound sndGetitem\n", "highlight -"},
+      {"tut_btn8", "", "highlight 2"},
+      {"tut_btn10", "", "highlight 1"},
+      {"tut_btn11", "sound sndCrash\n", "highlight -"},
+      {"tut_btn11b", "sound sndGetitem\n", "highlight -"},
+      {"tut_btn12", "", "highlight -"},
+      {"tut_btn13", "", "highlight -"},
+      {"tut_btn14", "", "highlight 3"},
+      {"tut_btn15", "sound sndOpendoor\n", "highlight -"},
+      {"tut_btn19", "sound sndGetitem\nsave level02 true\nflush\nscene 28\n", "highlight -"},
+  };
+  for (const Step& s : steps) {
+    EXPECT_EQ(game.run(std::string("tap ") + s.button), s.printed) << s.button;
+    EXPECT_EQ(game.ask("highlight"), s.highlight) << s.button;
+  }
+  // Level 1 counts as done, and nothing else changed: no room flag, no item, nothing selected.
+  EXPECT_EQ(game.ask("store"), "store level02=true");
+  for (const std::string& flag : game.stage().state().roomFlags())
+    EXPECT_FALSE(game.stage().state().flag(flag)) << flag;
+  EXPECT_EQ(game.ask("items"), "items");
+}
+
+TEST_F(Tutorial, DecliningPlaysRoom01WithoutOpeningLevel2) {
+  stepTo(2);
+  EXPECT_EQ(game.run("tap tut_no"), "sound sndBtn\nscene 20\n");
+  EXPECT_EQ(game.ask("flag testLevel02"), "flag testLevel02 false");
+  EXPECT_EQ(game.ask("store"), "store");
+}
+
+TEST_F(Tutorial, PicturesOfRoom01DoNothing) {
+  // The box on the floor, and the hammer in the bar.
+  EXPECT_EQ(game.run("tapat 155 565"), "miss\n");
+  stepTo(5);
+  EXPECT_EQ(game.run("tapat 1220 136\ntap s01_hammer"), "miss\nerror: s01_hammer is not shown\n");
+  EXPECT_EQ(step(), 5);
+  EXPECT_EQ(game.ask("flag hammer_pos_01"), "flag hammer_pos_01 false");
+  EXPECT_EQ(game.ask("items"), "items");
+}
+
+TEST_F(Tutorial, LeavingMidwayKeepsItsHighlightUntilALevelStarts) {
+  stepTo(9);
+  EXPECT_EQ(game.ask("highlight"), "highlight 2");
+  game.run("tap menu_btn");
+  EXPECT_EQ(game.ask("highlight"), "highlight 2");
+  game.run("tap play_btn\ntap selectlvl_btn12");
+  EXPECT_EQ(game.ask("highlight"), "highlight -");
+}
+
+TEST_F(Tutorial, ChoosingLevel1AgainStartsFromTheFirstStep) {
+  stepTo(16);
+  game.run("tap tut_btn19\ntap menu_btn\ntap play_btn\ntap selectlvl_btn1");
+  EXPECT_EQ(game.ask("scene"), "scene 19 tut");
+  EXPECT_EQ(step(), 1);
+  EXPECT_EQ(game.ask("flag itut"), "flag itut true");
+}
+
+}  // namespace
