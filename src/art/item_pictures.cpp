@@ -132,7 +132,8 @@ void box2(Canvas& c, const Piece& p) {
   inDesign(c, p.at, 120, 100, [&] { crate(c, {4, 2, 112, 88}, p.palette, BoxForm::kBroken); });
 }
 
-// The other items, as colour emoji until their rooms draw them.
+// The other items, as colour emoji until their rooms draw them. Room 04's "switch" waits for its
+// room: the menus' sound switches use that key for now (progress/menu_looks.h).
 struct Emoji {
   std::string_view item;
   std::string_view glyph;
@@ -165,9 +166,8 @@ constexpr Emoji kEmoji[] = {
     {"rem", "🎛️"},    {"robot", "🤖"},      {"robot2", "🤖"},   {"rock", "🪨"},
     {"sandwitch", "🥪"}, {"scissors", "✂️"}, {"sd", "💾"},          {"shirt", "👕"},
     {"shirt2", "👕"},       {"soap", "🧼"},       {"soap2", "🧼"},    {"spray", "🧯"},
-    {"switch", "🔌"},       {"tab", "🧩"},        {"tank", "🛢️"},  {"tank2", "🛢️"},
-    {"tank3", "🛢️"},  {"towel", "🧣"},      {"vase", "🏺"},     {"wire", "➰"},
-    {"wrench", "🔧"},
+    {"tab", "🧩"},       {"tank", "🛢️"},    {"tank2", "🛢️"}, {"tank3", "🛢️"},
+    {"towel", "🧣"},     {"vase", "🏺"},       {"wire", "➰"},        {"wrench", "🔧"},
 };
 
 void emoji(Canvas& c, const Piece& p) {
