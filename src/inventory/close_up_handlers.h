@@ -4,7 +4,8 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
+
+#include "shell/fixed_list.h"
 
 struct close1 {};  // the close button: the item stays selected
 
@@ -12,11 +13,11 @@ struct close1 {};  // the close button: the item stays selected
 struct CloseUpUse {
   std::string_view fnc;
   std::string_view needs;  // must be selected; empty: any tap acts
-  std::vector<std::string_view> sounds;
-  std::vector<std::string_view> hide;  // buttons that leave the bar
-  std::vector<std::string_view> show;  // buttons that join it
-  std::string_view setUsed;            // item whose used flag is set, if any
-  bool step = true;                    // then show the next state
+  FixedList<std::string_view, 4> sounds;
+  FixedList<std::string_view, 6> hide;  // buttons that leave the bar
+  FixedList<std::string_view, 6> show;  // buttons that join it
+  std::string_view setUsed;             // item whose used flag is set, if any
+  bool step = true;                     // then show the next state
 };
 
 // Family 2: take the item of the hotspot's name out of `examined`, then close the overlay.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
+#include "shell/fixed_list.h"
 
 #include "shell/tapped.h"
 
@@ -24,8 +24,8 @@ struct LockSolved {
   std::string flag;  // empty: the lock keeps no flag
   std::string_view sound;
   std::string_view room;
-  std::vector<std::string_view> hide;  // items whose buttons leave the bar; empty names skipped
-  std::vector<std::string_view> show;  // items whose buttons join it
+  FixedList<std::string_view, 6> hide;  // items whose buttons leave the bar; empty names skipped
+  FixedList<std::string_view, 6> show;  // items whose buttons join it
   std::variant<ShowScene, StepCloseUp> then;
 };
 

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
+#include "shell/fixed_list.h"
 
 #include "puzzles/colours.h"
 
@@ -43,7 +43,7 @@ struct checkChar_fnc1 {       // a refusal plays sndBeepreset, not sndClosed
   int scene = 0;
 };
 struct checkRom_fnc {
-  std::vector<std::string_view> solution;  // one numeral per wheel
+  FixedList<std::string_view, 9> solution;  // one numeral per wheel
   std::string_view sound;
   std::string_view hide;
   int scene = 0;
@@ -73,7 +73,7 @@ struct checkOrd_fnc1 {  // ch_<LL> must have counted `required` taps in order
 };
 struct arrBtn_fnc1 {};  // arrow button s<LL>_arr<k>: appends k to x_<LL>
 struct checkArr_fnc1 {  // a refusal also empties x_<LL>
-  std::vector<int> solution;
+  FixedList<int, 16> solution;
   std::string_view sound;
   std::string_view hide;
   int scene = 0;
@@ -82,10 +82,10 @@ struct checkArr_fnc1 {  // a refusal also empties x_<LL>
 // --- colour cells: the tint of s<LL>_col<k> ---
 
 struct colBtn_fnc1 {
-  std::vector<std::uint32_t> cycle;
+  FixedList<std::uint32_t, 8> cycle;
 };
 struct checkCol_fnc1 {
-  std::vector<std::uint32_t> solution;
+  FixedList<std::uint32_t, 9> solution;
   std::string_view sound;
   std::string_view hide;
   int scene = 0;
@@ -96,14 +96,14 @@ struct checkCol_fnc1 {
 struct angBtn_fnc2 {  // rotation, kept above -180 and up to 180
   int step = 0;       // degrees a tap
 };
-struct checkAng_fnc1 {        // exact angles
-  std::vector<int> solution;  // in normalised form: -90, not 270
+struct checkAng_fnc1 {          // exact angles
+  FixedList<int, 16> solution;  // in normalised form: -90, not 270
   std::string_view sound;
   std::string_view hide;
   int scene = 0;
 };
 struct checkAng_fnc2 {  // angles modulo a half turn: 180 reads as 0, -135 as 45
-  std::vector<int> solution;
+  FixedList<int, 16> solution;
   std::string_view sound;
   std::string_view hide;
   int scene = 0;
@@ -175,10 +175,10 @@ struct DialPairTurn {
 struct DialPairCheck {
   std::string_view fnc;
   std::array<int, 2> solution{};
-  std::string_view solved;             // the flag set on success; empty: none
-  std::vector<std::string_view> hide;  // items whose buttons leave the bar
-  std::vector<std::string_view> show;  // items whose buttons join it
-  int by = 1;                          // the overlay's step on success
+  std::string_view solved;              // the flag set on success; empty: none
+  FixedList<std::string_view, 6> hide;  // items whose buttons leave the bar
+  FixedList<std::string_view, 6> show;  // items whose buttons join it
+  int by = 1;                           // the overlay's step on success
 };
 // The constants of the close-up overlay: room 04's code and room 09's dial pair.
 namespace examine_mc {

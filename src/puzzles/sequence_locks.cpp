@@ -51,7 +51,8 @@ void run(GameStage& stage, const Tapped& tapped, const arrBtn_fnc1&) {
 
 void run(GameStage& stage, const Tapped& tapped, const checkArr_fnc1& h) {
   const std::string list = names::arrowList(tapped.room());
-  if (stage.state().list(list) == h.solution) {
+  const std::vector<int>& entered = stage.state().list(list);
+  if (std::equal(entered.begin(), entered.end(), h.solution.begin(), h.solution.end())) {
     lockSolved(stage, tapped, "arr", h.sound, h.hide, h.scene);
     return;
   }
@@ -65,8 +66,8 @@ void run(GameStage& stage, const Tapped& tapped, const colBtn_fnc1& h) {
   DisplayObject* cell = stage.object(tapped.name, tapped.scope);
   if (!cell || h.cycle.empty()) return;
   // A cell still in its drawn colour, or in one the cycle lacks, starts the cycle.
-  std::uint32_t next = h.cycle.front();
-  if (cell->tint && (*cell->tint & kRgb) != h.cycle.back()) {
+  std::uint32_t next = h.cycle[0];
+  if (cell->tint && (*cell->tint & kRgb) != h.cycle[h.cycle.size() - 1]) {
     const auto last = h.cycle.end() - 1;
     const auto at = std::find(h.cycle.begin(), last, *cell->tint & kRgb);
     if (at != last) next = *(at + 1);

@@ -51,6 +51,10 @@ struct Handler {
   Call call;
 };
 
+// Room tables copy handlers by the hundred; kept trivially copyable, a copy is plain bytes rather
+// than a ninety-way visit the compiler must generate at every hotspot (lists: FixedList).
+static_assert(std::is_trivially_copyable_v<Handler::Call>);
+
 struct EntryRule {
   using Rule = std::variant<HideIf, ShowIf, StartUp, RoomEntry, SetNumber, EmptyList, EnterStateIf,
                             ScatterTiles, ActiveIf, LockOverlays, ShowSwitch, TutorialEntry>;

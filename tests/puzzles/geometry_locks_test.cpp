@@ -231,7 +231,7 @@ struct DialRow {
   std::string_view room;
   int scene;
   int step;
-  std::vector<int> solution;
+  FixedList<int, 16> solution;
   std::vector<int> taps;
   std::string_view sound;
   std::string_view hide;

@@ -85,7 +85,7 @@ struct ArrowRow {
   std::string_view room;
   int scene;
   int buttons;
-  std::vector<int> solution;
+  FixedList<int, 16> solution;
   std::string_view sound;
   std::string_view hide;
   int target;
@@ -125,7 +125,7 @@ TEST(ArrowSequence, EverySequenceInUseOpensItsLock) {
     const std::string room(row.room);
     game.run("tap s" + room + "_back2\ntap s" + room + "_1box");
     EXPECT_EQ(game.ask("value x_" + room), "value x_" + room);
-    tapArrows(game, row.solution);
+    tapArrows(game, {row.solution.begin(), row.solution.end()});
     game.expectOpens(row.sound, row.target);
   }
 }
@@ -142,7 +142,7 @@ TEST(ArrowSequence, ARefusedSequenceIsEmptiedAndTheSolutionThenOpens) {
     tapArrows(game, entry);
     game.expectRefuses();
     EXPECT_EQ(game.ask("value x_13"), "value x_13");
-    tapArrows(game, kArrowRows[0].solution);
+    tapArrows(game, {kArrowRows[0].solution.begin(), kArrowRows[0].solution.end()});
     game.expectOpens("Opendrwr", 223);
   }
 }
@@ -162,8 +162,8 @@ TEST(ArrowSequence, TheSequenceHasNoLengthLimitAndSurvivesTheSuccess) {
 struct ColourRow {
   std::string_view room;
   int scene;
-  std::vector<std::uint32_t> cycle;
-  std::vector<std::uint32_t> solution;
+  FixedList<std::uint32_t, 8> cycle;
+  FixedList<std::uint32_t, 9> solution;
   std::vector<int> taps;  // from a fresh showing, per cell
   std::string_view sound;
   std::string_view hide;

@@ -78,8 +78,8 @@ struct LockRow {
   std::string_view room;
   int scene;
   int wheels;
-  std::vector<std::string_view> solution;  // one value per wheel
-  std::vector<int> taps;                   // from a fresh showing, per wheel
+  FixedList<std::string_view, 9> solution;  // one value per wheel
+  std::vector<int> taps;                    // from a fresh showing, per wheel
   std::string_view sound;
   std::string_view hide;
   int target;
@@ -104,7 +104,7 @@ const std::vector<LockRow> kLockRows{
 };
 // clang-format on
 
-std::string joined(const std::vector<std::string_view>& places) {
+std::string joined(const FixedList<std::string_view, 9>& places) {
   std::string text;
   for (std::string_view place : places)
     text += place;
