@@ -132,42 +132,41 @@ void box2(Canvas& c, const Piece& p) {
   inDesign(c, p.at, 120, 100, [&] { crate(c, {4, 2, 112, 88}, p.palette, BoxForm::kBroken); });
 }
 
-// The other items, as colour emoji until their rooms draw them. Room 04's "switch" waits for its
-// room: the menus' sound switches use that key for now (progress/menu_looks.h).
+// The other items, as colour emoji until their rooms' art draws them.
 struct Emoji {
   std::string_view item;
   std::string_view glyph;
 };
 
 constexpr Emoji kEmoji[] = {
-    {"arrow", "🏹"},     {"axe", "🪓"},        {"bag", "👜"},         {"bag2", "👜"},
-    {"ball", "⚽"},         {"ball2", "⚽"},         {"ballon", "🎈"},      {"ballon2", "🎈"},
-    {"bear", "🧸"},      {"board", "🪵"},      {"board2", "🪵"},   {"bok1", "📕"},
-    {"bok2", "📗"},         {"book", "📖"},          {"bottle", "🍾"},   {"bottles", "🍶"},
-    {"bow", "🏹"},       {"bow2", "🏹"},       {"brush", "🖌️"}, {"bulb", "💡"},
-    {"bulb2", "💡"},        {"bulb3", "💡"},         {"cage", "🪤"},     {"cage2", "🪤"},
-    {"can", "🥫"},       {"can2", "🥫"},       {"cheese", "🧀"},   {"chips", "🍟"},
-    {"cigar", "🚬"},        {"cigar2", "🚬"},        {"cigar3", "🚬"},      {"cleaner", "🧽"},
-    {"cleaner2", "🧽"},  {"clock", "⏰"},         {"clock2", "⏰"},      {"coke", "🥤"},
-    {"copter", "🚁"},       {"cup", "🍵"},           {"cup2", "🍵"},        {"dia", "💎"},
-    {"dish", "🍽️"},   {"dish2", "🍽️"},   {"drum", "🥁"},     {"drum2", "🥁"},
-    {"eggs", "🥚"},      {"funnel", "🍸"},        {"gift", "🎁"},        {"gift2", "🎁"},
-    {"gramo", "📻"},        {"gramo2", "📻"},        {"guitar", "🎸"},      {"gun", "🔫"},
-    {"hand", "✋"},         {"handle", "🪝"},     {"head", "🗿"},        {"hint", "📜"},
-    {"horn", "📯"},         {"ink", "🖋️"},     {"ink2", "🖋️"},  {"iron", "♨️"},
-    {"knife", "🔪"},        {"ladder", "🪜"},     {"lamp", "🪔"},     {"lamp2", "🔦"},
-    {"laser", "🔦"},        {"laser2", "🔦"},        {"letter", "✉️"}, {"letter2", "📨"},
-    {"lighter", "🔥"},      {"matches", "🔥"},       {"milk", "🥛"},     {"mobile", "📱"},
-    {"mobile2", "📱"},      {"mug", "☕"},           {"mug2", "☕"},        {"nail", "📌"},
-    {"opener", "🪛"},    {"pan", "🍳"},           {"paper", "📄"},       {"paper2", "📃"},
-    {"paper3", "📃"},       {"perfume", "🧴"},    {"pig", "🐷"},         {"pig2", "🐖"},
-    {"pipe", "🪈"},      {"pliers", "🗜️"},  {"pot", "🍲"},         {"pot2", "🍲"},
-    {"powder", "🧂"},    {"prism", "💠"},         {"ps", "🎮"},          {"pyramid", "🔺"},
-    {"rem", "🎛️"},    {"robot", "🤖"},      {"robot2", "🤖"},   {"rock", "🪨"},
-    {"sandwitch", "🥪"}, {"scissors", "✂️"}, {"sd", "💾"},          {"shirt", "👕"},
-    {"shirt2", "👕"},       {"soap", "🧼"},       {"soap2", "🧼"},    {"spray", "🧯"},
-    {"tab", "🧩"},       {"tank", "🛢️"},    {"tank2", "🛢️"}, {"tank3", "🛢️"},
-    {"towel", "🧣"},     {"vase", "🏺"},       {"wire", "➰"},        {"wrench", "🔧"},
+    {"arrow", "🏹"},    {"axe", "🪓"},     {"bag", "👜"},          {"bag2", "👜"},
+    {"ballon", "🎈"},      {"ballon2", "🎈"},    {"bear", "🧸"},      {"board", "🪵"},
+    {"board2", "🪵"},   {"bok1", "📕"},       {"bok2", "📗"},         {"book", "📖"},
+    {"bottle", "🍾"},   {"bottles", "🍶"},    {"bow", "🏹"},       {"bow2", "🏹"},
+    {"brush", "🖌️"}, {"bulb", "💡"},       {"bulb2", "💡"},        {"bulb3", "💡"},
+    {"cage", "🪤"},     {"cage2", "🪤"},   {"can", "🥫"},       {"can2", "🥫"},
+    {"cheese", "🧀"},   {"chips", "🍟"},      {"cigar", "🚬"},        {"cigar2", "🚬"},
+    {"cigar3", "🚬"},      {"cleaner", "🧽"}, {"cleaner2", "🧽"},  {"clock", "⏰"},
+    {"clock2", "⏰"},      {"coke", "🥤"},    {"copter", "🚁"},       {"cup", "🍵"},
+    {"cup2", "🍵"},        {"dia", "💎"},        {"dish", "🍽️"},   {"dish2", "🍽️"},
+    {"drum", "🥁"},     {"drum2", "🥁"},   {"eggs", "🥚"},      {"funnel", "🍸"},
+    {"gift", "🎁"},        {"gift2", "🎁"},      {"gramo", "📻"},        {"gramo2", "📻"},
+    {"guitar", "🎸"},      {"gun", "🔫"},        {"hand", "✋"},         {"handle", "🪝"},
+    {"head", "🗿"},        {"hint", "📜"},       {"horn", "📯"},         {"ink", "🖋️"},
+    {"ink2", "🖋️"},  {"iron", "♨️"},  {"knife", "🔪"},        {"ladder", "🪜"},
+    {"lamp", "🪔"},     {"lamp2", "🔦"},      {"laser", "🔦"},        {"laser2", "🔦"},
+    {"letter", "✉️"}, {"letter2", "📨"},    {"lighter", "🔥"},      {"matches", "🔥"},
+    {"milk", "🥛"},     {"mobile", "📱"},     {"mobile2", "📱"},      {"mug", "☕"},
+    {"mug2", "☕"},        {"nail", "📌"},       {"opener", "🪛"},    {"pan", "🍳"},
+    {"paper", "📄"},       {"paper2", "📃"},     {"paper3", "📃"},       {"perfume", "🧴"},
+    {"pig", "🐷"},         {"pig2", "🐖"},       {"pipe", "🪈"},      {"pliers", "🗜️"},
+    {"pot", "🍲"},         {"pot2", "🍲"},       {"powder", "🧂"},    {"prism", "💠"},
+    {"ps", "🎮"},          {"pyramid", "🔺"},    {"rem", "🎛️"},    {"robot", "🤖"},
+    {"robot2", "🤖"},   {"rock", "🪨"},    {"sandwitch", "🥪"}, {"scissors", "✂️"},
+    {"shirt", "👕"},       {"shirt2", "👕"},     {"soap", "🧼"},      {"soap2", "🧼"},
+    {"spray", "🧯"},    {"tab", "🧩"},     {"tank", "🛢️"},   {"tank2", "🛢️"},
+    {"tank3", "🛢️"}, {"towel", "🧣"},   {"vase", "🏺"},      {"wire", "➰"},
+    {"wrench", "🔧"},
 };
 
 void emoji(Canvas& c, const Piece& p) {

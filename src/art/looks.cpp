@@ -9,6 +9,7 @@
 #include "art/rooms/room_art.h"
 #include "art/screen_pictures.h"
 #include "art/ui_pictures.h"
+#include "art/widget_pictures.h"
 
 namespace art {
 
@@ -18,8 +19,8 @@ namespace {
 const std::vector<Look>& table() {
   static const std::vector<Look> looks = [] {
     std::vector<Look> all;
-    for (std::span<const Look> part :
-         {controlLooks(), screenLooks(), loadingLooks(), propLooks(), itemLooks(), room01Looks()}) {
+    for (std::span<const Look> part : {controlLooks(), screenLooks(), loadingLooks(), propLooks(),
+                                       itemLooks(), widgetLooks(), room01Looks(), room04Looks()}) {
       all.insert(all.end(), part.begin(), part.end());
     }
     std::sort(all.begin(), all.end(), [](const Look& a, const Look& b) { return a.key < b.key; });

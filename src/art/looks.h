@@ -22,6 +22,15 @@
 //                       large on it, where the state's hotspots expect it (box-closed,
 //                       box-broken). Drawn by the item's room.
 //   room-plain          a room whose art is not written yet.
+//   puzzle controls     wheel (a combination wheel's drum), wheel-text (its value field: the
+//                       text, large and dark), symbol (a clip: state 1 to 6 shows symbol 0 to
+//                       5), colour-cell (its tint), dial (points up at rotation 0), slider (the
+//                       handle), size-shape, level-bar (tint or blue), bright-cell (a lamp
+//                       faded by its opacity), order-button (round, lettered by its text),
+//                       arrow-up/-right/-down/-left, enter, reset, play; the arrow console's
+//                       console-off, console-on, console-solved and console-text; the tile
+//                       board's board-folder, folder, board-tiles, tile (its part of the
+//                       board's picture) and board-solved.
 //   the game's own      loading, loading-bar, loading-fill, gear (the loading screen); back,
 //                       close, slot, closeup (the close-up's veil), level-number, button (a push
 //                       button lettered with its text). The menus' own keys are listed in

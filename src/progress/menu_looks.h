@@ -13,7 +13,7 @@ namespace look {
 // --- objects ---
 inline constexpr std::string_view kButton = "button";  // a push button labelled with its text
 inline constexpr std::string_view kSwitch =
-    "switch";  // a sound switch's button, its state in its text
+    "sound-switch";  // a sound switch's button, its state in its text
 inline constexpr std::string_view kLevelButton =
     "level";                                       // a square level button; text: the number
 inline constexpr std::string_view kLock = "lock";  // a padlock covering a level button

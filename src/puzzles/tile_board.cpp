@@ -11,11 +11,10 @@ constexpr int kColumns = 4;
 constexpr double kTileSize = 150;
 constexpr double kQuarterTurn = 90;
 
-// The tiles fill a 4 x 3 grid in the middle of the close-up; the folder covers the same place.
-constexpr Rect kFolderAt{280, 170, 600, 450};
 Rect tileAt(int k) {
   const int column = (k - 1) % kColumns, row = (k - 1) / kColumns;
-  return {kFolderAt.x + column * kTileSize, kFolderAt.y + row * kTileSize, kTileSize, kTileSize};
+  return {TileBoard::kBoardAt.x + column * kTileSize, TileBoard::kBoardAt.y + row * kTileSize,
+          kTileSize, kTileSize};
 }
 
 }  // namespace
@@ -24,7 +23,7 @@ TileBoard::TileBoard(const TileBoardRow& row) {
   closed_ = {.number = kFolderState,
              .look = "board-folder",
              .objects = {{.name = row.folder,
-                          .at = kFolderAt,
+                          .at = TileBoard::kBoardAt,
                           .look = "folder",
                           .tap = TileFolder{.fnc = row.folderFnc, .solved = row.solved}}}};
   tiles_ = {

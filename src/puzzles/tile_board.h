@@ -31,6 +31,9 @@ struct TileBoardRow {
 class TileBoard {
  public:
   static constexpr int kTiles = 12;
+  // The 4 x 3 grid of tiles in the middle of the close-up; the folder covers the same place, and
+  // each tile shows the part of the board's picture drawn here.
+  static constexpr Rect kBoardAt{280, 170, 600, 450};
 
   explicit TileBoard(const TileBoardRow& row);
   TileBoard(const TileBoard&) = delete;

@@ -55,7 +55,9 @@ TEST(LooksTest, KeysAreUniqueAndItemNamesDrawItems) {
     items.insert(look.key);
   TestGame game;
   for (const RoomItem& item : game.stage().content().items) {
-    EXPECT_TRUE(items.count(item.item.name)) << item.item.name << " has no item picture";
+    // A room's own items may be drawn by its art module; the keys stay unique either way.
+    EXPECT_TRUE(items.count(item.item.name) || art::findLook(item.item.name))
+        << item.item.name << " has no item picture";
   }
   for (const art::Look& look : art::itemLooks()) {
     EXPECT_EQ(art::findLook(look.key), look.draw) << look.key << " is also another picture's key";

@@ -9,5 +9,6 @@
 namespace art {
 
 std::span<const Look> room01Looks();
+std::span<const Look> room04Looks();
 
 }  // namespace art

@@ -1,0 +1,655 @@
+// Room 04: a cool blue study. Down the room, the exit door stands between a picture on the left
+// and the small switch place on the right; the rack with its vase and safe is at the left, the
+// basket on the floor at the right, and a ball lies on the rug. The views up close keep the
+// same places: the door view shows the rack's edge, the switch place and the basket around it.
+// The hint paper's front shows the bag's padlock and says to turn it over; its back gives the
+// four digits in the padlock's own wheels.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "art/interior.h"
+#include "art/props.h"
+#include "art/rooms/room_art.h"
+#include "art/ui_pictures.h"
+
+namespace art {
+
+namespace {
+
+constexpr Color kInk = rgb(0x1F2A36);
+constexpr Color kPaper = rgb(0xF7F1DE);
+constexpr Color kSteel = rgb(0x8E9BA6);
+constexpr Color kLeather = rgb(0x8A4B2A);
+
+// Draws in a w x h design space fitted into r, so an item keeps its shape in a slot, on a
+// shelf or large in a close-up.
+template <class F>
+void inDesign(Canvas& c, const Rect& r, double w, double h, F&& draw) {
+  const Rect f = fitted(inset(r, std::min(r.w, r.h) * 0.08), w, h);
+  c.save();
+  c.translate(f.x, f.y);
+  c.scale(f.w / w, f.h / h);
+  draw();
+  c.restore();
+}
+
+// --- the room's things ---
+
+// A rubber ball, red with a white band, centred at (cx, cy).
+void ballShape(Canvas& c, double cx, double cy, double r) {
+  floorShadow(c, cx, cy + r * 0.95, r * 0.85, r * 0.14, 0.35);
+  circlePath(c, cx, cy, r);
+  c.fillAndStroke(radial(cx - r * 0.35, cy - r * 0.4, r * 1.5,
+                         {{0, rgb(0xFF7A66)}, {0.55, rgb(0xD63A2A)}, {1, rgb(0x7E1A10)}}),
+                  rgb(0x4A0E08), r * 0.05);
+  c.save();
+  circlePath(c, cx, cy, r);
+  c.clip();
+  c.moveTo(cx - r, cy - r * 0.05);
+  c.curveTo(cx - r * 0.3, cy + r * 0.35, cx + r * 0.3, cy + r * 0.35, cx + r, cy - r * 0.05);
+  c.lineTo(cx + r, cy + r * 0.3);
+  c.curveTo(cx + r * 0.3, cy + r * 0.7, cx - r * 0.3, cy + r * 0.7, cx - r, cy + r * 0.3);
+  c.closePath();
+  c.fill(rgb(0xF4F0E6));
+  c.restore();
+  ellipsePath(c, cx - r * 0.38, cy - r * 0.45, r * 0.22, r * 0.13);
+  c.fill(rgb(0xFFFFFF, 0.55));
+}
+
+// The ball cut open: a dark gash across it where the screwdriver lies.
+void cutBallShape(Canvas& c, double cx, double cy, double r) {
+  ballShape(c, cx, cy, r);
+  c.moveTo(cx - r * 0.85, cy - r * 0.1);
+  c.curveTo(cx - r * 0.3, cy - r * 0.42, cx + r * 0.3, cy - r * 0.42, cx + r * 0.85, cy - r * 0.1);
+  c.curveTo(cx + r * 0.3, cy + r * 0.18, cx - r * 0.3, cy + r * 0.18, cx - r * 0.85, cy - r * 0.1);
+  c.closePath();
+  c.fillAndStroke(rgb(0x240806), rgb(0x5E120A), r * 0.04);
+}
+
+// A screwdriver along the x axis from its handle's end at the origin, `len` long.
+void screwdriverShape(Canvas& c, double len) {
+  const double hl = len * 0.42, t = len * 0.07;
+  const Rect handle{0, -t, hl, 2 * t};
+  roundRectPath(c, handle, t);
+  c.fillAndStroke(vertical(handle, rgb(0xFFD34D), rgb(0xC98A0B)), rgb(0x5A3C00), len * 0.012);
+  for (double f : {0.2, 0.4, 0.6, 0.8})
+    line(c, {hl * f, -t * 0.7}, {hl * f, t * 0.7}, rgb(0x8A5C00, 0.6), len * 0.01);
+  const Rect ferrule{hl - 2, -t * 0.55, len * 0.05, t * 1.1};
+  fillRect(c, ferrule, vertical(ferrule, rgb(0xE8ECEF), rgb(0x78838C)));
+  const Rect shaft{hl + len * 0.05 - 2, -t * 0.22, len * 0.46, t * 0.44};
+  fillRect(c, shaft, vertical(shaft, rgb(0xF2F5F7), rgb(0x6B7780)));
+  // The flat blade at the tip.
+  fillPolygon(c,
+              {{shaft.x + shaft.w, -t * 0.22},
+               {len, -t * 0.34},
+               {len, t * 0.34},
+               {shaft.x + shaft.w, t * 0.22}},
+              rgb(0x9AA5AD));
+}
+
+// A lever switch on its plate; `up` is thrown.
+void leverSwitch(Canvas& c, const Rect& r, bool up) {
+  const Rect plate{r.x + r.w * 0.2, r.y + r.h * 0.3, r.w * 0.6, r.h * 0.55};
+  roundRectPath(c, plate, r.w * 0.06);
+  c.fillAndStroke(vertical(plate, rgb(0x5B6770), rgb(0x2E363C)), rgb(0x15191C), 3);
+  const double px = plate.centreX(), py = plate.y + plate.h * 0.55;
+  const double ey = up ? r.y + r.h * 0.05 : r.y + r.h * 0.98;
+  line(c, {px, py}, {px, ey}, rgb(0xC9D1D6), r.w * 0.09);
+  circlePath(c, px, ey, r.w * 0.13);
+  c.fillAndStroke(radial(px - r.w * 0.04, ey - r.w * 0.04, r.w * 0.16,
+                         {{0, rgb(0xFF8A70)}, {1, rgb(0xB0261A)}}),
+                  rgb(0x4A0E08), 2);
+  circlePath(c, px, py, r.w * 0.08);
+  c.fill(rgb(0x15191C));
+}
+
+// A lidded vase; open, its lid lies on its side next to it.
+void vase(Canvas& c, const Rect& r, const Palette& p, bool open) {
+  const double cx = r.centreX(), b = r.y + r.h;
+  floorShadow(c, cx, b, r.w * 0.4, r.h * 0.04, 0.3);
+  c.moveTo(cx - r.w * 0.18, r.y + r.h * 0.2);
+  c.curveTo(cx - r.w * 0.55, r.y + r.h * 0.45, cx - r.w * 0.4, b - r.h * 0.08, cx - r.w * 0.2, b);
+  c.lineTo(cx + r.w * 0.2, b);
+  c.curveTo(cx + r.w * 0.4, b - r.h * 0.08, cx + r.w * 0.55, r.y + r.h * 0.45, cx + r.w * 0.18,
+            r.y + r.h * 0.2);
+  c.closePath();
+  c.fillAndStroke(horizontal(r, lighter(p.accent, 0.25), darker(p.accent, 0.35)),
+                  darker(p.accent, 0.6), 2.5);
+  for (double f : {0.45, 0.7})
+    line(c, {cx - r.w * 0.4, r.y + r.h * f}, {cx + r.w * 0.4, r.y + r.h * f}, rgb(0xF4E2B0, 0.8),
+         4);
+  const Rect mouth{cx - r.w * 0.22, r.y + r.h * 0.14, r.w * 0.44, r.h * 0.08};
+  if (open) {
+    ellipsePath(c, mouth.centreX(), mouth.centreY(), mouth.w / 2, mouth.h / 2);
+    c.fillAndStroke(rgb(0x1A0E06), darker(p.accent, 0.6), 2);
+    // The lid, set down beside the vase.
+    const Rect lid{r.x - r.w * 0.32, b - r.h * 0.14, r.w * 0.36, r.h * 0.14};
+    ellipsePath(c, lid.centreX(), lid.y + lid.h * 0.6, lid.w / 2, lid.h * 0.4);
+    c.fillAndStroke(darker(p.accent, 0.1), darker(p.accent, 0.6), 2);
+    circlePath(c, lid.centreX(), lid.y + lid.h * 0.2, lid.h * 0.3);
+    c.fill(rgb(0xF4E2B0));
+    return;
+  }
+  roundRectPath(c, {mouth.x - 4, mouth.y - r.h * 0.04, mouth.w + 8, mouth.h + r.h * 0.02}, 6);
+  c.fillAndStroke(darker(p.accent, 0.1), darker(p.accent, 0.6), 2);
+  circlePath(c, cx, mouth.y - r.h * 0.07, r.w * 0.07);
+  c.fillAndStroke(rgb(0xF4E2B0), darker(p.accent, 0.6), 2);
+}
+
+// The rack: a wooden shelving unit, the vase on its upper shelf, the safe on its lower one.
+// r is the unit's outside; its shelves are at 52% and 92% of its height.
+void rack(Canvas& c, const Rect& r, const Palette& p, bool vaseOpen, bool safeOpen) {
+  floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.55, r.h * 0.03, 0.35);
+  const double post = r.w * 0.04;
+  fillRect(c, r, rgb(0x1A120C, 0.55));
+  for (double x : {r.x, r.x + r.w - post})
+    fillRect(c, {x, r.y, post, r.h},
+             horizontal({x, 0, post, 1}, lighter(p.wood, 0.15), p.woodDark));
+  for (double f : {0.0, 0.52, 0.92}) {
+    const Rect board{r.x, r.y + r.h * f, r.w, r.h * 0.035};
+    fillRect(c, board, vertical(board, lighter(p.wood, 0.2), p.woodDark));
+  }
+  const double upper = r.y + r.h * 0.52, lower = r.y + r.h * 0.92;
+  // A few books at the upper shelf's right end, so it reads as a shelf and not a box.
+  const std::array<Color, 4> spines{p.accent, rgb(0x3E6E8E), rgb(0xD9B44A), rgb(0x4F7A4C)};
+  for (int i = 0; i < 4; ++i) {
+    const double bw = r.w * 0.045, bh = r.h * (0.26 + 0.03 * (i % 2));
+    const Rect book{r.x + r.w * 0.74 + i * bw * 1.08, upper - bh, bw, bh};
+    fillRect(c, book, vertical(book, lighter(spines[i], 0.15), darker(spines[i], 0.25)));
+  }
+  vase(c, {r.x + r.w * 0.1, upper - r.h * 0.38, r.w * 0.25, r.h * 0.38}, p, vaseOpen);
+  safe(
+      c,
+      {r.x + r.w * 0.46, upper + r.h * 0.035 + r.h * 0.025, r.w * 0.44, lower - upper - r.h * 0.06},
+      p, safeOpen);
+}
+
+// A woven basket; r is its body, the rim on top.
+void basket(Canvas& c, const Rect& r, const Palette& p) {
+  floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.55, r.h * 0.08, 0.4);
+  const Color straw = rgb(0xC89A55);
+  c.moveTo(r.x, r.y);
+  c.lineTo(r.x + r.w, r.y);
+  c.lineTo(r.x + r.w * 0.9, r.y + r.h);
+  c.lineTo(r.x + r.w * 0.1, r.y + r.h);
+  c.closePath();
+  c.fillAndStroke(vertical(r, lighter(straw, 0.1), darker(straw, 0.35)), darker(straw, 0.55), 2.5);
+  c.save();
+  polygonPath(
+      c,
+      {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w * 0.9, r.y + r.h}, {r.x + r.w * 0.1, r.y + r.h}});
+  c.clip();
+  for (double y = r.y + r.h * 0.12; y < r.y + r.h; y += r.h * 0.14)
+    line(c, {r.x, y}, {r.x + r.w, y}, darker(straw, 0.35), 2);
+  for (double x = r.x + r.w * 0.06; x < r.x + r.w; x += r.w * 0.08)
+    line(c, {x, r.y}, {x + (r.centreX() - x) * 0.2, r.y + r.h}, darker(straw, 0.25), 1.5);
+  c.restore();
+  const Rect rim{r.x - r.w * 0.03, r.y - r.h * 0.06, r.w * 1.06, r.h * 0.12};
+  roundRectPath(c, rim, rim.h / 2);
+  c.fillAndStroke(vertical(rim, lighter(straw, 0.3), darker(straw, 0.2)), darker(straw, 0.55), 2);
+  // A red cloth lies in it, under whatever is kept there.
+  ellipsePath(c, r.centreX(), r.y - r.h * 0.02, r.w * 0.36, r.h * 0.06);
+  c.fill(darker(p.accent, 0.1));
+}
+
+enum class Place { kScrewed, kClosed, kEmpty, kFitted, kThrown };
+
+// The switch place on the wall. Screwed shut, it is a plate with four screws; behind it a grey
+// box with a door, which opens on the lever's socket. r is the plate or the box.
+void switchPlace(Canvas& c, const Rect& r, Place place) {
+  const Color grey = rgb(0xB7C0C7);
+  if (place == Place::kScrewed) {
+    dropShadow(c, r, r.w * 0.05);
+    roundRectPath(c, r, r.w * 0.05);
+    c.fillAndStroke(
+        linear(r.x, r.y, r.x + r.w, r.y + r.h, {{0, lighter(grey, 0.3)}, {1, darker(grey, 0.2)}}),
+        rgb(0x4A545B), 3);
+    const double s = std::min(r.w, r.h) * 0.07;
+    for (double fx : {0.12, 0.88})
+      for (double fy : {0.09, 0.91}) {
+        const double x = r.x + r.w * fx, y = r.y + r.h * fy;
+        circlePath(c, x, y, s);
+        c.fillAndStroke(
+            radial(x - s * 0.3, y - s * 0.3, s * 1.3, {{0, rgb(0xF4F6F7)}, {1, rgb(0x76828A)}}),
+            rgb(0x3A4248), 1.5);
+        line(c, {x - s * 0.7, y + s * 0.7}, {x + s * 0.7, y - s * 0.7}, rgb(0x3A4248), s * 0.3);
+      }
+    // A lightning sign says what is behind.
+    fillPolygon(c,
+                {{r.centreX() + r.w * 0.06, r.y + r.h * 0.3},
+                 {r.centreX() - r.w * 0.12, r.y + r.h * 0.54},
+                 {r.centreX(), r.y + r.h * 0.54},
+                 {r.centreX() - r.w * 0.06, r.y + r.h * 0.72},
+                 {r.centreX() + r.w * 0.12, r.y + r.h * 0.46},
+                 {r.centreX(), r.y + r.h * 0.46}},
+                rgb(0xE8B320));
+    return;
+  }
+  dropShadow(c, r, 6);
+  fillRoundRect(c, r, 8, rgb(0x3C454C));
+  const Rect inside = inset(r, r.w * 0.07);
+  if (place == Place::kClosed) {
+    roundRectPath(c, inside, 6);
+    c.fillAndStroke(vertical(inside, lighter(grey, 0.15), darker(grey, 0.15)), rgb(0x2A3136), 2);
+    const Rect handle{inside.x + inside.w * 0.82, inside.centreY() - inside.h * 0.1,
+                      inside.w * 0.07, inside.h * 0.2};
+    fillRoundRect(c, handle, 4, rgb(0x2A3136));
+    return;
+  }
+  fillRoundRect(c, inside, 6, vertical(inside, rgb(0x1A1F23), rgb(0x2C3338)));
+  // The door, swung out to the left.
+  const double swing = inside.w * 0.55;
+  fillPolygon(c,
+              {{inside.x, inside.y},
+               {inside.x - swing, inside.y - r.h * 0.04},
+               {inside.x - swing, inside.y + inside.h + r.h * 0.04},
+               {inside.x, inside.y + inside.h}},
+              horizontal({inside.x - swing, 0, swing, 1}, darker(grey, 0.05), darker(grey, 0.35)));
+  // The socket, and the lamp that lights when the switch is thrown.
+  const Rect socket{inside.x + inside.w * 0.2, inside.y + inside.h * 0.22, inside.w * 0.6,
+                    inside.h * 0.56};
+  roundRectPath(c, socket, 8);
+  c.fillAndStroke(rgb(0x11151A), rgb(0x6B7780), 3);
+  for (double fy : {0.35, 0.65}) {
+    circlePath(c, socket.centreX(), socket.y + socket.h * fy, socket.w * 0.06);
+    c.fill(rgb(0xC9A24A));
+  }
+  const bool lit = place == Place::kThrown;
+  const double lx = inside.centreX(), ly = inside.y + inside.h * 0.1;
+  if (lit) {
+    circlePath(c, lx, ly, inside.w * 0.12);
+    c.fill(radial(lx, ly, inside.w * 0.12, {{0, rgb(0x9DFF9D, 0.9)}, {1, rgb(0x2ECC40, 0)}}));
+  }
+  circlePath(c, lx, ly, inside.w * 0.05);
+  c.fillAndStroke(lit ? rgb(0x4CFF5C) : rgb(0x2F4A32), rgb(0x11151A), 2);
+  if (place != Place::kEmpty) leverSwitch(c, inset(socket, -socket.w * 0.1, 0), lit);
+}
+
+// A turn-over sign: a curved arrow, as on the front of the hint paper.
+void turnOverArrow(Canvas& c, double cx, double cy, double r, Color color) {
+  c.arc(cx, cy, r, -kPi * 0.9, kPi * 0.4);
+  c.stroke(color, r * 0.16);
+  const double a = kPi * 0.4, ex = cx + r * std::cos(a), ey = cy + r * std::sin(a);
+  fillPolygon(c,
+              {{ex - r * 0.35, ey - r * 0.05},
+               {ex + r * 0.25, ey - r * 0.3},
+               {ex + r * 0.1, ey + r * 0.35}},
+              color);
+}
+
+// One wheel window of the bag's padlock, showing `digit` (empty: a blank wheel).
+void wheelWindow(Canvas& c, const Rect& r, std::string_view digit, Color ink) {
+  roundRectPath(c, r, r.w * 0.12);
+  c.fillAndStroke(
+      linear(r.x, r.y, r.x, r.y + r.h,
+             {{0, rgb(0x9AA3A8)}, {0.3, rgb(0xFFFFFF)}, {0.7, rgb(0xFFFFFF)}, {1, rgb(0x9AA3A8)}}),
+      rgb(0x2A3136), std::max(2.0, r.w * 0.04));
+  c.text(digit, r, {.size = r.h * 0.62, .bold = true, .color = ink});
+}
+
+// The bag's padlock: a brass body on a steel shackle, four wheels across it at `wheels`.
+void padlock(Canvas& c, const Rect& body, double shackle) {
+  const double sw = body.w * 0.05;
+  c.moveTo(body.x + body.w * 0.22, body.y + 2);
+  c.lineTo(body.x + body.w * 0.22, body.y - shackle * 0.5);
+  c.arc(body.centreX(), body.y - shackle * 0.5, body.w * 0.28, kPi, 2 * kPi);
+  c.lineTo(body.x + body.w * 0.78, body.y + 2);
+  c.stroke(kSteel, sw);
+  dropShadow(c, body, body.w * 0.06);
+  roundRectPath(c, body, body.w * 0.06);
+  c.fillAndStroke(linear(body.x, body.y, body.x, body.y + body.h,
+                         {{0, rgb(0xF2CF6A)}, {0.5, rgb(0xD9A441)}, {1, rgb(0x9A6E1E)}}),
+                  rgb(0x5A3C00), 3);
+}
+
+// A satchel in the room's leather: the flap closed with its padlock, or thrown back open.
+void satchel(Canvas& c, const Rect& r, bool open) {
+  const Rect body{r.x, r.y + r.h * 0.28, r.w, r.h * 0.72};
+  // The strap over the top.
+  c.moveTo(r.x + r.w * 0.12, body.y + 4);
+  c.curveTo(r.x + r.w * 0.1, r.y - r.h * 0.1, r.x + r.w * 0.9, r.y - r.h * 0.1, r.x + r.w * 0.88,
+            body.y + 4);
+  c.stroke(darker(kLeather, 0.3), r.w * 0.045);
+  dropShadow(c, body, r.w * 0.08, 8);
+  roundRectPath(c, body, r.w * 0.08);
+  c.fillAndStroke(vertical(body, lighter(kLeather, 0.15), darker(kLeather, 0.3)),
+                  darker(kLeather, 0.6), 3);
+  if (open) {
+    const Rect mouth{body.x + body.w * 0.06, body.y - body.h * 0.04, body.w * 0.88, body.h * 0.3};
+    ellipsePath(c, mouth.centreX(), mouth.y + mouth.h * 0.5, mouth.w / 2, mouth.h / 2);
+    c.fill(rgb(0x1E0E06));
+    // The flap, thrown back over the top.
+    const Rect flap{body.x + body.w * 0.04, r.y - r.h * 0.02, body.w * 0.92, r.h * 0.28};
+    roundRectPath(c, flap, r.w * 0.06);
+    c.fillAndStroke(vertical(flap, darker(kLeather, 0.25), lighter(kLeather, 0.05)),
+                    darker(kLeather, 0.6), 3);
+    return;
+  }
+  const Rect flap{body.x, body.y, body.w, body.h * 0.55};
+  c.moveTo(flap.x, flap.y);
+  c.lineTo(flap.x + flap.w, flap.y);
+  c.lineTo(flap.x + flap.w, flap.y + flap.h * 0.7);
+  c.curveTo(flap.x + flap.w * 0.7, flap.y + flap.h * 1.1, flap.x + flap.w * 0.3,
+            flap.y + flap.h * 1.1, flap.x, flap.y + flap.h * 0.7);
+  c.closePath();
+  c.fillAndStroke(vertical(flap, lighter(kLeather, 0.25), kLeather), darker(kLeather, 0.6), 3);
+  // The little four-wheel padlock that keeps it shut.
+  const Rect lock{flap.centreX() - r.w * 0.16, flap.y + flap.h * 0.7, r.w * 0.32, r.h * 0.16};
+  padlock(c, lock, lock.h * 0.9);
+  for (int k = 0; k < 4; ++k)
+    wheelWindow(
+        c,
+        {lock.x + lock.w * (0.08 + 0.22 * k), lock.y + lock.h * 0.2, lock.w * 0.18, lock.h * 0.6},
+        "", kInk);
+}
+
+// A sheet of paper with a folded corner, lying a little askew.
+void sheet(Canvas& c, const Rect& r, Color paper) {
+  dropShadow(c, r, 4, 8, 0.35);
+  const double fold = r.w * 0.12;
+  polygonPath(c, {{r.x, r.y},
+                  {r.x + r.w - fold, r.y},
+                  {r.x + r.w, r.y + fold},
+                  {r.x + r.w, r.y + r.h},
+                  {r.x, r.y + r.h}});
+  c.fillAndStroke(paper, darker(paper, 0.35), 2);
+  fillPolygon(c, {{r.x + r.w - fold, r.y}, {r.x + r.w - fold, r.y + fold}, {r.x + r.w, r.y + fold}},
+              darker(paper, 0.15));
+}
+
+// --- the views ---
+
+constexpr Rect kFarWall{250, 130, 660, 460};
+
+void main(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  const Rect& v = kViewArea;
+  perspectiveRoom(c, v, kFarWall, p);
+  wallPicture(c, {300, 215, 140, 105}, p, Scenery::kSea);
+  door(c, {490, 230, 180, 360}, p, DoorForm::kClosed);
+  switchPlace(c, {778, 335, 66, 84}, Place::kScrewed);
+  rug(c, 560, 660, 300, 44, p);
+  rack(c, {30, 250, 190, 420}, p, false, false);
+  basket(c, {915, 600, 190, 100}, p);
+  ceilingLamp(c, 580, v.y, 40, p);
+  lightPool(c, 580, 640, 360, 90, p.glow);
+  vignette(c, v);
+  roomFrame(c);
+}
+
+void rackView(Canvas& c, const Palette& p, bool vaseOpen, bool safeOpen) {
+  const Rect& v = kViewArea;
+  straightWall(c, v, 690, p);
+  wallPicture(c, {930, 200, 150, 110}, p, Scenery::kHills);
+  rack(c, {260, 140, 640, 565}, p, vaseOpen, safeOpen);
+  ceilingLamp(c, 580, v.y, 24, p);
+  lightPool(c, 580, 620, 420, 110, p.glow);
+  vignette(c, v);
+  roomFrame(c);
+}
+
+void rackClosed(Canvas& c, const Piece& piece) {
+  rackView(c, piece.palette, false, false);
+}
+void rackVase(Canvas& c, const Piece& piece) {
+  rackView(c, piece.palette, true, false);
+}
+void rackSafe(Canvas& c, const Piece& piece) {
+  rackView(c, piece.palette, false, true);
+}
+
+void basketView(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  const Rect& v = kViewArea;
+  straightWall(c, v, 560, p);
+  window(c, {820, 160, 200, 240}, p);
+  basket(c, {380, 450, 400, 230}, p);
+  plant(c, 180, 700, 220, p);
+  ceilingLamp(c, 580, v.y, 24, p);
+  lightPool(c, 580, 620, 420, 110, p.glow);
+  vignette(c, v);
+  roomFrame(c);
+}
+
+// The picture hangs in front of the closet; moved, it leans against the wall below.
+void pictureView(Canvas& c, const Piece& piece, bool moved, bool closetOpen) {
+  const Palette& p = piece.palette;
+  const Rect& v = kViewArea;
+  straightWall(c, v, 640, p);
+  if (!moved) {
+    wallPicture(c, {380, 170, 400, 300}, p, Scenery::kSea);
+  } else {
+    closet(c, {450, 170, 260, 360}, p, closetOpen);
+    c.save();
+    c.translate(140, 650);
+    c.rotate(-0.12);
+    wallPicture(c, {0, -230, 260, 200}, p, Scenery::kSea);
+    c.restore();
+  }
+  plant(c, 960, 700, 240, p);
+  ceilingLamp(c, 580, v.y, 24, p);
+  lightPool(c, 580, 620, 420, 110, p.glow);
+  vignette(c, v);
+  roomFrame(c);
+}
+
+void pictureHung(Canvas& c, const Piece& piece) {
+  pictureView(c, piece, false, false);
+}
+void closetShut(Canvas& c, const Piece& piece) {
+  pictureView(c, piece, true, false);
+}
+void closetOpen(Canvas& c, const Piece& piece) {
+  pictureView(c, piece, true, true);
+}
+
+void switchView(Canvas& c, const Piece& piece, Place place) {
+  const Palette& p = piece.palette;
+  const Rect& v = kViewArea;
+  straightWall(c, v, 660, p);
+  // The exit door's frame at the left edge: the switch place is beside it.
+  door(c, {-160, 110, 260, 550}, p, DoorForm::kClosed);
+  if (place == Place::kScrewed) {
+    switchPlace(c, {430, 200, 300, 360}, place);
+  } else {
+    switchPlace(c, {450, 220, 260, 320}, place);
+    // The plate that covered it, leaning against the wall.
+    c.save();
+    c.translate(820, 668);
+    c.rotate(0.1);
+    switchPlace(c, {0, -250, 200, 240}, Place::kScrewed);
+    c.restore();
+  }
+  ceilingLamp(c, 580, v.y, 24, p);
+  lightPool(c, 580, 620, 420, 110, p.glow);
+  vignette(c, v);
+  roomFrame(c);
+}
+
+void switchScrewed(Canvas& c, const Piece& piece) {
+  switchView(c, piece, Place::kScrewed);
+}
+void switchBox(Canvas& c, const Piece& piece) {
+  switchView(c, piece, Place::kClosed);
+}
+void switchEmpty(Canvas& c, const Piece& piece) {
+  switchView(c, piece, Place::kEmpty);
+}
+void switchFitted(Canvas& c, const Piece& piece) {
+  switchView(c, piece, Place::kFitted);
+}
+void switchThrown(Canvas& c, const Piece& piece) {
+  switchView(c, piece, Place::kThrown);
+}
+
+// The exit door up close, the door itself being its hotspot's picture; the rack's edge, the
+// switch place and the basket stand where they are in the main view.
+void doorView(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  const Rect& v = kViewArea;
+  straightWall(c, v, 670, p);
+  c.save();
+  rectPath(c, {0, 80, 215, 640});
+  c.clip();
+  rack(c, {-220, 170, 430, 500}, p, false, false);
+  c.restore();
+  switchPlace(c, {812, 310, 86, 118}, Place::kScrewed);
+  basket(c, {950, 590, 180, 110}, p);
+  fillRoundRect(c, {440, 672, 280, 36}, 10, darker(p.accent, 0.15));
+  ceilingLamp(c, 580, v.y, 20, p);
+  vignette(c, v);
+  roomFrame(c);
+}
+
+// --- the close-ups ---
+
+void ballWhole(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  const Rect s = closeUpSubject(piece.at);
+  ballShape(c, s.centreX(), s.centreY(), std::min(s.w, s.h) * 0.45);
+}
+
+void ballCut(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  const Rect s = closeUpSubject(piece.at);
+  cutBallShape(c, s.centreX(), s.centreY(), std::min(s.w, s.h) * 0.45);
+}
+
+void bagClosed(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  satchel(c, inset(closeUpSubject(piece.at), 0, 10), false);
+}
+
+void bagOpen(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  satchel(c, inset(closeUpSubject(piece.at), 0, 10), true);
+}
+
+// The padlock large: its wheels are the text fields laid over the windows.
+void bagLock(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  padlock(c, {300, 240, 560, 210}, 110);
+  // Each wheel rolls on when tapped: a small mark above each says so.
+  for (int k = 0; k < 4; ++k) {
+    const double x = 385 + k * 130.0;
+    fillPolygon(c, {{x - 12, 262}, {x + 12, 262}, {x, 248}}, rgb(0x5A3C00));
+  }
+}
+
+void bagWheel(Canvas& c, const Piece& piece) {
+  wheelWindow(c, inset(piece.at, 0, 14), piece.object.text, kInk);
+}
+
+// The hint paper's front: the bag's padlock with its wheels blank, and the sign to turn over.
+void hintFront(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  const Rect paper{330, 130, 500, 480};
+  sheet(c, paper, kPaper);
+  const Rect lock{400, 250, 360, 130};
+  padlock(c, lock, 70);
+  for (int k = 0; k < 4; ++k)
+    wheelWindow(c, {lock.x + 24 + k * 84.0, lock.y + 22, 62, 86}, "?", rgb(0x8A96A0));
+  turnOverArrow(c, 580, 500, 50, kInk);
+  c.text("turn over", {430, 560, 300, 40}, {.size = 30, .bold = true, .color = kInk});
+}
+
+// Its back: the four digits, in wheels like the padlock's, in the order they stand on it.
+void hintBack(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  const Rect paper{330, 130, 500, 480};
+  sheet(c, paper, darker(kPaper, 0.06));
+  c.save();
+  c.translate(paper.x + paper.w * 0.5, paper.y + paper.h * 0.5);
+  c.rotate(-0.04);
+  constexpr std::string_view kDigits[] = {"4", "7", "5", "3"};
+  for (int k = 0; k < 4; ++k)
+    wheelWindow(c, {-210 + k * 108.0, -90, 92, 150}, kDigits[k], rgb(0xB0261A));
+  c.restore();
+  line(c, {paper.x + 40, paper.y + 380}, {paper.x + paper.w - 40, paper.y + 380},
+       withAlpha(kInk, 0.3), 2);
+}
+
+// --- the room's items ---
+
+void ball(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 100, 100, [&] { ballShape(c, 50, 48, 42); });
+}
+
+void ball2(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 100, 100, [&] {
+    cutBallShape(c, 50, 48, 42);
+    c.save();
+    c.translate(14, 48);
+    c.rotate(-0.28);
+    screwdriverShape(c, 80);
+    c.restore();
+  });
+}
+
+// Lying in a wide place, the screwdriver is level; in a slot it stands diagonally.
+void sd(Canvas& c, const Piece& p) {
+  if (p.at.w > p.at.h * 1.4) {
+    inDesign(c, p.at, 240, 80, [&] {
+      c.save();
+      c.translate(6, 40);
+      screwdriverShape(c, 228);
+      c.restore();
+    });
+    return;
+  }
+  inDesign(c, p.at, 200, 200, [&] {
+    c.save();
+    c.translate(28, 172);
+    c.rotate(-0.8);
+    screwdriverShape(c, 204);
+    c.restore();
+  });
+}
+
+// The switch as it is carried: the lever on its plate, down.
+void switchItem(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 120, 120, [&] { leverSwitch(c, {20, 6, 80, 108}, false); });
+}
+
+const Look kLooks[] = {
+    {"room04-main", main},
+    {"room04-rack", rackClosed},
+    {"room04-rack-vase-key", rackVase},
+    {"room04-rack-vase", rackVase},
+    {"room04-rack-safe-bag", rackSafe},
+    {"room04-rack-safe", rackSafe},
+    {"room04-basket-hint", basketView},
+    {"room04-basket", basketView},
+    {"room04-picture", pictureHung},
+    {"room04-closet", closetShut},
+    {"room04-closet-knife", closetOpen},
+    {"room04-closet-open", closetOpen},
+    {"room04-switch-screwed", switchScrewed},
+    {"room04-switch-box", switchBox},
+    {"room04-switch-empty", switchEmpty},
+    {"room04-switch-fitted", switchFitted},
+    {"room04-switch-thrown", switchThrown},
+    {"room04-door", doorView},
+    {"ball-whole", ballWhole},
+    {"ball-cut", ballCut},
+    {"bag-closed", bagClosed},
+    {"bag-open", bagOpen},
+    {"bag-lock", bagLock},
+    {"bag-wheel", bagWheel},
+    {"hint-front", hintFront},
+    {"hint-back", hintBack},
+    {"ball", ball},
+    {"ball2", ball2},
+    {"sd", sd},
+    {"switch", switchItem},
+};
+
+}  // namespace
+
+std::span<const Look> room04Looks() {
+  return kLooks;
+}
+
+}  // namespace art

@@ -1,0 +1,142 @@
+// Room 04, level 9. Pick the ball up off the floor. On the rack, the vase hides a key and the
+// safe a bag; the basket holds a hint paper, and a closet sits behind the picture, locked with
+// the key, with a knife inside. The knife cuts the ball open to a screwdriver; the hint paper's
+// back gives the bag's four digits, and the bag holds a switch. The screwdriver opens the
+// switch place beside the door, the switch goes into its box, and throwing it lets the door
+// open.
+#include "rooms/rooms.h"
+
+// The tables below keep one line per hotspot, as the room tables have them.
+// clang-format off
+
+namespace {
+
+// The bag's four digit wheels, side by side on the padlock; each wheel rolls where it is shown.
+constexpr Rect wheel(int k) {
+  return {330 + (k - 1) * 130.0, 270, 110, 150};
+}
+
+}  // namespace
+
+const Room& room04() {
+  static const Room room{
+      .code = "04",
+      .items = {{.name = "ball", .slot = 1, .closeUp = true},
+                {.name = "ball2", .slot = 1, .closeUp = true},
+                {.name = "sd", .slot = 1},
+                {.name = "key1", .slot = 2},
+                {.name = "bag", .slot = 3, .closeUp = true},
+                {.name = "hint", .slot = 4, .closeUp = true},
+                {.name = "knife", .slot = 5},
+                {.name = "switch", .slot = 6}},
+      .flags = {"ball_pos_04", "key1_pos_04", "bag_pos_04", "hint_pos_04", "knife_pos_04",
+                "key1_test_04", "sd_test_04", "switch_test_04", "icode_04", "ihit_04"},
+      .scenes =
+          {{.number = 60, .label = "D", .look = "room04-main",
+            .objects =
+                {{.name = "s04_mskball", .kind = ObjectKind::kPicture, .at = {360, 610, 96, 96}, .look = "ball"},
+                 {.name = "s04_getball", .at = {350, 600, 116, 116}, .tap = getItem_fnc4{}},
+                 {.name = "s04_gorack", .at = {20, 230, 210, 440}, .tap = GoToNo_fnc{.scene = 61}},
+                 {.name = "s04_gopic", .at = {285, 195, 170, 140}, .tap = GoToNo_fnc{.scene = 68}},
+                 {.name = "s04_gobasket", .at = {890, 560, 240, 150}, .tap = GoToCo1_fnc{.flag = "hint_pos_04", .a = 66, .b = 67}},
+                 {.name = "s04_goswitch", .at = {740, 300, 130, 150}, .tap = GoToCo1_fnc{.flag = "sd_test_04", .a = 72, .b = 73}},
+                 {.name = "s04_godoor", .at = {480, 220, 200, 370}, .tap = GoToNo_fnc{.scene = 77}}},
+            .entry = {HideIf{.flag = "ball_pos_04", .object = "s04_mskball"}, RoomEntry{}}},
+           {.number = 61, .look = "room04-rack",
+            .objects = {backButton("s04_back1", goBack_fnc{}),
+                        {.name = "s04_ovase", .at = {310, 190, 180, 220}, .tap = GoToCo1_fnc{.flag = "key1_pos_04", .a = 62, .b = 63, .sound = "Openbox"}},
+                        {.name = "s04_1safe", .at = {560, 430, 280, 230}, .tap = openDC_fnc1{.flag = "bag_pos_04", .a = 64, .b = 65}}}},
+           {.number = 62, .look = "room04-rack-vase-key",
+            .objects = {backButton("s04_back1", goBack_fnc{}),
+                        {.name = "s04_1safe", .at = {560, 430, 280, 230}, .tap = openDC_fnc1{.flag = "bag_pos_04", .a = 64, .b = 65}},
+                        {.name = "s04_xvase", .at = {310, 190, 180, 220}, .tap = GoToNo_fnc{.scene = 61, .sound = "Closebox"}},
+                        {.name = "s04_getkey1", .at = {500, 320, 160, 80}, .look = "key1", .tap = getItem_fnc{}}}},
+           {.number = 63, .look = "room04-rack-vase",
+            .objects = {backButton("s04_back1", goBack_fnc{}),
+                        {.name = "s04_1safe", .at = {560, 430, 280, 230}, .tap = openDC_fnc1{.flag = "bag_pos_04", .a = 64, .b = 65}},
+                        {.name = "s04_xvase", .at = {310, 190, 180, 220}, .tap = GoToNo_fnc{.scene = 61, .sound = "Closebox"}}}},
+           {.number = 64, .look = "room04-rack-safe-bag",
+            .objects = {backButton("s04_back1", goBack_fnc{}),
+                        {.name = "s04_ovase", .at = {310, 190, 180, 220}, .tap = GoToCo1_fnc{.flag = "key1_pos_04", .a = 62, .b = 63, .sound = "Openbox"}},
+                        {.name = "s04_xsafe", .at = {440, 430, 120, 230}, .tap = CloseDC_fnc{.scene = 61}},
+                        {.name = "s04_getbag", .at = {600, 480, 200, 160}, .look = "bag", .tap = getItem_fnc{}}}},
+           {.number = 65, .look = "room04-rack-safe",
+            .objects = {backButton("s04_back1", goBack_fnc{}),
+                        {.name = "s04_ovase", .at = {310, 190, 180, 220}, .tap = GoToCo1_fnc{.flag = "key1_pos_04", .a = 62, .b = 63, .sound = "Openbox"}},
+                        {.name = "s04_xsafe", .at = {440, 430, 120, 230}, .tap = CloseDC_fnc{.scene = 61}}}},
+           {.number = 66, .look = "room04-basket-hint",
+            .objects = {backButton("s04_back1", goBack_fnc{}),
+                        {.name = "s04_gethint", .at = {480, 370, 200, 130}, .look = "hint", .tap = getItem_fnc{}}}},
+           {.number = 67, .look = "room04-basket",
+            .objects = {backButton("s04_back1", goBack_fnc{})}},
+           {.number = 68, .look = "room04-picture",
+            .objects = {backButton("s04_back1", goBack_fnc{}),
+                        {.name = "s04_opic", .at = {380, 170, 400, 300}, .tap = GoToNo_fnc{.scene = 69, .sound = "Move1"}}}},
+           {.number = 69, .look = "room04-closet",
+            .objects = {backButton("s04_back1", goBack_fnc{}),
+                        {.name = "s04_1closet", .at = {450, 170, 260, 360}, .tap = openDC_fnc2{.flag = "knife_pos_04", .a = 70, .b = 71}}}},
+           {.number = 70, .look = "room04-closet-knife",
+            .objects = {backButton("s04_back1", goBack_fnc{}),
+                        {.name = "s04_xcloset", .at = {300, 170, 150, 360}, .tap = CloseDC_fnc{.scene = 69}},
+                        {.name = "s04_getknife", .at = {480, 300, 200, 90}, .look = "knife", .tap = getItem_fnc{}}}},
+           {.number = 71, .look = "room04-closet-open",
+            .objects = {backButton("s04_back1", goBack_fnc{}),
+                        {.name = "s04_xcloset", .at = {300, 170, 150, 360}, .tap = CloseDC_fnc{.scene = 69}}}},
+           {.number = 72, .look = "room04-switch-screwed",
+            .objects = {backButton("s04_back2", goBack_fnc2{.scene = 77}),
+                        {.name = "s04_usesd", .at = {430, 200, 300, 360}, .tap = useItem_fnc{.sound = "Tick"}}}},
+           {.number = 73, .look = "room04-switch-box",
+            .objects = {backButton("s04_back2", goBack_fnc2{.scene = 77}),
+                        {.name = "s04_1box", .at = {450, 220, 260, 320}, .tap = GoToCo2_fnc{.f1 = "switch_test_04", .f2 = "ihit_04", .a = 74, .b = 75, .c = 76, .sound = "Openbox"}}}},
+           {.number = 74, .look = "room04-switch-empty",
+            .objects = {backButton("s04_back2", goBack_fnc2{.scene = 77}),
+                        {.name = "s04_xbox", .at = {300, 220, 150, 320}, .tap = CloseDC_fnc{.scene = 73}},
+                        {.name = "s04_useswitch", .at = {500, 290, 160, 180}, .tap = useItem_fnc{.sound = "Click"}}}},
+           {.number = 75, .look = "room04-switch-fitted",
+            .objects = {backButton("s04_back2", goBack_fnc2{.scene = 77}),
+                        {.name = "s04_xbox", .at = {300, 220, 150, 320}, .tap = CloseDC_fnc{.scene = 73}},
+                        {.name = "s04_act", .at = {500, 290, 160, 180}, .tap = activHit_fnc{.scene = 76, .sound = "Lock"}}}},
+           {.number = 76, .look = "room04-switch-thrown",
+            .objects = {backButton("s04_back2", goBack_fnc2{.scene = 77}),
+                        {.name = "s04_xbox", .at = {300, 220, 150, 320}, .tap = CloseDC_fnc{.scene = 73}}}},
+           {.number = 77, .look = "room04-door",
+            .objects = {backButton("s04_back1", goBack_fnc{}),
+                        {.name = "s04_gorack", .at = {10, 170, 200, 490}, .tap = GoToNo_fnc{.scene = 61}},
+                        {.name = "s04_gobasket", .at = {930, 560, 220, 150}, .tap = GoToCo1_fnc{.flag = "hint_pos_04", .a = 66, .b = 67}},
+                        {.name = "s04_goswitch", .at = {790, 290, 130, 160}, .tap = GoToCo1_fnc{.flag = "sd_test_04", .a = 72, .b = 73}},
+                        {.name = "s04_1door", .at = {440, 130, 280, 540}, .look = "door-closed", .tap = openDC_fnc3{.f1 = "ihit_04", .f2 = "ihit_04", .a = 77, .b = 78, .c = 78}}}},
+           {.number = 78, .look = "room04-door",
+            .objects = {backButton("s04_back1", goBack_fnc{}),
+                        {.name = "s04_gorack", .at = {10, 170, 200, 490}, .tap = GoToNo_fnc{.scene = 61}},
+                        {.name = "s04_gobasket", .at = {930, 560, 220, 150}, .tap = GoToCo1_fnc{.flag = "hint_pos_04", .a = 66, .b = 67}},
+                        {.name = "s04_goswitch", .at = {790, 290, 130, 160}, .tap = GoToCo1_fnc{.flag = "sd_test_04", .a = 72, .b = 73}},
+                        {.name = "s04_endlevel", .at = {440, 130, 280, 540}, .look = "exit", .tap = endLevel_fnc{}}}}},
+      .closeUps =
+          {{.number = 16, .label = "ball_04", .look = "ball-whole",
+            .objects = {{.name = "s04_useknife", .at = {400, 160, 440, 400}, .tap = CloseUpUse{.fnc = "f04_useknife", .needs = "knife", .sounds = {"Whip"}, .hide = {"knife", "ball"}, .show = {"ball2"}}}}},
+           {.number = 17, .label = "ball2_04", .look = "ball-cut",
+            .objects = {{.name = "s04_getsd", .at = {450, 300, 340, 120}, .look = "sd", .tap = CloseUpTake{.fnc = "f04_getsd", .examined = "ball2"}}}},
+           {.number = 18, .label = "bag_04", .look = "bag-closed",
+            .objects = {{.name = "s04_obag", .at = {400, 160, 440, 400}, .tap = f04_obag{}}}},
+           {.number = 19, .look = "bag-open",
+            .objects = {{.name = "s04_xbag", .at = {400, 150, 440, 130}, .tap = CloseUpStep{.fnc = "f03_xbag", .sound = "Closebox", .by = -1}},
+                        {.name = "s04_getswitch", .at = {510, 330, 220, 160}, .look = "switch", .tap = CloseUpTake{.fnc = "f04_getswitch", .examined = "bag"}}}},
+           {.number = 20, .look = "bag-lock",
+            .objects = {{.name = "locktxt1_04", .kind = ObjectKind::kText, .at = wheel(1), .look = "bag-wheel", .text = "0"},
+                        {.name = "locktxt2_04", .kind = ObjectKind::kText, .at = wheel(2), .look = "bag-wheel", .text = "0"},
+                        {.name = "locktxt3_04", .kind = ObjectKind::kText, .at = wheel(3), .look = "bag-wheel", .text = "0"},
+                        {.name = "locktxt4_04", .kind = ObjectKind::kText, .at = wheel(4), .look = "bag-wheel", .text = "0"},
+                        {.name = "s04_lock1", .at = wheel(1), .tap = LockBtn_fnc04{}},
+                        {.name = "s04_lock2", .at = wheel(2), .tap = LockBtn_fnc04{}},
+                        {.name = "s04_lock3", .at = wheel(3), .tap = LockBtn_fnc04{}},
+                        {.name = "s04_lock4", .at = wheel(4), .tap = LockBtn_fnc04{}},
+                        {.name = "s04_enter2", .at = {480, 500, 200, 80}, .look = "button", .text = "Open", .tap = checkCode_fnc04{}}}},
+           {.number = 21, .label = "hint_04", .look = "hint-front",
+            .objects = {{.name = "s04_ohint", .at = {330, 130, 500, 480}, .tap = CloseUpStep{.fnc = "f04_ohint", .sound = "Paperflip"}}}},
+           {.number = 22, .look = "hint-back",
+            .objects = {{.name = "s04_xhint", .at = {330, 130, 500, 480}, .tap = CloseUpStep{.fnc = "f04_xhint", .sound = "Paperflip", .by = -1}}}}},
+      .clues = {{.lock = "s04_enter2", .closeUp = 22, .reads = "4753"}},
+  };
+  return room;
+}
+// clang-format on
