@@ -19,8 +19,9 @@ namespace {
 const std::vector<Look>& table() {
   static const std::vector<Look> looks = [] {
     std::vector<Look> all;
-    for (std::span<const Look> part : {controlLooks(), screenLooks(), loadingLooks(), propLooks(),
-                                       itemLooks(), widgetLooks(), room01Looks(), room04Looks()}) {
+    for (std::span<const Look> part :
+         {controlLooks(), screenLooks(), loadingLooks(), propLooks(), itemLooks(), widgetLooks(),
+          room01Looks(), room02Looks(), room04Looks()}) {
       all.insert(all.end(), part.begin(), part.end());
     }
     std::sort(all.begin(), all.end(), [](const Look& a, const Look& b) { return a.key < b.key; });

@@ -6,6 +6,7 @@
 #include "rooms/room.h"
 
 const Room& room01();
+const Room& room02();
 const Room& room04();
 
 // Every room that has its data module.

@@ -1,0 +1,277 @@
+// Room 02: a green study where an old coffin stands against the right-hand wall. Ahead, the
+// locked exit door; on the left, a stand where the vase waits; on the right, the coffin and its
+// closet, with a little crate at the coffin's foot. The vase, the crate, the closet and the doors
+// are hotspots that draw themselves; these are the walls around them, and the close-ups of the
+// vase and of the paper, whose brushed face carries the closet's three symbols.
+#include <array>
+
+#include "art/interior.h"
+#include "art/props.h"
+#include "art/rooms/room_art.h"
+#include "art/symbol_pictures.h"
+#include "art/theme.h"
+#include "art/ui_pictures.h"
+
+namespace art {
+
+namespace {
+
+// The closet's code, in the wheels' own symbols (0 star, 1 moon, 2 heart, 3 triangle, 4 circle,
+// 5 cross), left to right as the wheels stand.
+constexpr std::array<int, 3> kCode{3, 5, 2};
+
+constexpr Color kCoffin = rgb(0x4A2C1D);
+constexpr Color kCoffinLight = rgb(0x6B4330);
+constexpr Color kPaper = rgb(0xF4EBD3);
+constexpr Color kDust = rgb(0x7D7468);
+
+// An upright coffin, its six-sided outline filling r: broad at the shoulders, narrow at head
+// and foot, with a brass cross on the lid.
+void coffin(Canvas& c, const Rect& r, const Palette& p) {
+  floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.55, r.h * 0.04);
+  auto outline = [&](const Rect& o) {
+    polygonPath(c, {{o.x + o.w * 0.25, o.y},
+                    {o.x + o.w * 0.75, o.y},
+                    {o.x + o.w, o.y + o.h * 0.28},
+                    {o.x + o.w * 0.78, o.y + o.h},
+                    {o.x + o.w * 0.22, o.y + o.h},
+                    {o.x, o.y + o.h * 0.28}});
+  };
+  outline(r);
+  c.fillAndStroke(horizontal(r, kCoffinLight, kCoffin), darker(kCoffin, 0.5), 4);
+  outline(inset(r, r.w * 0.1, r.h * 0.05));
+  c.fillAndStroke(horizontal(r, lighter(kCoffinLight, 0.08), darker(kCoffin, 0.1)),
+                  withAlpha(p.metal, 0.8), 3);
+  const double cx = r.centreX(), top = r.y + r.h * 0.2, arm = r.w * 0.16;
+  fillRect(c, {cx - r.w * 0.04, top, r.w * 0.08, r.h * 0.36}, p.metal);
+  fillRect(c, {cx - arm, top + r.h * 0.08, arm * 2, r.w * 0.08}, p.metal);
+}
+
+// The stand the vase waits on: a round-topped column.
+void stand(Canvas& c, const Rect& r, const Palette& p) {
+  floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.7, r.h * 0.06);
+  const Rect shaft = inset(r, r.w * 0.18, 0);
+  fillRect(c, shaft, horizontal(shaft, lighter(p.panel, 0.35), darker(p.panel, 0.2)));
+  for (const Rect& cap :
+       {Rect{r.x, r.y, r.w, r.h * 0.08}, Rect{r.x, r.y + r.h * 0.92, r.w, r.h * 0.08}}) {
+    fillRect(c, cap, horizontal(cap, lighter(p.panel, 0.5), darker(p.panel, 0.1)));
+    rectPath(c, cap);
+    c.stroke(darker(p.trim, 0.2), 2);
+  }
+}
+
+// The vase, large: a round blue-glazed belly, a narrow neck, a painted band. It fills r.
+void vase(Canvas& c, const Rect& r) {
+  const double cx = r.centreX(), w = r.w, h = r.h, y = r.y;
+  c.moveTo(cx - w * 0.16, y + h * 0.04);
+  c.curveTo(cx - w * 0.14, y + h * 0.2, cx - w * 0.12, y + h * 0.26, cx - w * 0.3, y + h * 0.4);
+  c.curveTo(cx - w * 0.52, y + h * 0.58, cx - w * 0.42, y + h * 0.9, cx - w * 0.2, y + h);
+  c.lineTo(cx + w * 0.2, y + h);
+  c.curveTo(cx + w * 0.42, y + h * 0.9, cx + w * 0.52, y + h * 0.58, cx + w * 0.3, y + h * 0.4);
+  c.curveTo(cx + w * 0.12, y + h * 0.26, cx + w * 0.14, y + h * 0.2, cx + w * 0.16, y + h * 0.04);
+  c.closePath();
+  c.fillAndStroke(horizontal(r, rgb(0x5F9FD0), rgb(0x1F4E7A)), rgb(0x12304D), 4);
+  ellipsePath(c, cx, y + h * 0.04, w * 0.17, h * 0.03);
+  c.fillAndStroke(rgb(0x0E2338), rgb(0x12304D), 3);
+  const Rect band{cx - w * 0.4, y + h * 0.6, w * 0.8, h * 0.07};
+  fillRect(c, band, rgb(0xE9C46A, 0.9));
+  ellipsePath(c, cx - w * 0.18, y + h * 0.52, w * 0.06, h * 0.1);
+  c.fill(rgb(0xFFFFFF, 0.25));
+}
+
+// A sheet of old paper lying on the card, a little askew.
+void sheet(Canvas& c, const Rect& r) {
+  dropShadow(c, r, 4, 8, 0.35);
+  polygonPath(
+      c, {{r.x + 6, r.y}, {r.x + r.w, r.y + 8}, {r.x + r.w - 6, r.y + r.h}, {r.x, r.y + r.h - 8}});
+  c.fillAndStroke(vertical(r, kPaper, darker(kPaper, 0.08)), rgb(0xB8A98A), 2.5);
+}
+
+// Charcoal dust over the paper: it hides what is written underneath.
+void dust(Canvas& c, const Rect& r, double amount) {
+  for (int i = 0; i < 9; ++i) {
+    const double fx = 0.2 + 0.3 * (i % 3), fy = 0.22 + 0.28 * (i / 3);
+    ellipsePath(c, r.x + r.w * fx, r.y + r.h * fy, r.w * 0.22, r.h * 0.16);
+    c.fill(withAlpha(kDust, amount));
+  }
+}
+
+void main(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  const Rect& v = kViewArea;
+  constexpr Rect farWall{250, 130, 660, 460};
+  perspectiveRoom(c, v, farWall, p);
+  wallPicture(c, {292, 214, 120, 92}, p, Scenery::kSea);
+  bookShelf(c, {740, 230, 150, 80}, p);
+  door(c, {466, 222, 228, 368}, p, DoorForm::kLocked);
+  floorShadow(c, 580, 596, 150, 10, 0.3);
+  rug(c, 580, 655, 260, 46, p);
+  // The vase's stand on the left; the vase itself is the mask above it.
+  stand(c, {118, 480, 110, 190}, p);
+  // The coffin on the right, the crate at its foot.
+  coffin(c, {930, 240, 170, 420}, p);
+  crate(c, {880, 600, 110, 80}, p, BoxForm::kClosed);
+  ceilingLamp(c, 580, v.y, 40, p);
+  lightPool(c, 580, 640, 360, 90, p.glow);
+  vignette(c, v);
+  roomFrame(c);
+}
+
+// The stand up close, with or without the vase (the vase is its hotspot's picture).
+void standView(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  const Rect& v = kViewArea;
+  straightWall(c, v, 640, p);
+  window(c, {120, 170, 210, 250}, p);
+  wallPicture(c, {860, 200, 180, 130}, p, Scenery::kHills);
+  stand(c, {470, 470, 220, 240}, p);
+  ceilingLamp(c, 580, v.y, 24, p);
+  lightPool(c, 580, 640, 420, 90, p.glow);
+  vignette(c, v);
+  roomFrame(c);
+}
+
+// The coffin's wall: the coffin, the crate beside it, and the closet (its hotspot's picture).
+void coffinView(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  const Rect& v = kViewArea;
+  straightWall(c, v, 620, p);
+  coffin(c, {110, 130, 250, 530}, p);
+  crate(c, {410, 450, 200, 170}, p, BoxForm::kClosed);
+  wallPicture(c, {600, 190, 130, 100}, p, Scenery::kSea);
+  ceilingLamp(c, 620, v.y, 24, p);
+  lightPool(c, 620, 640, 460, 90, p.glow);
+  vignette(c, v);
+  roomFrame(c);
+}
+
+// The closet opened (the closet is its hotspot's picture), the coffin's edge beside it.
+void closetView(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  const Rect& v = kViewArea;
+  straightWall(c, v, 650, p);
+  coffin(c, {-150, 110, 300, 580}, p);
+  wallPicture(c, {860, 200, 170, 120}, p, Scenery::kSea);
+  plant(c, 960, 700, 200, p);
+  ceilingLamp(c, 580, v.y, 24, p);
+  lightPool(c, 580, 650, 420, 80, p.glow);
+  vignette(c, v);
+  roomFrame(c);
+}
+
+// The closet's lock: a brass plate on the closet's door, three wheels and a green key on it.
+void lockView(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  const Rect& v = kViewArea;
+  fillRect(c, v, vertical(v, p.wood, p.woodDark));
+  for (double x = v.x + 96; x < v.x + v.w; x += 192)
+    line(c, {x, v.y}, {x, v.y + v.h}, withAlpha(darker(p.woodDark, 0.3), 0.5), 3);
+  const Rect plate{210, 130, 940, 390};
+  roundRectPath(c, plate, 24);
+  c.fillAndStroke(vertical(plate, lighter(p.metal, 0.35), darker(p.metal, 0.25)),
+                  darker(p.metal, 0.55), 5);
+  vignette(c, v);
+  roomFrame(c);
+}
+
+// The crate on the floor, closed or open (the crate is its hotspot's picture).
+void boxView(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  const Rect& v = kViewArea;
+  straightWall(c, v, 560, p);
+  coffin(c, {-120, 100, 300, 580}, p);
+  wallPicture(c, {880, 180, 170, 120}, p, Scenery::kHills);
+  ceilingLamp(c, 580, v.y, 24, p);
+  lightPool(c, 580, 600, 420, 110, p.glow);
+  vignette(c, v);
+  roomFrame(c);
+}
+
+// The exit door up close; the door itself is the hotspot's picture.
+void doorWall(Canvas& c, const Piece& piece, bool open) {
+  const Palette& p = piece.palette;
+  const Rect& v = kViewArea;
+  straightWall(c, v, 670, p);
+  wallPicture(c, {120, 230, 170, 130}, p, Scenery::kSea);
+  bookShelf(c, {820, 260, 240, 110}, p);
+  const Rect sign{790, 150, 130, 50};
+  roundRectPath(c, sign, 8);
+  c.fillAndStroke(rgb(0x2E8B57), rgb(0xEAF6EC), 3);
+  c.text("EXIT", sign, {.size = 28, .bold = true, .color = rgb(0xFFFFFF)});
+  fillRoundRect(c, {440, 672, 280, 36}, 10, darker(p.accent, 0.15));
+  fillRoundRect(c, {450, 678, 260, 24}, 8, p.accent);
+  if (open) lightPool(c, 580, 700, 420, 60, rgb(0xFFF3C8));
+  vignette(c, v);
+  roomFrame(c);
+}
+
+void doorClosed(Canvas& c, const Piece& piece) {
+  doorWall(c, piece, false);
+}
+
+void doorOpen(Canvas& c, const Piece& piece) {
+  doorWall(c, piece, true);
+}
+
+// The vase's close-ups: standing, then pushed aside onto the brush it hid (the brush is its
+// hotspot's picture).
+void vaseStanding(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  vase(c, inset(closeUpSubject(piece.at), 40, 0));
+}
+
+void vaseMoved(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  const Rect subject = closeUpSubject(piece.at);
+  vase(c, {subject.x - 230, subject.y, subject.w - 80, subject.h});
+}
+
+// The paper's close-ups: dusty, then brushed clean, which shows the three symbols in a row
+// with their places numbered, as the closet's wheels stand.
+void paperDusty(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  const Rect r = closeUpSubject(piece.at);
+  sheet(c, r);
+  dust(c, r, 0.55);
+  c.text("?", r, {.size = 120, .bold = true, .color = withAlpha(theme::kInk, 0.25)});
+}
+
+void paperBrushed(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  const Rect r = closeUpSubject(piece.at);
+  sheet(c, r);
+  dust(c, {r.x - r.w * 0.15, r.y + r.h * 0.7, r.w * 1.3, r.h * 0.5}, 0.2);
+  const double cell = (r.w - 40) / 3;
+  for (int i = 0; i < 3; ++i) {
+    const Rect at{r.x + 20 + i * cell, r.y + r.h * 0.22, cell, cell};
+    drawSymbol(c, kCode[i], inset(at, 8), piece.palette);
+    const char* places[] = {"1", "2", "3"};
+    c.text(places[i], {at.x, at.y + at.h + 10, at.w, 48},
+           {.size = 40, .bold = true, .color = theme::kInk});
+  }
+}
+
+// The views with an item still in them and without it differ only by the item's hotspot.
+const Look kLooks[] = {
+    {"room02-main", main},
+    {"room02-stand-vase", standView},
+    {"room02-stand", standView},
+    {"room02-coffin", coffinView},
+    {"room02-closet", closetView},
+    {"room02-lock", lockView},
+    {"room02-box", boxView},
+    {"room02-door-closed", doorClosed},
+    {"room02-door-open", doorOpen},
+    {"vase-standing", vaseStanding},
+    {"vase-moved", vaseMoved},
+    {"paper-dusty", paperDusty},
+    {"paper2-brushed", paperBrushed},
+};
+
+}  // namespace
+
+std::span<const Look> room02Looks() {
+  return kLooks;
+}
+
+}  // namespace art
