@@ -530,7 +530,8 @@ void bagOpen(Canvas& c, const Piece& piece) {
 // The padlock large: its wheels are the text fields laid over the windows.
 void bagLock(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  padlock(c, {300, 240, 560, 210}, 110);
+  // The shackle rises from inside the body, so it stays on the card, clear of the top strip.
+  padlock(c, {300, 240, 560, 210}, -60);
   // Each wheel rolls on when tapped: a small mark above each says so.
   for (int k = 0; k < 4; ++k) {
     const double x = 385 + k * 130.0;
