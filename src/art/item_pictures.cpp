@@ -10,19 +10,6 @@ namespace art {
 
 namespace {
 
-// Draws in a w x h design space fitted into r, so a picture keeps its shape in a slot, on a
-// table or large in a close-up.
-template <class F>
-void inDesign(Canvas& c, const Rect& r, double w, double h, F&& draw) {
-  // A little air around it, so it sits inside a slot's well rather than on its rim.
-  const Rect f = fitted(inset(r, std::min(r.w, r.h) * 0.08), w, h);
-  c.save();
-  c.translate(f.x, f.y);
-  c.scale(f.w / w, f.h / h);
-  draw();
-  c.restore();
-}
-
 // The hammer along the x axis, its handle's end at the origin, its head upright at the far end.
 void hammerShape(Canvas& c) {
   // The handle: varnished wood with a rubber grip at the end.

@@ -3,12 +3,27 @@
 // others are colour emoji until their rooms' art draws them.
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "art/looks.h"
+#include "art/shapes.h"
 
 namespace art {
 
 std::span<const Look> itemLooks();
+
+// Draws in a w x h design space fitted into r, with a little air around it so it sits inside a
+// slot's well rather than on its rim: a picture keeps its shape in a slot, on a table or large in
+// a close-up. Every item picture, whichever art module holds it, is drawn this way.
+template <class F>
+void inDesign(Canvas& c, const Rect& r, double w, double h, F&& draw) {
+  const Rect f = fitted(inset(r, std::min(r.w, r.h) * 0.08), w, h);
+  c.save();
+  c.translate(f.x, f.y);
+  c.scale(f.w / w, f.h / h);
+  draw();
+  c.restore();
+}
 
 }  // namespace art

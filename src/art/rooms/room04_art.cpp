@@ -10,6 +10,7 @@
 #include <string>
 
 #include "art/interior.h"
+#include "art/item_pictures.h"
 #include "art/props.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
@@ -22,18 +23,6 @@ constexpr Color kInk = rgb(0x1F2A36);
 constexpr Color kPaper = rgb(0xF7F1DE);
 constexpr Color kSteel = rgb(0x8E9BA6);
 constexpr Color kLeather = rgb(0x8A4B2A);
-
-// Draws in a w x h design space fitted into r, so an item keeps its shape in a slot, on a
-// shelf or large in a close-up.
-template <class F>
-void inDesign(Canvas& c, const Rect& r, double w, double h, F&& draw) {
-  const Rect f = fitted(inset(r, std::min(r.w, r.h) * 0.08), w, h);
-  c.save();
-  c.translate(f.x, f.y);
-  c.scale(f.w / w, f.h / h);
-  draw();
-  c.restore();
-}
 
 // --- the room's things ---
 
