@@ -24,8 +24,12 @@ BUILD_PACKAGES="$BUILD_PACKAGES pkg-config libcairo2-dev libpango1.0-dev fonts-c
 # The window's smoke test: a virtual X display, and the X test extension to click into it.
 BUILD_PACKAGES="$BUILD_PACKAGES xvfb xauth libx11-dev libxtst-dev"
 
-# How many jobs a build may run: all cores but one, at least one.
+# How many jobs a build may run: ROOMLOCK_JOBS when set, else all cores but one, at least one.
 jobs() {
+  if [ -n "${ROOMLOCK_JOBS:-}" ]; then
+    echo "$ROOMLOCK_JOBS"
+    return
+  fi
   n=$(nproc 2>/dev/null || echo 2)
   [ "$n" -gt 1 ] && n=$((n - 1))
   echo "$n"
