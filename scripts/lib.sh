@@ -23,6 +23,10 @@ BUILD_PACKAGES="$BUILD_PACKAGES pkg-config libcairo2-dev libpango1.0-dev fonts-c
   fonts-dejavu-core fonts-noto-color-emoji"
 # The window's smoke test: a virtual X display, and the X test extension to click into it.
 BUILD_PACKAGES="$BUILD_PACKAGES xvfb xauth libx11-dev libxtst-dev"
+# The promoted games: HTTPS, the feed's XML, its PNG and JPEG pictures; the tests' local HTTPS
+# server and the certificates it is given.
+BUILD_PACKAGES="$BUILD_PACKAGES libcurl4-openssl-dev libpugixml-dev libsdl2-image-dev openssl
+  python3"
 
 # How many jobs a build may run: ROOMLOCK_JOBS when set, else all cores but one, at least one.
 jobs() {

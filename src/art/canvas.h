@@ -11,8 +11,8 @@
 #include <functional>
 #include <initializer_list>
 #include <string_view>
-#include <vector>
 
+#include "platform/bitmap.h"
 #include "shell/geometry.h"
 
 namespace art {
@@ -65,12 +65,8 @@ struct TextStyle {
   bool wrap = false;  // break lines at the box's width; otherwise one line, shrunk to fit
 };
 
-// Pixels for Canvas::image: premultiplied 0xAARRGGBB, row by row, `width` a row.
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;
-};
+// Pixels for Canvas::image: the pictures the network brings are drawn as they arrive.
+using Image = platform::Bitmap;
 
 class Canvas {
  public:

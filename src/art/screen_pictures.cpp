@@ -50,10 +50,21 @@ void paragraph(Canvas& c, const Piece& p) {
          {.size = 24, .align = Align::kLeft, .color = theme::kCream, .wrap = true});
 }
 
-// A promoted game's picture is drawn once it has arrived; until then, an empty frame.
+// A promoted game's picture is drawn once it has arrived, whole and centred in its frame
+// whatever its shape; until then, an empty frame.
 void promo(Canvas& c, const Piece& p) {
   roundRectPath(c, p.at, 14);
   c.fillAndStroke(rgb(0x120A05, 0.35), withAlpha(theme::kGold, 0.6), 2);
+  const Image* picture = p.object.picture.get();
+  if (!picture || picture->width <= 0 || picture->height <= 0) return;
+  const Rect inside = inset(p.at, 6);
+  const double scale = std::min(inside.w / picture->width, inside.h / picture->height);
+  const double w = picture->width * scale, h = picture->height * scale;
+  c.save();
+  roundRectPath(c, inside, 10);
+  c.clip();
+  c.image(*picture, {inside.centreX() - w / 2, inside.centreY() - h / 2, w, h});
+  c.restore();
 }
 
 const Look kLooks[] = {

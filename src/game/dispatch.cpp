@@ -9,6 +9,7 @@
 #include "progress/level_flow.h"
 #include "progress/menu_screens.h"
 #include "progress/outside_links.h"
+#include "progress/promoted_games.h"
 #include "progress/sound_switches.h"
 #include "progress/tutorial.h"
 #include "progress/walkthrough_dialog.h"

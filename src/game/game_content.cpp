@@ -4,6 +4,7 @@
 #include "game/start_up.h"
 #include "inventory/close_up_overlay.h"
 #include "progress/menu_screens.h"
+#include "progress/promoted_games.h"
 #include "progress/walkthrough_dialog.h"
 #include "rooms/placeholder_rooms.h"
 #include "rooms/rooms.h"
@@ -57,6 +58,10 @@ Content contentWith(const std::vector<const Room*>& rooms) {
   content.closeUps.fixed = closeUpControls();
   content.roomHud = roomHud();
   content.dialogs = walkthroughDialog();
-  content.dispatch = {.run = runHandler, .enter = runEntryRule};
+  content.dispatch = {.run = runHandler,
+                      .enter = runEntryRule,
+                      .left = leavePromoScreen,
+                      .probeAgain = probeAgain,
+                      .report = promoReport};
   return content;
 }

@@ -5,8 +5,10 @@
 #include "platform/audio.h"
 #include "platform/browser.h"
 #include "platform/key_value_store.h"
+#include "platform/network.h"
 #include "platform/random.h"
 #include "platform/stage_listener.h"
+#include "platform/xml_reader.h"
 
 namespace platform {
 
@@ -16,6 +18,8 @@ struct Platform {
   Browser& browser;
   Random& random;
   StageListener& listener;
+  Network& network;  // platform/offline_network.h serves a front-end without one
+  XmlReader& xml;
 };
 
 }  // namespace platform

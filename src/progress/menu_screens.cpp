@@ -44,8 +44,9 @@ ObjectDef button(std::string_view name, Rect at, std::string_view text, Handler 
 ObjectDef goTo(std::string_view name, Rect at, std::string_view text, std::string_view label) {
   return button(name, at, text, GoToLa_fnc{.label = label, .sound = "Btn"});
 }
+// A promoted game's picture area takes touch-downs once its screen's network test has passed.
 ObjectDef promo(std::string_view name, Rect at) {
-  return {.name = name, .kind = ObjectKind::kPicture, .at = at, .look = look::kPromo};
+  return {.name = name, .at = at, .look = look::kPromo};
 }
 
 // The level lists build their names from the level number; the names must outlive the data.
@@ -107,7 +108,7 @@ StateDef mainMenu() {
                       goTo("play_btn", row(1), "Play", "lvls"),
                       goTo("options_btn", row(2), "Options", "options"),
                       promo("endGame1", {820, 470, 300, 200})},
-          .entry = {ActiveIf{.flag = "iplayed", .object = "resume_btn"}}};
+          .entry = {ActiveIf{.flag = "iplayed", .object = "resume_btn"}, PromoScreen{.areas = 1}}};
 }
 
 StateDef options() {
@@ -143,7 +144,8 @@ StateDef moreGames() {
           .objects = {title("More games"),
                       goTo("backmm2_btn", layout::kScreenBack, "Back", "options"),
                       promo("endGame1", {110, 180, 440, 330}),
-                      promo("endGame2", {610, 180, 440, 330})}};
+                      promo("endGame2", {610, 180, 440, 330})},
+          .entry = {PromoScreen{.areas = 2}}};
 }
 
 StateDef levelSelect() {

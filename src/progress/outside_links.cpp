@@ -1,5 +1,6 @@
 #include "progress/outside_links.h"
 
+#include <iostream>
 #include <string>
 
 #include "progress/settings.h"
@@ -7,7 +8,28 @@
 #include "shell/names.h"
 
 void openWebAddress(GameStage& stage, std::string_view address) {
-  if (isWebAddress(address)) stage.platform().browser.open(address);
+  if (isWebAddress(address)) {
+    stage.platform().browser.open(address);
+  } else {
+    std::cerr << "roomlock: not opening " << quotedAddress(address)
+              << ": not an http or https address\n";
+  }
+}
+
+std::string quotedAddress(std::string_view address) {
+  constexpr std::size_t kShown = 200;
+  std::string quoted = "\"";
+  for (const char c : address.substr(0, kShown)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || c == '"' || c == '\\') {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      quoted += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+    } else {
+      quoted += c;
+    }
+  }
+  quoted += address.size() > kShown ? "\"..." : "\"";
+  return quoted;
 }
 
 void playVid_fnc(GameStage& stage) {

@@ -2,6 +2,7 @@
 // address goes through openWebAddress, which hands only http and https addresses to the browser.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "progress/link_handlers.h"
@@ -9,8 +10,12 @@
 
 class GameStage;
 
-// Opens `address` in the browser if it is an http or https address; anything else opens nothing.
+// Opens `address` in the browser if it is an http or https address; anything else opens nothing
+// and is reported on standard error.
 void openWebAddress(GameStage& stage, std::string_view address);
+// `address` in quotes for a message, its control characters escaped and its length bounded:
+// addresses from the network may hold anything.
+std::string quotedAddress(std::string_view address);
 // The watch page of the video videoLink names.
 void playVid_fnc(GameStage& stage);
 

@@ -50,6 +50,8 @@ class Parser {
       address(key, value, settings_.promoFeed, true);
     } else if (key == "network_probe") {
       address(key, value, settings_.networkProbe, true);
+    } else if (key == "ca_file") {
+      settings_.caFile = value;
     } else if (key == "video_ids") {
       videoIds(value);
     } else {

@@ -18,6 +18,7 @@ struct Settings {
   std::array<std::string, kLevelCount> videoIds = defaultVideoIds();  // level 1 first
   std::string promoFeed;     // xmlFile, the promoted games' feed; empty: promoted games off
   std::string networkProbe;  // answers whenever the device is online; empty: never online
+  std::string caFile;        // certificates to trust instead of the system's; empty: the system's
 
   static std::array<std::string, kLevelCount> defaultVideoIds();
 };

@@ -333,6 +333,8 @@ class Checker {
   void operator()(const watchvideo_fnc&) { notInRooms("watchvideo_fnc"); }
   void operator()(const ratenow_fnc&) { notInRooms("ratenow_fnc"); }
   void operator()(const rate_fnc&) { notInRooms("rate_fnc"); }
+  void operator()(const endGame1_fnc&) { notInRooms("endGame1_fnc"); }
+  void operator()(const endGame2_fnc&) { notInRooms("endGame2_fnc"); }
 
   // --- entry rules ---
   void operator()(const HideIf& r) {
@@ -351,6 +353,7 @@ class Checker {
   void operator()(const LockOverlays&) { notInRooms("LockOverlays"); }
   void operator()(const ShowSwitch&) { notInRooms("ShowSwitch"); }
   void operator()(const TutorialEntry&) { notInRooms("TutorialEntry"); }
+  void operator()(const PromoScreen&) { notInRooms("PromoScreen"); }
   void operator()(const RoomEntry&) {
     if (number_ != range_->firstScene || !inScene_)
       problem("the room-entry routine belongs to the entry scene");

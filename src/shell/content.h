@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/network.h"
 #include "progress/settings.h"
 #include "shell/geometry.h"
 #include "shell/scene_def.h"
@@ -49,6 +50,12 @@ struct Dispatch {
   void (*run)(GameStage& stage, const Handler& handler, const Tapped& tapped) = nullptr;
   // Runs one entry rule of a scene or a clip state; `scope` is the clip that entered it.
   void (*enter)(GameStage& stage, const EntryRule& rule, DisplayObject& scope) = nullptr;
+  // Scene `scene` is no longer shown: what its showing started on the network stops.
+  void (*left)(GameStage& stage, int scene) = nullptr;
+  // The network monitor of the screen shown is due to ask again.
+  void (*probeAgain)(GameStage& stage) = nullptr;
+  // A report of the network, on the core's thread between taps.
+  void (*report)(GameStage& stage, const platform::NetworkReport& report) = nullptr;
 };
 
 struct Content {

@@ -9,11 +9,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/bitmap.h"
 #include "shell/geometry.h"
 
 struct Handler;
@@ -38,7 +40,8 @@ struct DisplayObject {
   std::optional<std::uint32_t> tint;  // 0xRRGGBB laid over the object
   std::string text;
   int state = 1;
-  std::string_view look;  // what the painter draws here
+  std::string_view look;                            // what the painter draws here
+  std::shared_ptr<const platform::Bitmap> picture;  // a loaded picture the look shows; null: none
   const Handler* onTap = nullptr;
   const Handler* onDown = nullptr;
   const ClipDef* clip = nullptr;

@@ -132,8 +132,18 @@ void GameStage::onTimer(TimerEvent event) {
     case TimerEvent::kGearTick:
       if (DisplayObject* gear = object("gear")) gear->rotation += 2;
       break;
+    case TimerEvent::kProbeAgain:
+      if (content_.dispatch.probeAgain) content_.dispatch.probeAgain(*this);
+      break;
   }
   platform_.listener.changed();
+}
+
+void GameStage::takeNetworkReports() {
+  for (const platform::NetworkReport& report : platform_.network.takeReports()) {
+    if (content_.dispatch.report) content_.dispatch.report(*this, report);
+    platform_.listener.changed();
+  }
 }
 
 void GameStage::deactivate() {
@@ -154,6 +164,7 @@ void GameStage::showScene(int number) {
     timers_.stop(loadingBarTimer_);
     timers_.stop(gearTimer_);
   }
+  if (scene_ != 0 && content_.dispatch.left) content_.dispatch.left(*this, scene_);
   scene_ = number;
   for (DisplayObject* hud : roomHud_)
     hud->visible = isRoomScene(number);

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "shell/content.h"
 #include "shell/display_object.h"
+#include "shell/promo_fields.h"
 #include "shell/state_store.h"
 #include "shell/timer_queue.h"
 
@@ -42,6 +43,9 @@ class GameStage {
   void advance(std::int64_t ms);
   void activate();
   void deactivate();
+  // Hands the game every network report that has arrived; front-ends call it between events
+  // whenever their network may have answered.
+  void takeNetworkReports();
 
   // --- scenes ---
   // Showing the scene already shown changes nothing.
@@ -117,6 +121,7 @@ class GameStage {
   std::string currentLevel;
   int nxtGlobal = 0;
   std::string videoLink;
+  PromoFields promo;
 
   // Counts every rebuild of a part of the tree; a tap whose tree changed under the finger is
   // no tap.

@@ -14,6 +14,7 @@
 #include "progress/flow_handlers.h"
 #include "progress/link_handlers.h"
 #include "progress/menu_handlers.h"
+#include "progress/promo_handlers.h"
 #include "progress/tutorial_handlers.h"
 #include "puzzles/clip_handlers.h"
 #include "puzzles/puzzle_handlers.h"
@@ -43,7 +44,9 @@ struct Handler {
       // level flow, menus, the tutorial, walkthroughs and the store page
       endLevel_fnc, GoLevel_fnc, resume_fnc, soundoff, soundon, musicoff, musicon, PlaySound,
       ft_det, ft_get, ft_set, ft_bet, ft_oet, ft_yes, ft_no, ft_ret, showwt_fnc, watchnow_fnc,
-      watchlater_fnc, watchvideo_fnc, ratenow_fnc, rate_fnc>;
+      watchlater_fnc, watchvideo_fnc, ratenow_fnc, rate_fnc,
+      // the promoted games
+      endGame1_fnc, endGame2_fnc>;
 
   template <class T>
   requires std::is_constructible_v<Call, T> Handler(T value) : call(std::move(value)) {}
@@ -56,8 +59,9 @@ struct Handler {
 static_assert(std::is_trivially_copyable_v<Handler::Call>);
 
 struct EntryRule {
-  using Rule = std::variant<HideIf, ShowIf, StartUp, RoomEntry, SetNumber, EmptyList, EnterStateIf,
-                            ScatterTiles, ActiveIf, LockOverlays, ShowSwitch, TutorialEntry>;
+  using Rule =
+      std::variant<HideIf, ShowIf, StartUp, RoomEntry, SetNumber, EmptyList, EnterStateIf,
+                   ScatterTiles, ActiveIf, LockOverlays, ShowSwitch, TutorialEntry, PromoScreen>;
 
   template <class T>
   requires std::is_constructible_v<Rule, T> EntryRule(T value) : rule(std::move(value)) {}

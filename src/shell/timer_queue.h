@@ -10,6 +10,7 @@ enum class TimerEvent {
   kLoadingDone,  // showMessage: the loading wait is over
   kBarTick,      // BarMoves: the loading bar grows
   kGearTick,     // GearMoves: the loading gear turns
+  kProbeAgain,   // a promo screen's network monitor asks again
 };
 
 class TimerQueue {

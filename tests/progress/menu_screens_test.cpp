@@ -95,7 +95,8 @@ TEST(MenuScreens, EveryControlHasItsWordsAndAPlaceOnTheStage) {
     EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x + at.w <= kStageWidth && at.y + at.h <= kStageHeight)
         << object->name;
     if (object->kind != ObjectKind::kButton) continue;
-    if (object->look != look::kLock) {
+    // A padlock and a promoted game's picture are tapped for what they show.
+    if (object->look != look::kLock && object->look != look::kPromo) {
       EXPECT_FALSE(object->text.empty()) << object->name;
     }
     if (object->look != look::kPointer) {

@@ -13,6 +13,7 @@
 #include "app/headless/headless_platform.h"
 #include "app/headless/memory_store.h"
 #include "game/game_content.h"
+#include "platform/offline_network.h"
 #include "shell/game_stage.h"
 
 class ProbeGame : public platform::Audio, public platform::Random, public platform::StageListener {
@@ -20,7 +21,7 @@ class ProbeGame : public platform::Audio, public platform::Random, public platfo
   explicit ProbeGame(Content content)
       : store_(out_, memory_),
         headless_(out_, store_, 1),
-        stage_(std::move(content), {*this, store_, headless_, *this, *this}),
+        stage_(std::move(content), {*this, store_, headless_, *this, *this, offline_, offline_}),
         console_(stage_, out_) {
     stage_.start();
     stage_.advance(GameStage::kLoadingMs);
@@ -64,6 +65,7 @@ class ProbeGame : public platform::Audio, public platform::Random, public platfo
   MemoryStore memory_;
   LoggedStore store_;
   HeadlessPlatform headless_;
+  platform::OfflineNetwork offline_;
   GameStage stage_;
   Console console_;
   platform::PlaybackId playbacks_ = 0;

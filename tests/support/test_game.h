@@ -1,4 +1,5 @@
-// A whole game on the headless platform for tests: console lines in, printed lines out.
+// A whole game on the headless platform for tests: console lines in, printed lines out. The game
+// is offline unless it is handed a network.
 #pragma once
 
 #include <sstream>
@@ -24,6 +25,17 @@ class TestGame {
     stage_.advance(GameStage::kLoadingMs);
     out_.str("");
   }
+  // A game on `network`, its feed read by `xml`; `netwait` waits for `waitFor`, if given.
+  TestGame(Content content, platform::Network& network, platform::XmlReader& xml,
+           CurlNetwork* waitFor = nullptr)
+      : store_(out_, memory_),
+        platform_(out_, store_, 1, network, xml),
+        stage_(std::move(content), platform_.platform()),
+        console_(stage_, out_, waitFor) {
+    stage_.start();
+    stage_.advance(GameStage::kLoadingMs);
+    out_.str("");
+  }
 
   // Runs console lines (separated by newlines) and returns what they printed.
   std::string run(std::string_view lines) {
@@ -38,6 +50,12 @@ class TestGame {
   std::string runHandler(const Handler& handler, const std::string& object) {
     out_.str("");
     stage_.content().dispatch.run(stage_, handler, Tapped{object, stage_.root()});
+    return out_.str();
+  }
+  // Hands the game the network reports that have arrived; returns what their handlers printed.
+  std::string takeNetworkReports() {
+    out_.str("");
+    stage_.takeNetworkReports();
     return out_.str();
   }
   // The answer of one query: ask("flag hammer_pos_01") -> "flag hammer_pos_01 true".

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <sstream>
 
 #include "app/headless/number_text.h"
+#include "app/native/curl_network.h"
 #include "art/cairo/stage_image.h"
 #include "shell/game_stage.h"
 #include "shell/stage_tree.h"
@@ -76,6 +78,8 @@ void Console::runLine(std::string_view line) {
       return;
     }
     stage_.advance(static_cast<std::int64_t>(ms));
+  } else if (command == "netwait") {
+    netwait();
   } else if (command == "activate" || command == "deactivate") {
     command == "activate" ? stage_.activate() : stage_.deactivate();
   } else if (command == "goto") {
@@ -249,6 +253,25 @@ std::string Console::objectLine(std::string_view name) {
        << " tint=" << tintText(*object) << " text=\"" << object->text
        << "\" state=" << object->state;
   return line.str();
+}
+
+// Real time, with the game clock standing still: each report is handled as it comes, and the
+// loads its handlers start are waited for too. A monitor waiting to ask again waits on the game
+// clock, so it is not in flight.
+void Console::netwait() {
+  using namespace std::chrono;
+  constexpr seconds kLongest{10};
+  const auto deadline = steady_clock::now() + kLongest;
+  for (;;) {
+    stage_.takeNetworkReports();
+    if (!network_ || !network_->busy()) return;
+    const auto left = duration_cast<milliseconds>(deadline - steady_clock::now());
+    if (left <= milliseconds(0)) {
+      out_ << "error: netwait: the network is still busy after " << kLongest.count() << " s\n";
+      return;
+    }
+    network_->waitForReport(left);
+  }
 }
 
 void Console::expect(std::string_view line) {

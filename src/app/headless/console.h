@@ -1,6 +1,7 @@
 // The headless console: reads commands, one a line, runs them on the core with a clock that
 // moves only on `wait`, and prints events and answers, one a line, in the order they happen.
-// It is the test driver of the game; its format is kept exactly.
+// It is the test driver of the game; its format is kept exactly. Network reports reach the game
+// only during `netwait`, so a script's output does not depend on how fast a server answers.
 #pragma once
 
 #include <istream>
@@ -9,12 +10,15 @@
 #include <string_view>
 #include <vector>
 
+class CurlNetwork;
 class GameStage;
 struct DisplayObject;
 
 class Console {
  public:
-  Console(GameStage& stage, std::ostream& out) : stage_(stage), out_(out) {}
+  // `network`: what `netwait` waits for; without one the game is offline and nothing is.
+  Console(GameStage& stage, std::ostream& out, CurlNetwork* network = nullptr)
+      : stage_(stage), out_(out), network_(network) {}
 
   // Runs every line of `in`; returns the exit status (1 if an expect failed).
   int runAll(std::istream& in);
@@ -28,10 +32,12 @@ class Console {
   void tapAt(const std::vector<std::string>& words, bool lift);
   void shot(const std::vector<std::string>& words);
   void expect(std::string_view line);
+  void netwait();
   std::string objectLine(std::string_view name);
   std::string valueLine(std::string_view name);
 
   GameStage& stage_;
   std::ostream& out_;
+  CurlNetwork* network_;
   bool failed_ = false;
 };

@@ -3,7 +3,11 @@
 #include "app/headless/number_text.h"
 
 HeadlessPlatform::HeadlessPlatform(std::ostream& out, platform::KeyValueStore& store, unsigned seed)
-    : out_(out), store_(store), random_(seed) {}
+    : out_(out), store_(store), network_(offline_), xml_(offline_), random_(seed) {}
+
+HeadlessPlatform::HeadlessPlatform(std::ostream& out, platform::KeyValueStore& store, unsigned seed,
+                                   platform::Network& network, platform::XmlReader& xml)
+    : out_(out), store_(store), network_(network), xml_(xml), random_(seed) {}
 
 platform::PlaybackId HeadlessPlatform::play(int, std::string_view member, int) {
   out_ << "sound " << member << '\n';
@@ -36,6 +40,32 @@ void HeadlessPlatform::overlayShown(int state) {
   } else {
     out_ << "overlay " << state << '\n';
   }
+}
+
+void HeadlessPlatform::picturePlaced(std::string_view area, std::string_view url) {
+  out_ << "picture " << area << ' ' << url << '\n';
+}
+
+void HeadlessPlatform::probe(platform::RequestId id, std::string_view address) {
+  network_.probe(id, address);
+}
+
+void HeadlessPlatform::loadText(platform::RequestId id, std::string_view address) {
+  out_ << "load " << address << '\n';
+  network_.loadText(id, address);
+}
+
+void HeadlessPlatform::loadPicture(platform::RequestId id, std::string_view address) {
+  out_ << "load " << address << '\n';
+  network_.loadPicture(id, address);
+}
+
+void HeadlessPlatform::cancel(platform::RequestId id) {
+  network_.cancel(id);
+}
+
+std::vector<platform::NetworkReport> HeadlessPlatform::takeReports() {
+  return network_.takeReports();
 }
 
 void LoggedStore::set(const std::string& key, const std::string& value) {

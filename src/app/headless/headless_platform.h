@@ -1,5 +1,6 @@
 // The platform of the headless console: nothing is played or shown; every call out of the core
-// becomes one line of output, in the order it happens.
+// becomes one line of output, in the order it happens. The network is a real one handed in, or
+// none: then the device is offline.
 #pragma once
 
 #include <map>
@@ -7,16 +8,21 @@
 #include <random>
 #include <string>
 
+#include "platform/offline_network.h"
 #include "platform/platform.h"
 
 class HeadlessPlatform : public platform::Audio,
                          public platform::Browser,
                          public platform::Random,
-                         public platform::StageListener {
+                         public platform::StageListener,
+                         public platform::Network {
  public:
   HeadlessPlatform(std::ostream& out, platform::KeyValueStore& store, unsigned seed);
+  // Loads go to `network` and the feed is read by `xml`; both must outlive this.
+  HeadlessPlatform(std::ostream& out, platform::KeyValueStore& store, unsigned seed,
+                   platform::Network& network, platform::XmlReader& xml);
 
-  platform::Platform platform() { return {*this, store_, *this, *this, *this}; }
+  platform::Platform platform() { return {*this, store_, *this, *this, *this, *this, xml_}; }
 
   platform::PlaybackId play(int id, std::string_view member, int repeats) override;
   void stop(platform::PlaybackId playback, std::string_view member) override;
@@ -25,10 +31,19 @@ class HeadlessPlatform : public platform::Audio,
   int below(int bound) override;
   void sceneShown(int scene) override;
   void overlayShown(int state) override;
+  void picturePlaced(std::string_view area, std::string_view url) override;
+  void probe(platform::RequestId id, std::string_view address) override;
+  void loadText(platform::RequestId id, std::string_view address) override;
+  void loadPicture(platform::RequestId id, std::string_view address) override;
+  void cancel(platform::RequestId id) override;
+  std::vector<platform::NetworkReport> takeReports() override;
 
  private:
   std::ostream& out_;
   platform::KeyValueStore& store_;
+  platform::OfflineNetwork offline_;
+  platform::Network& network_;
+  platform::XmlReader& xml_;
   std::mt19937 random_;
   platform::PlaybackId nextPlayback_ = 1;
 };

@@ -5,6 +5,8 @@
 #include "app/file_store.h"
 #include "app/headless/console.h"
 #include "app/headless/headless_platform.h"
+#include "app/native/curl_network.h"
+#include "app/native/feed_xml.h"
 #include "app/save_location.h"
 #include "app/settings_file.h"
 #include "game/game_content.h"
@@ -25,9 +27,11 @@ int runConsole(const Options& options) {
 
   FileStore saved(*directory, std::cerr);
   LoggedStore store(std::cout, saved);
-  HeadlessPlatform platform(std::cout, store, options.seed);
+  CurlNetwork network(content.settings.caFile, std::cerr);
+  FeedXmlReader xml;
+  HeadlessPlatform platform(std::cout, store, options.seed, network, xml);
   GameStage stage(std::move(content), platform.platform());
-  Console console(stage, std::cout);
+  Console console(stage, std::cout, &network);
   stage.start();
   if (options.allLevelsOpen) openAllLevels(stage);
   return console.runAll(std::cin);

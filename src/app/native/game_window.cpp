@@ -37,6 +37,12 @@ art::StageFit GameWindow::fit() const {
   return art::StageFit::of(width, height);
 }
 
+void GameWindow::wakeUp() {
+  SDL_Event woken{};
+  woken.type = SDL_USEREVENT;
+  SDL_PushEvent(&woken);
+}
+
 void GameWindow::run(GameStage& stage, SdlAudio& audio) {
   std::uint64_t last = SDL_GetTicks64();
   bool soundsReady = false;
@@ -46,6 +52,7 @@ void GameWindow::run(GameStage& stage, SdlAudio& audio) {
       stage.advance(static_cast<std::int64_t>(now - last));
       last = now;
     }
+    stage.takeNetworkReports();
     if (dirty_ && (!drawn_ || now >= lastFrame_ + kFrameMs)) draw(stage);
     if (!soundsReady) soundsReady = audio.renderSome(kSoundSlice);
 

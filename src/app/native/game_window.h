@@ -2,7 +2,8 @@
 // stage, focus into the activate and deactivate notifications, and the clock into
 // GameStage::advance; it draws the stage with Cairo straight into the window's own surface
 // (no accelerated renderer) whenever the model changed, and otherwise sleeps in SDL until the
-// next timer or input, so an idle screen costs nothing.
+// next timer or input, so an idle screen costs nothing. Network reports are handed to the game
+// between events; wakeUp, called from any thread, ends the sleep when one arrives.
 #pragma once
 
 #include <SDL.h>
@@ -29,6 +30,8 @@ class GameWindow : public platform::StageListener {
 
   // Plays until the window is closed. `stage` must have been made with this as its listener.
   void run(GameStage& stage, SdlAudio& audio);
+
+  static void wakeUp();
 
   void sceneShown(int) override {}
   void overlayShown(int) override {}

@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "app/file_store.h"
+#include "app/native/curl_network.h"
+#include "app/native/feed_xml.h"
 #include "app/native/game_window.h"
 #include "app/native/native_browser.h"
 #include "app/native/sdl_audio.h"
@@ -55,7 +57,10 @@ int runWindow(const Options& options) {
     NativeBrowser browser(std::cerr);
     SeededRandom random(options.seed);
     GameWindow game(window, options.bench);
-    GameStage stage(std::move(content), {audio, store, browser, random, game});
+    // A report wakes the event loop, which hands it to the game between events.
+    CurlNetwork network(content.settings.caFile, std::cerr, {}, GameWindow::wakeUp);
+    FeedXmlReader xml;
+    GameStage stage(std::move(content), {audio, store, browser, random, game, network, xml});
     stage.start();
     if (options.allLevelsOpen) openAllLevels(stage);
     game.run(stage, audio);
