@@ -149,4 +149,28 @@ TEST(PainterTest, LoadingBarFillsAndNeverSpillsPastItsOutline) {
   EXPECT_EQ(late.at(beyond, y), start.at(beyond, y)) << "the fill stays inside the bar";
 }
 
+TEST(PainterTest, APromotedGamesPictureFillsItsAreaKeepingItsShape) {
+  TestGame game;
+  game.run("goto more");
+  DisplayObject& area = *game.stage().object("endGame1");
+  const Rect r = area.rect;
+  const int midY = static_cast<int>(r.centreY());
+  const Frame empty(game.stage());
+  // Green on the left, blue on the right, twice as wide as high.
+  platform::Bitmap picture{.width = 20, .height = 10};
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 20; ++x)
+      picture.pixels.push_back(x < 10 ? 0xFF00FF00 : 0xFF0000FF);
+  }
+  area.picture = std::make_shared<platform::Bitmap>(std::move(picture));
+  const Frame placed(game.stage());
+  const int left = static_cast<int>(r.x + r.w * 0.25), right = static_cast<int>(r.x + r.w * 0.75);
+  EXPECT_EQ(placed.at(left, midY), 0x00FF00u);
+  EXPECT_EQ(placed.at(right, midY), 0x0000FFu);
+  EXPECT_NE(empty.at(left, midY), 0x00FF00u);
+  // The picture is half as high as it is wide, so the frame shows above and below it.
+  const int top = static_cast<int>(r.centreY() - r.w / 4) - 8;
+  EXPECT_LT(placed.green(left, top), 128);
+}
+
 }  // namespace

@@ -220,6 +220,6 @@ void CurlNetwork::run() {
       worker.drop(transfer->job.id);
       finished(std::move(report));
     }
-    curl_multi_poll(worker.multi, nullptr, 0, 1000, nullptr);
+    curl_multi_poll(worker.multi, nullptr, 0, 10000, nullptr);
   }
 }
