@@ -62,7 +62,7 @@ TEST_F(PromoMonitor, AsksAtOnceThenEveryFiveSecondsUntilItsScreenIsLeft) {
   ASSERT_EQ(network.asked.size(), 1u);
   EXPECT_EQ(network.asked[0].second, "probe http://probe.test/");
   EXPECT_EQ(answer(network.asked[0].first, false), "");
-  game.run("wait 4999");
+  game.run("wait " + std::to_string(kProbeIntervalMs - 1));
   EXPECT_EQ(network.asked.size(), 1u);
   game.run("wait 1");
   ASSERT_EQ(network.asked.size(), 2u);

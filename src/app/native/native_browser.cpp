@@ -4,17 +4,13 @@
 
 #include <string>
 
-namespace {
-
-bool isWebAddress(std::string_view url) {
-  return url.starts_with("https://") || url.starts_with("http://");
-}
-
-}  // namespace
+#include "progress/outside_links.h"
+#include "progress/settings.h"
 
 void NativeBrowser::open(std::string_view url) {
   if (!isWebAddress(url)) {
-    errors_ << "roomlock: not opening " << url << ": only http and https addresses are opened\n";
+    errors_ << "roomlock: not opening " << quotedAddress(url)
+            << ": only http and https addresses are opened\n";
     return;
   }
   // SDL hands the address to the desktop's opener as one argument of its own.
