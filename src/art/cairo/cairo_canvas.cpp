@@ -225,7 +225,12 @@ void CairoCanvas::image(const Image& image, const Rect& into) {
   cairo_save(cairo_);
   cairo_translate(cairo_, into.x, into.y);
   cairo_scale(cairo_, into.w / image.width, into.h / image.height);
+  // Scaled up, the picture's edge pixels are stretched to its edge rather than blended with
+  // the nothing around it.
+  cairo_rectangle(cairo_, 0, 0, image.width, image.height);
+  cairo_clip(cairo_);
   cairo_set_source_surface(cairo_, surface, 0, 0);
+  cairo_pattern_set_extend(cairo_get_source(cairo_), CAIRO_EXTEND_PAD);
   cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_GOOD);
   cairo_paint_with_alpha(cairo_, fades_.back());
   cairo_restore(cairo_);
