@@ -201,23 +201,25 @@ void balloonShape(Canvas& c) {
   c.fill(rgb(0xFFFFFF, 0.5));
 }
 
-// The same balloon flat: a limp, wrinkled skin lying on its side, its neck and rolled rim to
-// the left, in a 160 x 100 design space.
+// The same balloon before it is blown up: a small limp skin, wrinkled and sagging, its neck
+// and rolled rim at the bottom, in a 120 x 150 design space.
 void flatBalloonShape(Canvas& c) {
-  floorShadow(c, 90, 86, 70, 8, 0.3);
-  c.moveTo(46, 50);
-  c.curveTo(70, 16, 146, 12, 152, 50);
-  c.curveTo(158, 82, 104, 94, 46, 64);
+  floorShadow(c, 60, 144, 40, 5, 0.3);
+  c.moveTo(54, 116);
+  c.curveTo(22, 104, 14, 66, 30, 40);
+  c.curveTo(42, 20, 58, 30, 64, 22);
+  c.curveTo(84, 12, 108, 40, 98, 74);
+  c.curveTo(92, 96, 80, 108, 66, 116);
   c.closePath();
-  c.fillAndStroke(vertical({40, 16, 120, 76}, lighter(kBalloon, 0.2), darker(kBalloon, 0.3)),
+  c.fillAndStroke(radial(48, 48, 90, {{0, lighter(kBalloon, 0.3)}, {1, darker(kBalloon, 0.3)}}),
                   darker(kBalloon, 0.55), 3);
-  for (const auto& [a, b] : {std::pair{Point{70, 40}, Point{96, 60}},
-                             {Point{104, 32}, Point{122, 66}},
-                             {Point{128, 44}, Point{140, 70}}}) {
+  for (const auto& [a, b] : {std::pair{Point{36, 60}, Point{52, 92}},
+                             {Point{62, 40}, Point{70, 76}},
+                             {Point{88, 52}, Point{78, 96}}}) {
     line(c, a, b, darker(kBalloon, 0.35), 2.5);
   }
-  fillPolygon(c, {{48, 50}, {48, 64}, {24, 60}, {24, 54}}, darker(kBalloon, 0.1));
-  ellipsePath(c, 20, 57, 6, 9);
+  fillPolygon(c, {{54, 114}, {66, 114}, {64, 134}, {56, 134}}, darker(kBalloon, 0.1));
+  ellipsePath(c, 60, 137, 9, 5);
   c.fillAndStroke(darker(kBalloon, 0.2), darker(kBalloon, 0.55), 2);
 }
 
@@ -377,8 +379,8 @@ void main(Canvas& c, const Piece& piece) {
   perspectiveRoom(c, v, kFarWall, p);
   wallPicture(c, {372, 236, 76, 60}, p, Scenery::kHills);
   door(c, {466, 222, 228, 368}, p, DoorForm::kClosed);
-  sliderBox(c, {716, 352, 60, 80}, p);
-  highShelf(c, {724, 186, 170, 14}, p, true);
+  sliderBox(c, {710, 352, 56, 76}, p);
+  highShelf(c, {740, 186, 160, 14}, p, true);
   rug(c, 580, 660, 250, 40, p);
   crate(c, {40, 578, 200, 132}, p, BoxForm::kClosed);
   carton(c, {930, 600, 170, 100});
@@ -552,7 +554,7 @@ void bagOpened(Canvas& c, const Piece& piece) {
 }
 
 void ballonFlat(Canvas& c, const Piece& piece) {
-  onCard(c, piece, 160, 100, [&] { flatBalloonShape(c); });
+  onCard(c, piece, 120, 150, [&] { flatBalloonShape(c); });
 }
 
 // The clue: the balloon blown up shows three slider tracks printed on it, each handle on the
@@ -603,7 +605,7 @@ void handbag(Canvas& c, const Piece& p) {
 }
 
 void ballon(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 160, 100, [&] { flatBalloonShape(c); });
+  inDesign(c, p.at, 120, 150, [&] { flatBalloonShape(c); });
 }
 
 void ballon2(Canvas& c, const Piece& p) {
