@@ -91,7 +91,7 @@ const Room& room03() {
             .objects = {backButton("s03_back4", goBack_fnc2{.scene = 51})}},
            {.number = 54, .look = "room03-behind",
             .objects = {backButton("s03_back1", goBack_fnc{}),
-                        {.name = "s03_getbag", .at = {460, 440, 260, 210}, .look = "bag", .tap = getItem_fnc{}}}},
+                        {.name = "s03_getbag", .at = {460, 440, 260, 210}, .look = "handbag", .tap = getItem_fnc{}}}},
            {.number = 55, .look = "room03-behind",
             .objects = {backButton("s03_back1", goBack_fnc{})}},
            {.number = 56, .look = "room03-lock",

@@ -418,16 +418,18 @@ void cartonView(Canvas& c, const Piece& piece) {
   finish(c, 580);
 }
 
-// The ladder's corner: a nail it hung from, and the scuffs it left on the wall.
+// The ladder's place on the far wall, left of the little picture and the exit door, as the main
+// view has them: a nail it hung from, and the scuffs it left on the wall.
 void ladderPlace(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 680, p);
-  wallPicture(c, {130, 200, 150, 110}, p, Scenery::kSea);
+  wallPicture(c, {760, 230, 150, 110}, p, Scenery::kHills);
+  door(c, {990, 190, 420, 490}, p, DoorForm::kClosed);
   circlePath(c, 580, 140, 6);
   c.fill(rgb(0x4A4641));
   for (double x : {490.0, 670.0})
     line(c, {x, 640}, {x + 6, 676}, rgb(0x3A2010, 0.3), 8);
-  plant(c, 960, 700, 220, p);
+  plant(c, 170, 700, 220, p);
   finish(c, 580);
 }
 
