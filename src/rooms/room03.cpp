@@ -113,7 +113,7 @@ const Room& room03() {
             .objects = {{.name = "s03_usekey1", .at = {420, 160, 420, 420}, .tap = CloseUpKey{.fnc = "f03_usekey1", .key = "key1", .sound = "Openbox"}}}},
            {.number = 11, .look = "bag-opened",
             .objects = {{.name = "s03_xbag", .at = {420, 150, 420, 90}, .tap = CloseUpStep{.fnc = "f03_xbag", .sound = "Closebox", .by = -1}},
-                        {.name = "s03_getballon", .at = {480, 200, 110, 130}, .look = "ballon", .tap = CloseUpTake{.fnc = "f03_getballon", .examined = "bag"}}}},
+                        {.name = "s03_getballon", .at = {465, 175, 130, 155}, .look = "ballon", .tap = CloseUpTake{.fnc = "f03_getballon", .examined = "bag"}}}},
            {.number = 12, .label = "ballon_03", .look = "ballon-flat",
             .objects = {{.name = "s03_oballon", .at = {420, 160, 420, 420}, .tap = CloseUpChange{.fnc = "f03_oballon", .sound = "Whip", .examined = "ballon", .becomes = "ballon2"}}}},
            {.number = 13, .label = "ballon2_03", .look = "ballon2-blown"},

@@ -197,7 +197,7 @@ void balloonShape(Canvas& c) {
              {{0, lighter(kBalloon, 0.45)}, {0.5, kBalloon}, {1, darker(kBalloon, 0.35)}}),
       darker(kBalloon, 0.55), 3);
   fillPolygon(c, {{80, 164}, {90, 176}, {70, 176}}, darker(kBalloon, 0.2));
-  ellipsePath(c, 128, 50, 7, 16);
+  ellipsePath(c, 116, 22, 12, 6);
   c.fill(rgb(0xFFFFFF, 0.5));
 }
 
@@ -230,10 +230,11 @@ void sliderTrack(Canvas& c, const Rect& r, int at, Color ink, double grip) {
   const double cx = r.centreX(), slot = r.w * 0.16;
   roundRectPath(c, {cx - slot / 2, r.y, slot, r.h}, slot / 2);
   c.fill(withAlpha(ink, 0.85));
+  const double tick = r.w * 0.3;
   for (int k = 0; k < kMarks; ++k) {
     const double y = bottom - (bottom - top) * k / (kMarks - 1);
-    line(c, {r.x, y}, {cx - slot, y}, ink, std::max(2.0, r.w * 0.05));
-    line(c, {cx + slot, y}, {r.x + r.w, y}, ink, std::max(2.0, r.w * 0.05));
+    line(c, {cx - slot - tick, y}, {cx - slot, y}, ink, std::max(2.0, r.w * 0.05));
+    line(c, {cx + slot, y}, {cx + slot + tick, y}, ink, std::max(2.0, r.w * 0.05));
   }
   if (at < 0) return;
   const double y = bottom - (bottom - top) * at / (kMarks - 1);
@@ -568,7 +569,7 @@ void ballonBlown(Canvas& c, const Piece& piece) {
     balloonShape(c);
     const std::string_view reads = balloonClue();
     for (std::size_t k = 0; k < reads.size(); ++k) {
-      sliderTrack(c, {30 + k * 36.0, 38, 28, 96}, reads[k] - '0', kBalloonInk, 14);
+      sliderTrack(c, {24 + k * 40.0, 38, 32, 96}, reads[k] - '0', kBalloonInk, 14);
     }
   });
 }
