@@ -105,19 +105,6 @@ void lanternShape(Canvas& c, bool broken) {
     c.fill(rgb(0xFFFFFF, 0.7));
   } else {
     // Jagged teeth of glass left standing on the base: sharp enough to cut.
-    fillPolygon(c,
-                {{28, 122},
-                 {32, 96},
-                 {40, 112},
-                 {46, 86},
-                 {54, 108},
-                 {62, 92},
-                 {70, 110},
-                 {78, 84},
-                 {84, 106},
-                 {92, 100},
-                 {92, 122}},
-                withAlpha(kGlass, 0.9));
     polygonPath(c, {{28, 122},
                     {32, 96},
                     {40, 112},
@@ -129,7 +116,7 @@ void lanternShape(Canvas& c, bool broken) {
                     {84, 106},
                     {92, 100},
                     {92, 122}});
-    c.stroke(rgb(0x5F8798), 2);
+    c.fillAndStroke(withAlpha(kGlass, 0.9), rgb(0x5F8798), 2);
   }
   // The candle, and the guard's wires.
   fillRect(c, {54, 92, 12, 30}, rgb(0xF4EEDC));
