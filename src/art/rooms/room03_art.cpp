@@ -1,13 +1,13 @@
 // Room 03: a pink attic room with its exit ahead, a little slider box on the wall beside it. A
-// wooden crate stands at the front left, a carton at the front right, a ladder leans on the left
-// wall, and a high shelf hangs under the ceiling at the far right, too high to see onto; behind
-// the player, a bag lies under the window. The lantern waits on the high shelf, the rock in the
-// crate, the ball in the carton. The blown-up balloon carries the door's three slider settings,
-// drawn as the sliders themselves.
+// wooden crate stands at the front left, a carton at the front right, a ladder against the far
+// wall left of the door, and a high shelf hangs under the ceiling at the far right, too high to
+// see onto; behind the player, a bag lies under the window. The lantern waits on the high shelf,
+// the rock in the crate, the ball in the carton. The blown-up balloon carries the door's three
+// slider settings, drawn as the sliders themselves.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "art/interior.h"
 #include "art/item_pictures.h"
@@ -350,9 +350,10 @@ void sideMark(Canvas& c, const Rect& r) {
 constexpr Rect kBehindMark{530, 630, 100, 80};
 constexpr Rect kDoorMark{1060, 340, 90, 120};
 
-void finish(Canvas& c, double lampX) {
+// The lamp's light on the floor, the shaded edges and the frame: how every view ends.
+void finish(Canvas& c, const Palette& p) {
   const Rect& v = kViewArea;
-  lightPool(c, lampX, 640, 420, 90, rgb(0xFFE3A3));
+  lightPool(c, 580, 640, 420, 90, p.glow);
   vignette(c, v);
   roomFrame(c);
 }
@@ -374,7 +375,7 @@ void main(Canvas& c, const Piece& piece) {
   carton(c, {930, 600, 170, 100});
   turnRoundMark(c, kBehindMark);
   ceilingLamp(c, 580, v.y, 30, p);
-  finish(c, 580);
+  finish(c, p);
 }
 
 void woodClosed(Canvas& c, const Piece& piece) {
@@ -382,7 +383,7 @@ void woodClosed(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, 620, p);
   wallPicture(c, {860, 190, 170, 120}, p, Scenery::kHills);
   plant(c, 180, 690, 200, p);
-  finish(c, 580);
+  finish(c, p);
 }
 
 // The crate opened: the rock (its hotspot's picture) sits in it. The door is to the right, and
@@ -395,7 +396,7 @@ void woodOpen(Canvas& c, const Piece& piece) {
   crate(c, {380, 300, 400, 330}, p, BoxForm::kOpen);
   sideMark(c, kDoorMark);
   turnRoundMark(c, kBehindMark);
-  finish(c, 580);
+  finish(c, p);
 }
 
 void cartonView(Canvas& c, const Piece& piece) {
@@ -403,7 +404,7 @@ void cartonView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, 560, p);
   roofWindow(c, {120, 150, 180, 160}, p);
   carton(c, {370, 410, 420, 250});
-  finish(c, 580);
+  finish(c, p);
 }
 
 // The ladder's place on the far wall, left of the little picture and the exit door, as the main
@@ -418,7 +419,7 @@ void ladderPlace(Canvas& c, const Piece& piece) {
   for (double x : {490.0, 670.0})
     line(c, {x, 640}, {x + 6, 676}, rgb(0x3A2010, 0.3), 8);
   plant(c, 170, 700, 220, p);
-  finish(c, 580);
+  finish(c, p);
 }
 
 // Looking up at the high shelf: the lantern on it, the ladder set up beneath, or neither.
@@ -437,7 +438,7 @@ void upView(Canvas& c, const Palette& p, bool ladder, bool lamp) {
   }
   if (ladder) ladderShape(c, {680, 300, 160, 400});
   turnRoundMark(c, kBehindMark);
-  finish(c, 580);
+  finish(c, p);
 }
 
 void upEmpty(Canvas& c, const Piece& piece) {
@@ -468,7 +469,7 @@ void shelfView(Canvas& c, const Piece& piece) {
     c.stroke(rgb(0xFFFFFF, 0.45), 1.5);
   }
   ladderShape(c, {470, 600, 220, 260});
-  finish(c, 580);
+  finish(c, p);
 }
 
 // Behind the player: the roof window, and the floor where the bag (its hotspot's picture) lies.
@@ -479,7 +480,7 @@ void behindView(Canvas& c, const Piece& piece) {
   rug(c, 590, 620, 300, 50, p);
   plant(c, 170, 680, 220, p);
   wallPicture(c, {880, 200, 160, 120}, p, Scenery::kSea);
-  finish(c, 580);
+  finish(c, p);
 }
 
 // The door's slider box, large: three tracks with their marks; the handles are the sliders.
@@ -487,8 +488,9 @@ void behindView(Canvas& c, const Piece& piece) {
 void lockView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   const Rect& v = kViewArea;
-  fillRect(c, v, vertical(v, p.wall, darker(p.wall, 0.15)));
-  wallpaper(c, v, p);
+  straightWall(c, v, 690, p);
+  // The exit door's edge: the box hangs on the wall to its right.
+  door(c, {-260, 110, 440, 580}, p, DoorForm::kClosed);
   const Rect box{300, 130, 560, 270};
   dropShadow(c, box, 18, 8);
   roundRectPath(c, box, 18);
@@ -510,7 +512,7 @@ void doorView(Canvas& c, const Piece& piece) {
   c.fillAndStroke(rgb(0x2E8B57), rgb(0xEAF6EC), 3);
   c.text("EXIT", sign, {.size = 26, .bold = true, .color = rgb(0xFFFFFF)});
   wallPicture(c, {110, 230, 170, 130}, p, Scenery::kHills);
-  finish(c, 580);
+  finish(c, p);
 }
 
 // --- the close-ups ---
