@@ -62,6 +62,66 @@ void hammer(Canvas& c, const Piece& p) {
   });
 }
 
+void key2(Canvas& c, const Piece& p) {
+  key(c, p.at, kBrassKey);
+}
+
+void key1(Canvas& c, const Piece& p) {
+  key(c, p.at, kSteelKey);
+}
+
+// The crate a player carries away is the one that stood in the room.
+void box(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 120, 100, [&] { crate(c, {2, 2, 116, 96}, p.palette, BoxForm::kClosed); });
+}
+
+void box2(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 120, 100, [&] { crate(c, {4, 2, 112, 88}, p.palette, BoxForm::kBroken); });
+}
+
+// The other items, as colour emoji until their rooms' art draws them.
+struct Emoji {
+  std::string_view item;
+  std::string_view glyph;
+};
+
+constexpr Emoji kEmoji[] = {
+    {"arrow", "🏹"},     {"axe", "🪓"},        {"bag", "👜"},          {"bag2", "👜"},
+    {"bear", "🧸"},      {"board", "🪵"},      {"board2", "🪵"},    {"bok1", "📕"},
+    {"bok2", "📗"},         {"book", "📖"},          {"bottle", "🍾"},    {"bottles", "🍶"},
+    {"bow", "🏹"},       {"bow2", "🏹"},       {"brush", "🖌️"},  {"bulb", "💡"},
+    {"bulb2", "💡"},        {"bulb3", "💡"},         {"cage", "🪤"},      {"cage2", "🪤"},
+    {"can", "🥫"},       {"can2", "🥫"},       {"cheese", "🧀"},    {"chips", "🍟"},
+    {"cigar", "🚬"},        {"cigar2", "🚬"},        {"cigar3", "🚬"},       {"cleaner", "🧽"},
+    {"cleaner2", "🧽"},  {"clock", "⏰"},         {"clock2", "⏰"},       {"coke", "🥤"},
+    {"copter", "🚁"},       {"cup", "🍵"},           {"cup2", "🍵"},         {"dia", "💎"},
+    {"dish", "🍽️"},   {"dish2", "🍽️"},   {"drum", "🥁"},      {"drum2", "🥁"},
+    {"eggs", "🥚"},      {"funnel", "🍸"},        {"gift", "🎁"},         {"gift2", "🎁"},
+    {"gramo", "📻"},        {"gramo2", "📻"},        {"guitar", "🎸"},       {"gun", "🔫"},
+    {"hand", "✋"},         {"handle", "🪝"},     {"head", "🗿"},         {"hint", "📜"},
+    {"horn", "📯"},         {"ink", "🖋️"},     {"ink2", "🖋️"},   {"iron", "♨️"},
+    {"knife", "🔪"},        {"laser", "🔦"},         {"laser2", "🔦"},       {"letter", "✉️"},
+    {"letter2", "📨"},      {"lighter", "🔥"},       {"matches", "🔥"},      {"milk", "🥛"},
+    {"mobile", "📱"},       {"mobile2", "📱"},       {"mug", "☕"},          {"mug2", "☕"},
+    {"nail", "📌"},         {"opener", "🪛"},     {"pan", "🍳"},          {"paper", "📄"},
+    {"paper2", "📃"},       {"paper3", "📃"},        {"perfume", "🧴"},   {"pig", "🐷"},
+    {"pig2", "🐖"},         {"pipe", "🪈"},       {"pliers", "🗜️"}, {"pot", "🍲"},
+    {"pot2", "🍲"},         {"powder", "🧂"},     {"prism", "💠"},        {"ps", "🎮"},
+    {"pyramid", "🔺"},      {"rem", "🎛️"},     {"robot", "🤖"},     {"robot2", "🤖"},
+    {"sandwitch", "🥪"}, {"scissors", "✂️"}, {"shirt", "👕"},        {"shirt2", "👕"},
+    {"soap", "🧼"},      {"soap2", "🧼"},      {"spray", "🧯"},     {"tab", "🧩"},
+    {"tank", "🛢️"},   {"tank2", "🛢️"},   {"tank3", "🛢️"},  {"towel", "🧣"},
+    {"vase", "🏺"},      {"wire", "➰"},          {"wrench", "🔧"},
+};
+
+void emoji(Canvas& c, const Piece& p) {
+  for (const Emoji& e : kEmoji) {
+    if (e.item == p.key) c.text(e.glyph, p.at, {.size = std::min(p.at.w, p.at.h) * 0.72});
+  }
+}
+
+}  // namespace
+
 void key(Canvas& c, const Rect& r, Color metal) {
   inDesign(c, r, 200, 110, [&] {
     floorShadow(c, 100, 96, 80, 9, 0.28);
@@ -102,67 +162,31 @@ void key(Canvas& c, const Rect& r, Color metal) {
   });
 }
 
-void key2(Canvas& c, const Piece& p) {
-  key(c, p.at, rgb(0xE2B04A));
+void rubberBall(Canvas& c, double cx, double cy, double r, bool cut) {
+  floorShadow(c, cx, cy + r * 0.95, r * 0.85, r * 0.14, 0.35);
+  circlePath(c, cx, cy, r);
+  c.fillAndStroke(radial(cx - r * 0.35, cy - r * 0.4, r * 1.5,
+                         {{0, rgb(0xFF7A66)}, {0.55, rgb(0xD63A2A)}, {1, rgb(0x7E1A10)}}),
+                  rgb(0x4A0E08), r * 0.05);
+  c.save();
+  circlePath(c, cx, cy, r);
+  c.clip();
+  c.moveTo(cx - r, cy - r * 0.05);
+  c.curveTo(cx - r * 0.3, cy + r * 0.35, cx + r * 0.3, cy + r * 0.35, cx + r, cy - r * 0.05);
+  c.lineTo(cx + r, cy + r * 0.3);
+  c.curveTo(cx + r * 0.3, cy + r * 0.7, cx - r * 0.3, cy + r * 0.7, cx - r, cy + r * 0.3);
+  c.closePath();
+  c.fill(rgb(0xF4F0E6));
+  c.restore();
+  ellipsePath(c, cx - r * 0.38, cy - r * 0.45, r * 0.22, r * 0.13);
+  c.fill(rgb(0xFFFFFF, 0.55));
+  if (!cut) return;
+  c.moveTo(cx - r * 0.85, cy - r * 0.1);
+  c.curveTo(cx - r * 0.3, cy - r * 0.42, cx + r * 0.3, cy - r * 0.42, cx + r * 0.85, cy - r * 0.1);
+  c.curveTo(cx + r * 0.3, cy + r * 0.18, cx - r * 0.3, cy + r * 0.18, cx - r * 0.85, cy - r * 0.1);
+  c.closePath();
+  c.fillAndStroke(rgb(0x240806), rgb(0x5E120A), r * 0.04);
 }
-
-void key1(Canvas& c, const Piece& p) {
-  key(c, p.at, rgb(0xB9C3C8));
-}
-
-// The crate a player carries away is the one that stood in the room.
-void box(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 120, 100, [&] { crate(c, {2, 2, 116, 96}, p.palette, BoxForm::kClosed); });
-}
-
-void box2(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 120, 100, [&] { crate(c, {4, 2, 112, 88}, p.palette, BoxForm::kBroken); });
-}
-
-// The other items, as colour emoji until their rooms' art draws them.
-struct Emoji {
-  std::string_view item;
-  std::string_view glyph;
-};
-
-constexpr Emoji kEmoji[] = {
-    {"arrow", "🏹"},    {"axe", "🪓"},     {"bag", "👜"},          {"bag2", "👜"},
-    {"ballon", "🎈"},      {"ballon2", "🎈"},    {"bear", "🧸"},      {"board", "🪵"},
-    {"board2", "🪵"},   {"bok1", "📕"},       {"bok2", "📗"},         {"book", "📖"},
-    {"bottle", "🍾"},   {"bottles", "🍶"},    {"bow", "🏹"},       {"bow2", "🏹"},
-    {"brush", "🖌️"}, {"bulb", "💡"},       {"bulb2", "💡"},        {"bulb3", "💡"},
-    {"cage", "🪤"},     {"cage2", "🪤"},   {"can", "🥫"},       {"can2", "🥫"},
-    {"cheese", "🧀"},   {"chips", "🍟"},      {"cigar", "🚬"},        {"cigar2", "🚬"},
-    {"cigar3", "🚬"},      {"cleaner", "🧽"}, {"cleaner2", "🧽"},  {"clock", "⏰"},
-    {"clock2", "⏰"},      {"coke", "🥤"},    {"copter", "🚁"},       {"cup", "🍵"},
-    {"cup2", "🍵"},        {"dia", "💎"},        {"dish", "🍽️"},   {"dish2", "🍽️"},
-    {"drum", "🥁"},     {"drum2", "🥁"},   {"eggs", "🥚"},      {"funnel", "🍸"},
-    {"gift", "🎁"},        {"gift2", "🎁"},      {"gramo", "📻"},        {"gramo2", "📻"},
-    {"guitar", "🎸"},      {"gun", "🔫"},        {"hand", "✋"},         {"handle", "🪝"},
-    {"head", "🗿"},        {"hint", "📜"},       {"horn", "📯"},         {"ink", "🖋️"},
-    {"ink2", "🖋️"},  {"iron", "♨️"},  {"knife", "🔪"},        {"ladder", "🪜"},
-    {"lamp", "🪔"},     {"lamp2", "🔦"},      {"laser", "🔦"},        {"laser2", "🔦"},
-    {"letter", "✉️"}, {"letter2", "📨"},    {"lighter", "🔥"},      {"matches", "🔥"},
-    {"milk", "🥛"},     {"mobile", "📱"},     {"mobile2", "📱"},      {"mug", "☕"},
-    {"mug2", "☕"},        {"nail", "📌"},       {"opener", "🪛"},    {"pan", "🍳"},
-    {"paper", "📄"},       {"paper2", "📃"},     {"paper3", "📃"},       {"perfume", "🧴"},
-    {"pig", "🐷"},         {"pig2", "🐖"},       {"pipe", "🪈"},      {"pliers", "🗜️"},
-    {"pot", "🍲"},         {"pot2", "🍲"},       {"powder", "🧂"},    {"prism", "💠"},
-    {"ps", "🎮"},          {"pyramid", "🔺"},    {"rem", "🎛️"},    {"robot", "🤖"},
-    {"robot2", "🤖"},   {"rock", "🪨"},    {"sandwitch", "🥪"}, {"scissors", "✂️"},
-    {"shirt", "👕"},       {"shirt2", "👕"},     {"soap", "🧼"},      {"soap2", "🧼"},
-    {"spray", "🧯"},    {"tab", "🧩"},     {"tank", "🛢️"},   {"tank2", "🛢️"},
-    {"tank3", "🛢️"}, {"towel", "🧣"},   {"vase", "🏺"},      {"wire", "➰"},
-    {"wrench", "🔧"},
-};
-
-void emoji(Canvas& c, const Piece& p) {
-  for (const Emoji& e : kEmoji) {
-    if (e.item == p.key) c.text(e.glyph, p.at, {.size = std::min(p.at.w, p.at.h) * 0.72});
-  }
-}
-
-}  // namespace
 
 std::span<const Look> itemLooks() {
   static const std::vector<Look> looks = [] {

@@ -13,6 +13,15 @@ namespace art {
 
 std::span<const Look> itemLooks();
 
+// A key lying across r, its bow on the left, in `metal`.
+void key(Canvas& c, const Rect& r, Color metal);
+inline constexpr Color kSteelKey = rgb(0xB9C3C8);  // key1
+inline constexpr Color kBrassKey = rgb(0xE2B04A);  // key2
+
+// A rubber ball, red with a white band, centred at (cx, cy). Cut, a dark gash opens across it,
+// where a room hides what the ball held.
+void rubberBall(Canvas& c, double cx, double cy, double r, bool cut);
+
 // Draws in a w x h design space fitted into r, with a little air around it so it sits inside a
 // slot's well rather than on its rim: a picture keeps its shape in a slot, on a table or large in
 // a close-up. Every item picture, whichever art module holds it, is drawn this way.

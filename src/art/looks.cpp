@@ -21,7 +21,7 @@ const std::vector<Look>& table() {
     std::vector<Look> all;
     for (std::span<const Look> part :
          {controlLooks(), screenLooks(), loadingLooks(), propLooks(), itemLooks(), widgetLooks(),
-          room01Looks(), room02Looks(), room04Looks()}) {
+          room01Looks(), room02Looks(), room03Looks(), room04Looks()}) {
       all.insert(all.end(), part.begin(), part.end());
     }
     std::sort(all.begin(), all.end(), [](const Look& a, const Look& b) { return a.key < b.key; });

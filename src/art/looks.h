@@ -7,7 +7,9 @@
 //   <item>              an inventory item, by its own name as the item tables spell it: hammer,
 //                       box2, key2. The bar's button, the hotspot where the item lies and a mask
 //                       that shows it in place all draw the same picture, fitted to their
-//                       rectangle. No other key may be an item's name.
+//                       rectangle. No other key may be an item's name. Where rooms share an
+//                       item's name but not its look, a room's item names its own picture
+//                       (ItemDef::look): ball-with-key, handbag.
 //   <prop>-<form>       furniture in one of its forms, in the room's palette, filling the
 //                       object's rectangle: door-closed, door-lock, door-open, exit (the way out,
 //                       open), crate-closed, crate-open, crate-broken, drawer-closed, drawer-open,

@@ -34,6 +34,7 @@ class Checker {
   explicit Checker(const Room& room) : room_(room), range_(roomRange(room.code)) {
     for (const ItemDef& item : room.items) {
       items_.insert(std::string(item.name));
+      pictures_[std::string(item.name)] = item.picture();
       flags_.insert(names::selected(item.name, room.code));
     }
     for (std::string_view flag : room.flags)
@@ -175,6 +176,7 @@ class Checker {
   void operator()(const CloseUpTake& h) {
     item(h.examined);
     item(hotspotItem());
+    drawnAsItem();
   }
   void operator()(const CloseUpStep& h) { sound(h.sound); }
   void operator()(const CloseUpChange& h) {
@@ -440,6 +442,14 @@ class Checker {
   void pickUp() {
     item(hotspotItem());
     flag(names::pickedUp(hotspotItem(), room_.code));
+    drawnAsItem();
+  }
+  // An item lying where it is taken looks as it will in the bar.
+  void drawnAsItem() {
+    auto found = pictures_.find(hotspotItem());
+    if (look_.empty() || found == pictures_.end() || found->second == look_) return;
+    problem("drawn as " + std::string(look_) + ", not as its item " + found->first + " (" +
+            std::string(found->second) + ")");
   }
   void use(std::string_view s, bool setsUsed) {
     sound(s);
@@ -487,6 +497,7 @@ class Checker {
     const std::string prefix = "s" + std::string(room_.code) + "_";
     for (const ObjectDef& def : state.objects) {
       name_ = std::string(def.name);
+      look_ = def.look;
       // The tile boards name their tiles in their own way.
       const bool tile = def.tap && std::holds_alternative<TileTurn>(def.tap->call);
       if (name_.rfind(prefix, 0) != 0 && name_.find("txt") == std::string::npos && !tile) {
@@ -557,6 +568,8 @@ class Checker {
   const Room& room_;
   const RoomRange* range_;
   std::set<std::string> items_, flags_, objects_;
+  std::map<std::string, std::string_view> pictures_;  // each item's look
+  std::string_view look_;                             // the object being checked
   std::map<int, const StateDef*> scenes_;
   std::map<int, std::vector<int>> targets_;
   std::vector<std::string> problems_;

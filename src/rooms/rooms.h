@@ -7,6 +7,7 @@
 
 const Room& room01();
 const Room& room02();
+const Room& room03();
 const Room& room04();
 
 // Every room that has its data module.

@@ -48,7 +48,7 @@ GameStage::GameStage(Content content, platform::Platform platform)
     DisplayObject button{.name = names::itemButton(entry.room, item.name),
                          .rect = layout::slot(item.slot),
                          .visible = false,
-                         .look = item.name};
+                         .look = item.picture()};
     fixed.push_back(std::move(button));
   }
   for (const ObjectDef& def : content_.dialogs)

@@ -38,7 +38,7 @@ TEST(LooksTest, EveryScreenOfTheGameButTheMenusHasItsPictures) {
   collect(content.closeUps.fixed, keys);
   collect(content.roomHud, keys);
   for (const RoomItem& item : content.items)
-    keys.emplace(item.item.name);
+    keys.emplace(item.item.picture());
   keys.emplace(game.stage().closeUp().look);
   keys.emplace(game.stage().slot(1).look);
   for (const std::string& key : keys)
@@ -56,7 +56,7 @@ TEST(LooksTest, KeysAreUniqueAndItemNamesDrawItems) {
   TestGame game;
   for (const RoomItem& item : game.stage().content().items) {
     // A room's own items may be drawn by its art module; the keys stay unique either way.
-    EXPECT_TRUE(items.count(item.item.name) || art::findLook(item.item.name))
+    EXPECT_TRUE(items.count(item.item.picture()) || art::findLook(item.item.picture()))
         << item.item.name << " has no item picture";
   }
   for (const art::Look& look : art::itemLooks()) {

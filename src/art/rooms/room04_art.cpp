@@ -26,37 +26,6 @@ constexpr Color kLeather = rgb(0x8A4B2A);
 
 // --- the room's things ---
 
-// A rubber ball, red with a white band, centred at (cx, cy).
-void ballShape(Canvas& c, double cx, double cy, double r) {
-  floorShadow(c, cx, cy + r * 0.95, r * 0.85, r * 0.14, 0.35);
-  circlePath(c, cx, cy, r);
-  c.fillAndStroke(radial(cx - r * 0.35, cy - r * 0.4, r * 1.5,
-                         {{0, rgb(0xFF7A66)}, {0.55, rgb(0xD63A2A)}, {1, rgb(0x7E1A10)}}),
-                  rgb(0x4A0E08), r * 0.05);
-  c.save();
-  circlePath(c, cx, cy, r);
-  c.clip();
-  c.moveTo(cx - r, cy - r * 0.05);
-  c.curveTo(cx - r * 0.3, cy + r * 0.35, cx + r * 0.3, cy + r * 0.35, cx + r, cy - r * 0.05);
-  c.lineTo(cx + r, cy + r * 0.3);
-  c.curveTo(cx + r * 0.3, cy + r * 0.7, cx - r * 0.3, cy + r * 0.7, cx - r, cy + r * 0.3);
-  c.closePath();
-  c.fill(rgb(0xF4F0E6));
-  c.restore();
-  ellipsePath(c, cx - r * 0.38, cy - r * 0.45, r * 0.22, r * 0.13);
-  c.fill(rgb(0xFFFFFF, 0.55));
-}
-
-// The ball cut open: a dark gash across it where the screwdriver lies.
-void cutBallShape(Canvas& c, double cx, double cy, double r) {
-  ballShape(c, cx, cy, r);
-  c.moveTo(cx - r * 0.85, cy - r * 0.1);
-  c.curveTo(cx - r * 0.3, cy - r * 0.42, cx + r * 0.3, cy - r * 0.42, cx + r * 0.85, cy - r * 0.1);
-  c.curveTo(cx + r * 0.3, cy + r * 0.18, cx - r * 0.3, cy + r * 0.18, cx - r * 0.85, cy - r * 0.1);
-  c.closePath();
-  c.fillAndStroke(rgb(0x240806), rgb(0x5E120A), r * 0.04);
-}
-
 // A screwdriver along the x axis from its handle's end at the origin, `len` long.
 void screwdriverShape(Canvas& c, double len) {
   const double hl = len * 0.42, t = len * 0.07;
@@ -497,13 +466,13 @@ void doorView(Canvas& c, const Piece& piece) {
 void ballWhole(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
   const Rect s = closeUpSubject(piece.at);
-  ballShape(c, s.centreX(), s.centreY(), std::min(s.w, s.h) * 0.45);
+  rubberBall(c, s.centreX(), s.centreY(), std::min(s.w, s.h) * 0.45, false);
 }
 
 void ballCut(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
   const Rect s = closeUpSubject(piece.at);
-  cutBallShape(c, s.centreX(), s.centreY(), std::min(s.w, s.h) * 0.45);
+  rubberBall(c, s.centreX(), s.centreY(), std::min(s.w, s.h) * 0.45, true);
 }
 
 void bagClosed(Canvas& c, const Piece& piece) {
@@ -564,12 +533,12 @@ void hintBack(Canvas& c, const Piece& piece) {
 // --- the room's items ---
 
 void ball(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 100, 100, [&] { ballShape(c, 50, 48, 42); });
+  inDesign(c, p.at, 100, 100, [&] { rubberBall(c, 50, 48, 42, false); });
 }
 
 void ball2(Canvas& c, const Piece& p) {
   inDesign(c, p.at, 100, 100, [&] {
-    cutBallShape(c, 50, 48, 42);
+    rubberBall(c, 50, 48, 42, true);
     c.save();
     c.translate(14, 48);
     c.rotate(-0.28);

@@ -10,6 +10,7 @@ namespace art {
 
 std::span<const Look> room01Looks();
 std::span<const Look> room02Looks();
+std::span<const Look> room03Looks();
 std::span<const Look> room04Looks();
 
 }  // namespace art

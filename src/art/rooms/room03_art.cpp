@@ -1,0 +1,650 @@
+// Room 03: a pink attic room with its exit ahead, a little slider box on the wall beside it. A
+// wooden crate stands at the front left, a carton at the front right, a ladder against the far
+// wall left of the door, and a high shelf hangs under the ceiling at the far right, too high to
+// see onto; behind the player, a bag lies under the window. The lantern waits on the high shelf,
+// the rock in the crate, the ball in the carton. The blown-up balloon carries the door's three
+// slider settings, drawn as the sliders themselves.
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "art/interior.h"
+#include "art/item_pictures.h"
+#include "art/props.h"
+#include "art/rooms/room_art.h"
+#include "art/theme.h"
+#include "art/ui_pictures.h"
+#include "rooms/rooms.h"
+
+namespace art {
+
+namespace {
+
+constexpr Color kCard = rgb(0xC99A5E);  // cardboard
+constexpr Color kLadderWood = rgb(0xC8894A);
+constexpr Color kLeather = rgb(0x7A3E2B);
+constexpr Color kBalloon = rgb(0xF6C443);
+constexpr Color kBalloonInk = rgb(0x1F2E4A);
+constexpr Color kTin = rgb(0x4F6A5A);  // the lantern's painted tin
+constexpr Color kGlass = rgb(0xCFE8F2);
+
+// The door's sliders: each has four steps up from the bottom of its track, so five marks.
+constexpr int kMarks = 5;
+
+// What the balloon says, taken from the room's own clue record, so the picture cannot drift
+// from the lock it gives away: one digit a slider, the taps that lift it from the bottom.
+std::string_view balloonClue() {
+  for (const Clue& clue : room03().clues) {
+    if (clue.lock == "s03_enter1") return clue.reads;
+  }
+  return {};
+}
+
+// --- the room's things ---
+
+// A grey stone, a little flat, centred in a 120 x 90 design space.
+void rockShape(Canvas& c) {
+  floorShadow(c, 60, 80, 48, 7, 0.35);
+  c.moveTo(14, 62);
+  c.curveTo(8, 40, 26, 18, 52, 14);
+  c.curveTo(78, 10, 104, 22, 110, 44);
+  c.curveTo(116, 64, 100, 80, 72, 80);
+  c.curveTo(44, 82, 18, 78, 14, 62);
+  c.closePath();
+  c.fillAndStroke(
+      radial(44, 30, 80, {{0, rgb(0xB9B4AC)}, {0.6, rgb(0x8A857D)}, {1, rgb(0x5C5852)}}),
+      rgb(0x3A3733), 2.5);
+  // Facets and pits: it reads as stone, not as a potato.
+  line(c, {40, 24}, {58, 46}, rgb(0x5C5852, 0.6), 2);
+  line(c, {58, 46}, {92, 40}, rgb(0x5C5852, 0.6), 2);
+  line(c, {58, 46}, {54, 74}, rgb(0x5C5852, 0.45), 2);
+  for (const auto& [x, y] : {std::pair{80.0, 60.0}, {34.0, 56.0}, {90.0, 26.0}}) {
+    circlePath(c, x, y, 3);
+    c.fill(rgb(0x4A4641, 0.6));
+  }
+  ellipsePath(c, 42, 26, 12, 6);
+  c.fill(rgb(0xFFFFFF, 0.3));
+}
+
+// A wooden ladder standing upright in r: two rails and its rungs.
+void ladderShape(Canvas& c, const Rect& r) {
+  const double rail = r.w * 0.16;
+  const int rungs = std::max(3, static_cast<int>(r.h / (r.w * 0.55)));
+  for (int i = 0; i < rungs; ++i) {
+    const double y = r.y + r.h * (i + 0.6) / (rungs + 0.2);
+    const Rect rung{r.x + rail * 0.5, y, r.w - rail, std::max(4.0, r.w * 0.09)};
+    rectPath(c, rung);
+    c.fillAndStroke(vertical(rung, lighter(kLadderWood, 0.15), darker(kLadderWood, 0.3)),
+                    darker(kLadderWood, 0.6), 1.5);
+  }
+  for (double x : {r.x, r.x + r.w - rail}) {
+    const Rect side{x, r.y, rail, r.h};
+    roundRectPath(c, side, rail * 0.3);
+    c.fillAndStroke(horizontal(side, lighter(kLadderWood, 0.2), darker(kLadderWood, 0.2)),
+                    darker(kLadderWood, 0.6), 2);
+  }
+}
+
+// A hurricane lantern in a 120 x 160 design space: tin base and cap, a wire guard round the
+// glass, a candle inside; broken, the glass is gone but for sharp shards round the base.
+void lanternShape(Canvas& c, bool broken) {
+  floorShadow(c, 60, 154, 44, 6, 0.35);
+  // The wire handle over the top.
+  c.arc(60, 30, 30, kPi, 2 * kPi);
+  c.stroke(rgb(0x2E3A33), 4);
+  const Rect cap{30, 26, 60, 18};
+  fillPolygon(c, {{40, 22}, {80, 22}, {92, 44}, {28, 44}},
+              vertical(cap, lighter(kTin, 0.25), darker(kTin, 0.3)));
+  fillRect(c, {50, 14, 20, 10}, darker(kTin, 0.2));
+  if (!broken) {
+    ellipsePath(c, 60, 83, 32, 40);
+    c.fillAndStroke(radial(50, 70, 44, {{0, rgb(0xFFF6D8, 0.95)}, {1, withAlpha(kGlass, 0.85)}}),
+                    rgb(0x7FA7B8), 2);
+    ellipsePath(c, 47, 70, 6, 16);
+    c.fill(rgb(0xFFFFFF, 0.7));
+  } else {
+    // Jagged teeth of glass left standing on the base: sharp enough to cut.
+    polygonPath(c, {{28, 122},
+                    {32, 96},
+                    {40, 112},
+                    {46, 86},
+                    {54, 108},
+                    {62, 92},
+                    {70, 110},
+                    {78, 84},
+                    {84, 106},
+                    {92, 100},
+                    {92, 122}});
+    c.fillAndStroke(withAlpha(kGlass, 0.9), rgb(0x5F8798), 2);
+  }
+  // The candle, and the guard's wires.
+  fillRect(c, {54, 92, 12, 30}, rgb(0xF4EEDC));
+  if (!broken) {
+    ellipsePath(c, 60, 86, 4, 7);
+    c.fill(rgb(0xFFB030));
+  }
+  for (double x : {34.0, 60.0, 86.0})
+    line(c, {x, 44}, {x, 122}, rgb(0x2E3A33, broken ? 0.9 : 0.7), 3);
+  const Rect base{24, 120, 72, 30};
+  roundRectPath(c, base, 6);
+  c.fillAndStroke(vertical(base, lighter(kTin, 0.2), darker(kTin, 0.35)), rgb(0x1E2A22), 2.5);
+}
+
+// A leather handbag in a 160 x 130 design space, two handles over the top and a clasp with a
+// keyhole; open, the clasp hangs loose and the mouth gapes.
+void handbagShape(Canvas& c, bool open) {
+  floorShadow(c, 80, 124, 66, 7, 0.35);
+  for (double x : {46.0, 114.0}) {
+    c.arc(x, 40, 22, kPi, 2 * kPi);
+    c.stroke(darker(kLeather, 0.35), 7);
+  }
+  const Rect body{10, 38, 140, 84};
+  c.moveTo(22, 38);
+  c.lineTo(138, 38);
+  c.curveTo(150, 60, 152, 100, 146, 122);
+  c.lineTo(14, 122);
+  c.curveTo(8, 100, 10, 60, 22, 38);
+  c.closePath();
+  c.fillAndStroke(vertical(body, lighter(kLeather, 0.2), darker(kLeather, 0.3)),
+                  darker(kLeather, 0.6), 3);
+  // Stitching along the seams.
+  for (double x = 20; x < 142; x += 9)
+    line(c, {x, 112}, {x + 4, 112}, rgb(0xE8C99A, 0.8), 1.5);
+  if (open) {
+    ellipsePath(c, 80, 42, 58, 10);
+    c.fill(rgb(0x1A0C06));
+    // The clasp, undone, hangs from the front.
+    roundRectPath(c, {68, 44, 24, 30}, 5);
+    c.fillAndStroke(vertical({68, 44, 24, 30}, rgb(0xF0CF74), rgb(0xA67A22)), rgb(0x5A3C00), 2);
+    return;
+  }
+  fillRect(c, {14, 36, 132, 10}, darker(kLeather, 0.15));
+  const Rect clasp{62, 34, 36, 34};
+  roundRectPath(c, clasp, 6);
+  c.fillAndStroke(vertical(clasp, rgb(0xF0CF74), rgb(0xA67A22)), rgb(0x5A3C00), 2);
+  circlePath(c, 80, 47, 4.5);
+  c.fill(rgb(0x2A1A08));
+  fillPolygon(c, {{77, 49}, {83, 49}, {85, 60}, {75, 60}}, rgb(0x2A1A08));
+}
+
+// A balloon blown up, in a 160 x 220 design space: round, with its knot and a ribbon.
+void balloonShape(Canvas& c) {
+  c.moveTo(80, 172);
+  c.curveTo(70, 190, 92, 200, 78, 218);
+  c.stroke(rgb(0x6A5A48), 2.5);
+  c.moveTo(80, 166);
+  c.curveTo(34, 150, 8, 108, 10, 72);
+  c.curveTo(12, 30, 44, 6, 80, 6);
+  c.curveTo(116, 6, 148, 30, 150, 72);
+  c.curveTo(152, 108, 126, 150, 80, 166);
+  c.closePath();
+  c.fillAndStroke(
+      radial(110, 46, 130,
+             {{0, lighter(kBalloon, 0.45)}, {0.5, kBalloon}, {1, darker(kBalloon, 0.35)}}),
+      darker(kBalloon, 0.55), 3);
+  fillPolygon(c, {{80, 164}, {90, 176}, {70, 176}}, darker(kBalloon, 0.2));
+  ellipsePath(c, 116, 22, 12, 6);
+  c.fill(rgb(0xFFFFFF, 0.5));
+}
+
+// The same balloon before it is blown up: a small limp skin, wrinkled and sagging, its neck
+// and rolled rim at the bottom, in a 120 x 150 design space.
+void flatBalloonShape(Canvas& c) {
+  floorShadow(c, 60, 144, 40, 5, 0.3);
+  c.moveTo(54, 116);
+  c.curveTo(22, 104, 14, 66, 30, 40);
+  c.curveTo(42, 20, 58, 30, 64, 22);
+  c.curveTo(84, 12, 108, 40, 98, 74);
+  c.curveTo(92, 96, 80, 108, 66, 116);
+  c.closePath();
+  c.fillAndStroke(radial(48, 48, 90, {{0, lighter(kBalloon, 0.3)}, {1, darker(kBalloon, 0.3)}}),
+                  darker(kBalloon, 0.55), 3);
+  for (const auto& [a, b] : {std::pair{Point{36, 60}, Point{52, 92}},
+                             {Point{62, 40}, Point{70, 76}},
+                             {Point{88, 52}, Point{78, 96}}}) {
+    line(c, a, b, darker(kBalloon, 0.35), 2.5);
+  }
+  fillPolygon(c, {{54, 114}, {66, 114}, {64, 134}, {56, 134}}, darker(kBalloon, 0.1));
+  ellipsePath(c, 60, 137, 9, 5);
+  c.fillAndStroke(darker(kBalloon, 0.2), darker(kBalloon, 0.55), 2);
+}
+
+// One slider track drawn as the door's lock has it: a slot with its marks, and the handle on
+// mark `at`, counted from the bottom (0: where every slider starts). r is the track's box.
+void sliderTrack(Canvas& c, const Rect& r, int at, Color ink, double grip) {
+  const double top = r.y + grip / 2, bottom = r.y + r.h - grip / 2;
+  const double cx = r.centreX(), slot = r.w * 0.16;
+  roundRectPath(c, {cx - slot / 2, r.y, slot, r.h}, slot / 2);
+  c.fill(withAlpha(ink, 0.85));
+  const double tick = r.w * 0.3;
+  for (int k = 0; k < kMarks; ++k) {
+    const double y = bottom - (bottom - top) * k / (kMarks - 1);
+    line(c, {cx - slot - tick, y}, {cx - slot, y}, ink, std::max(2.0, r.w * 0.05));
+    line(c, {cx + slot, y}, {cx + slot + tick, y}, ink, std::max(2.0, r.w * 0.05));
+  }
+  if (at < 0) return;
+  const double y = bottom - (bottom - top) * at / (kMarks - 1);
+  const Rect handle{r.x + r.w * 0.12, y - grip / 2, r.w * 0.76, grip};
+  roundRectPath(c, handle, grip * 0.25);
+  c.fillAndStroke(vertical(handle, rgb(0xE4E8EB), rgb(0x7C858C)), ink, std::max(2.0, r.w * 0.05));
+  line(c, {handle.x + handle.w * 0.25, y}, {handle.x + handle.w * 0.75, y}, withAlpha(ink, 0.7),
+       std::max(1.5, r.w * 0.04));
+}
+
+// The small slider box beside the exit door: three tracks, handles at the bottom.
+void sliderBox(Canvas& c, const Rect& r, const Palette& p) {
+  dropShadow(c, r, 8, 4);
+  roundRectPath(c, r, 8);
+  c.fillAndStroke(vertical(r, lighter(p.metal, 0.35), darker(p.metal, 0.25)), darker(p.metal, 0.55),
+                  3);
+  const double w = r.w * 0.24;
+  for (int k = 0; k < 3; ++k)
+    sliderTrack(c, {r.x + r.w * 0.06 + k * r.w * 0.31, r.y + r.h * 0.12, w, r.h * 0.76}, 0,
+                rgb(0x2A1A10), r.h * 0.12);
+}
+
+// A cardboard carton, flaps folded out, seen from a little above: its front face is `front`;
+// the opening and the flaps rise above it.
+void carton(Canvas& c, const Rect& front) {
+  floorShadow(c, front.centreX(), front.y + front.h, front.w * 0.6, front.h * 0.07, 0.4);
+  const double depth = front.h * 0.3;
+  const Point bl{front.x + front.w * 0.08, front.y - depth},
+      br{front.x + front.w * 0.92, front.y - depth};
+  // The back flap stands up, the side flaps fall outwards.
+  fillPolygon(c,
+              {bl,
+               br,
+               {br.x - front.w * 0.04, bl.y - depth * 1.1},
+               {bl.x + front.w * 0.04, bl.y - depth * 1.1}},
+              vertical({0, bl.y - depth, 1, depth}, darker(kCard, 0.15), darker(kCard, 0.3)));
+  fillPolygon(c,
+              {{front.x, front.y},
+               bl,
+               {bl.x - front.w * 0.2, bl.y + depth * 0.5},
+               {front.x - front.w * 0.16, front.y + depth * 0.4}},
+              darker(kCard, 0.1));
+  fillPolygon(c,
+              {{front.x + front.w, front.y},
+               br,
+               {br.x + front.w * 0.2, br.y + depth * 0.5},
+               {front.x + front.w * 1.16, front.y + depth * 0.4}},
+              darker(kCard, 0.22));
+  // The dark inside.
+  fillPolygon(c, {{front.x, front.y}, bl, br, {front.x + front.w, front.y}}, rgb(0x2E1C0C));
+  fillPolygon(c, {bl, br, {br.x, br.y + depth * 0.35}, {bl.x, bl.y + depth * 0.35}},
+              darker(kCard, 0.5));
+  rectPath(c, front);
+  c.fillAndStroke(vertical(front, lighter(kCard, 0.1), darker(kCard, 0.15)), darker(kCard, 0.55),
+                  2.5);
+  // Parcel tape down the middle and a printed "this way up" mark.
+  fillRect(c, {front.centreX() - front.w * 0.06, front.y, front.w * 0.12, front.h},
+           rgb(0xE6C88E, 0.7));
+  const double ax = front.x + front.w * 0.2, ay = front.y + front.h * 0.3, s = front.h * 0.12;
+  for (double dx : {0.0, s * 1.2}) {
+    line(c, {ax + dx, ay + s * 1.6}, {ax + dx, ay}, darker(kCard, 0.5), s * 0.25);
+    fillPolygon(c,
+                {{ax + dx - s * 0.45, ay + s * 0.3},
+                 {ax + dx, ay - s * 0.3},
+                 {ax + dx + s * 0.45, ay + s * 0.3}},
+                darker(kCard, 0.5));
+  }
+}
+
+// A shelf hung high on its two brackets; `lip` hides what stands on it from below.
+void highShelf(Canvas& c, const Rect& board, const Palette& p, bool lip) {
+  for (double f : {0.15, 0.85}) {
+    const double x = board.x + board.w * f;
+    fillPolygon(c,
+                {{x - 5, board.y + board.h},
+                 {x + 5, board.y + board.h},
+                 {x + 5, board.y + board.h + board.w * 0.16}},
+                darker(p.wood, 0.2));
+  }
+  rectPath(c, board);
+  c.fillAndStroke(vertical(board, lighter(p.wood, 0.25), p.woodDark), darker(p.woodDark, 0.4), 2);
+  if (lip) {
+    const Rect front{board.x, board.y - board.h * 1.2, board.w, board.h * 1.2};
+    fillRect(c, front, vertical(front, lighter(p.wood, 0.1), p.wood));
+  }
+}
+
+// An attic window in the sloping roof: sky, clouds and its cross bars.
+void roofWindow(Canvas& c, const Rect& r, const Palette& p) {
+  dropShadow(c, r, 6);
+  fillRect(c, r, vertical(r, rgb(0x8FC3E8), rgb(0xD8ECF7)));
+  for (const auto& [fx, fy] : {std::pair{0.3, 0.35}, {0.68, 0.6}}) {
+    ellipsePath(c, r.x + r.w * fx, r.y + r.h * fy, r.w * 0.16, r.h * 0.07);
+    c.fill(rgb(0xFFFFFF, 0.85));
+  }
+  rectPath(c, r);
+  c.stroke(p.trim, 10);
+  line(c, {r.centreX(), r.y}, {r.centreX(), r.y + r.h}, p.trim, 7);
+  line(c, {r.x, r.centreY()}, {r.x + r.w, r.centreY()}, p.trim, 7);
+}
+
+// The way round to the other side of the room: a curved arrow on a dark disc.
+void turnRoundMark(Canvas& c, const Rect& r) {
+  const double cx = r.centreX(), cy = r.centreY(), rad = std::min(r.w, r.h) * 0.42;
+  circlePath(c, cx, cy, rad);
+  c.fill(rgb(0x1A0E06, 0.45));
+  c.arc(cx, cy + rad * 0.1, rad * 0.55, kPi * 1.05, kPi * 1.95);
+  c.stroke(theme::kCream, rad * 0.16);
+  const double ex = cx + rad * 0.55, ey = cy + rad * 0.05;
+  fillPolygon(c, {{ex - rad * 0.28, ey}, {ex + rad * 0.28, ey}, {ex, ey + rad * 0.38}},
+              theme::kCream);
+}
+
+// A way to the side: a chevron on a dark disc, pointing right.
+void sideMark(Canvas& c, const Rect& r) {
+  const double cx = r.centreX(), cy = r.centreY(), rad = std::min(r.w, r.h) * 0.42;
+  circlePath(c, cx, cy, rad);
+  c.fill(rgb(0x1A0E06, 0.45));
+  c.moveTo(cx - rad * 0.25, cy - rad * 0.45);
+  c.lineTo(cx + rad * 0.3, cy);
+  c.lineTo(cx - rad * 0.25, cy + rad * 0.45);
+  c.stroke(theme::kCream, rad * 0.2);
+}
+
+// Where the room's hotspots are on every view that shows them (see the room's table).
+constexpr Rect kBehindMark{530, 630, 100, 80};
+constexpr Rect kDoorMark{1060, 340, 90, 120};
+
+// The lamp's light on the floor, the shaded edges and the frame: how every view ends.
+void finish(Canvas& c, const Palette& p) {
+  const Rect& v = kViewArea;
+  lightPool(c, 580, 640, 420, 90, p.glow);
+  vignette(c, v);
+  roomFrame(c);
+}
+
+// --- the views ---
+
+constexpr Rect kFarWall{250, 130, 660, 460};
+
+void main(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  const Rect& v = kViewArea;
+  perspectiveRoom(c, v, kFarWall, p);
+  wallPicture(c, {372, 236, 76, 60}, p, Scenery::kHills);
+  door(c, {466, 222, 228, 368}, p, DoorForm::kClosed);
+  sliderBox(c, {710, 352, 56, 76}, p);
+  highShelf(c, {740, 186, 160, 14}, p, true);
+  rug(c, 580, 660, 250, 40, p);
+  crate(c, {40, 578, 200, 132}, p, BoxForm::kClosed);
+  carton(c, {930, 600, 170, 100});
+  turnRoundMark(c, kBehindMark);
+  ceilingLamp(c, 580, v.y, 30, p);
+  finish(c, p);
+}
+
+void woodClosed(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  straightWall(c, kViewArea, 620, p);
+  wallPicture(c, {860, 190, 170, 120}, p, Scenery::kHills);
+  plant(c, 180, 690, 200, p);
+  finish(c, p);
+}
+
+// The crate opened: the rock (its hotspot's picture) sits in it. The door is to the right, and
+// the rest of the room behind.
+void woodOpen(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  straightWall(c, kViewArea, 620, p);
+  wallPicture(c, {860, 190, 170, 120}, p, Scenery::kHills);
+  plant(c, 180, 690, 200, p);
+  crate(c, {380, 300, 400, 330}, p, BoxForm::kOpen);
+  sideMark(c, kDoorMark);
+  turnRoundMark(c, kBehindMark);
+  finish(c, p);
+}
+
+void cartonView(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  straightWall(c, kViewArea, 560, p);
+  roofWindow(c, {120, 150, 180, 160}, p);
+  carton(c, {370, 410, 420, 250});
+  finish(c, p);
+}
+
+// The ladder's place on the far wall, left of the little picture and the exit door, as the main
+// view has them: a nail it hung from, and the scuffs it left on the wall.
+void ladderPlace(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  straightWall(c, kViewArea, 680, p);
+  wallPicture(c, {760, 230, 150, 110}, p, Scenery::kHills);
+  door(c, {990, 190, 420, 490}, p, DoorForm::kClosed);
+  circlePath(c, 580, 140, 6);
+  c.fill(rgb(0x4A4641));
+  for (double x : {490.0, 670.0})
+    line(c, {x, 640}, {x + 6, 676}, rgb(0x3A2010, 0.3), 8);
+  plant(c, 170, 700, 220, p);
+  finish(c, p);
+}
+
+// Looking up at the high shelf: the lantern on it, the ladder set up beneath, or neither.
+void upView(Canvas& c, const Palette& p, bool ladder, bool lamp) {
+  straightWall(c, kViewArea, 690, p);
+  // The exit door's edge and its slider box at the left, as the main view has them.
+  door(c, {-60, 330, 480, 420}, p, DoorForm::kClosed);
+  sliderBox(c, {512, 420, 100, 130}, p);
+  highShelf(c, {560, 262, 400, 22}, p, false);
+  if (lamp) {
+    c.save();
+    c.translate(700, 132);
+    c.scale(1, 130.0 / 160);
+    lanternShape(c, false);
+    c.restore();
+  }
+  if (ladder) ladderShape(c, {680, 300, 160, 400});
+  turnRoundMark(c, kBehindMark);
+  finish(c, p);
+}
+
+void upEmpty(Canvas& c, const Piece& piece) {
+  upView(c, piece.palette, false, true);
+}
+void upLadderLamp(Canvas& c, const Piece& piece) {
+  upView(c, piece.palette, true, true);
+}
+void upLadder(Canvas& c, const Piece& piece) {
+  upView(c, piece.palette, true, false);
+}
+
+// On top of the ladder, at the shelf: the lantern is its hotspot's picture. A cobweb in the
+// corner says how long nobody has been up here.
+void shelfView(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  const Rect& v = kViewArea;
+  wallpaper(c, {v.x, v.y, v.w, v.h}, p);
+  fillRect(c, {v.x, v.y, v.w, 14}, p.trim);
+  highShelf(c, {200, 470, 760, 34}, p, false);
+  for (int i = 0; i < 5; ++i) {
+    const double a = kPi * 0.5 * i / 4;
+    line(c, {v.x + 14, v.y + 14}, {v.x + 14 + std::cos(a) * 150, v.y + 14 + std::sin(a) * 150},
+         rgb(0xFFFFFF, 0.55), 1.5);
+  }
+  for (double rad : {50.0, 95.0, 140.0}) {
+    c.arc(v.x + 14, v.y + 14, rad, 0, kPi / 2);
+    c.stroke(rgb(0xFFFFFF, 0.45), 1.5);
+  }
+  ladderShape(c, {470, 600, 220, 260});
+  finish(c, p);
+}
+
+// Behind the player: the roof window, and the floor where the bag (its hotspot's picture) lies.
+void behindView(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  straightWall(c, kViewArea, 600, p);
+  roofWindow(c, {470, 150, 220, 190}, p);
+  rug(c, 590, 620, 300, 50, p);
+  plant(c, 170, 680, 220, p);
+  wallPicture(c, {880, 200, 160, 120}, p, Scenery::kSea);
+  finish(c, p);
+}
+
+// The door's slider box, large: three tracks with their marks; the handles are the sliders.
+// The tracks run where the sliders' handles ride (see the room's table).
+void lockView(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  const Rect& v = kViewArea;
+  straightWall(c, v, 690, p);
+  // The exit door's edge: the box hangs on the wall to its right.
+  door(c, {-260, 110, 440, 580}, p, DoorForm::kClosed);
+  const Rect box{300, 130, 560, 270};
+  dropShadow(c, box, 18, 8);
+  roundRectPath(c, box, 18);
+  c.fillAndStroke(vertical(box, lighter(p.metal, 0.35), darker(p.metal, 0.25)),
+                  darker(p.metal, 0.55), 5);
+  for (double x : {355.0, 525.0, 695.0})
+    sliderTrack(c, {x, 290 - 125, 110, 125 + 44}, -1, rgb(0x2A1A10), 44);
+  vignette(c, v);
+  roomFrame(c);
+}
+
+// The exit door up close, the door being its hotspot's picture; the slider box beside it.
+void doorView(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  straightWall(c, kViewArea, 670, p);
+  sliderBox(c, {800, 330, 100, 130}, p);
+  const Rect sign{790, 160, 130, 46};
+  roundRectPath(c, sign, 8);
+  c.fillAndStroke(rgb(0x2E8B57), rgb(0xEAF6EC), 3);
+  c.text("EXIT", sign, {.size = 26, .bold = true, .color = rgb(0xFFFFFF)});
+  wallPicture(c, {110, 230, 170, 130}, p, Scenery::kHills);
+  finish(c, p);
+}
+
+// --- the close-ups ---
+
+template <class Shape>
+void onCard(Canvas& c, const Piece& piece, double w, double h, Shape shape) {
+  closeUpCard(c, piece.at);
+  inDesign(c, closeUpSubject(piece.at), w, h, shape);
+}
+
+void lampWhole(Canvas& c, const Piece& piece) {
+  onCard(c, piece, 120, 160, [&] { lanternShape(c, false); });
+}
+
+void lampBroken(Canvas& c, const Piece& piece) {
+  onCard(c, piece, 120, 160, [&] {
+    lanternShape(c, true);
+    // The glass that fell.
+    for (const auto& [x, y] : {std::pair{4.0, 150.0}, {104.0, 146.0}, {112.0, 156.0}}) {
+      fillPolygon(c, {{x, y}, {x + 10, y - 6}, {x + 6, y + 4}}, withAlpha(kGlass, 0.9));
+    }
+  });
+}
+
+void bagLocked(Canvas& c, const Piece& piece) {
+  onCard(c, piece, 160, 130, [&] { handbagShape(c, false); });
+}
+
+void bagOpened(Canvas& c, const Piece& piece) {
+  onCard(c, piece, 160, 130, [&] { handbagShape(c, true); });
+}
+
+void ballonFlat(Canvas& c, const Piece& piece) {
+  onCard(c, piece, 120, 150, [&] { flatBalloonShape(c); });
+}
+
+// The clue: the balloon blown up shows three slider tracks printed on it, each handle on the
+// mark the door's slider must be lifted to, left to right as the sliders stand.
+void ballonBlown(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  // Larger than the card's usual subject: the marks must read on a phone.
+  inDesign(c, {piece.at.x + 380, piece.at.y + 40, 400, 570}, 160, 220, [&] {
+    balloonShape(c);
+    const std::string_view reads = balloonClue();
+    for (std::size_t k = 0; k < reads.size(); ++k) {
+      sliderTrack(c, {24 + k * 40.0, 38, 32, 96}, reads[k] - '0', kBalloonInk, 14);
+    }
+  });
+}
+
+// --- the room's items ---
+
+void rock(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 120, 90, [&] { rockShape(c); });
+}
+
+// Standing where it leans or stands, the ladder is upright; in a slot it lies diagonally.
+void ladder(Canvas& c, const Piece& p) {
+  if (p.at.h > p.at.w * 1.6) {
+    inDesign(c, p.at, 100, 300, [&] { ladderShape(c, {4, 0, 92, 300}); });
+    return;
+  }
+  inDesign(c, p.at, 200, 200, [&] {
+    c.save();
+    c.translate(100, 100);
+    c.rotate(kPi / 4);
+    ladderShape(c, {-34, -120, 68, 240});
+    c.restore();
+  });
+}
+
+void lamp(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 120, 160, [&] { lanternShape(c, false); });
+}
+
+void lamp2(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 120, 160, [&] { lanternShape(c, true); });
+}
+
+void handbag(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 160, 130, [&] { handbagShape(c, false); });
+}
+
+void ballon(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 120, 150, [&] { flatBalloonShape(c); });
+}
+
+void ballon2(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 160, 220, [&] { balloonShape(c); });
+}
+
+// The ball cut open, the key in the gash.
+void ballWithKey(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 100, 100, [&] {
+    rubberBall(c, 50, 48, 42, true);
+    key(c, {16, 28, 70, 38}, kSteelKey);
+  });
+}
+
+const Look kLooks[] = {
+    {"room03-main", main},
+    {"room03-wood", woodClosed},
+    {"room03-wood-open", woodOpen},
+    {"room03-carton", cartonView},
+    {"room03-ladder-place", ladderPlace},
+    {"room03-up", upEmpty},
+    {"room03-up-ladder-lamp", upLadderLamp},
+    {"room03-up-ladder", upLadder},
+    {"room03-shelf", shelfView},
+    {"room03-behind", behindView},
+    {"room03-lock", lockView},
+    {"room03-door", doorView},
+    {"lamp-whole", lampWhole},
+    {"lamp-broken", lampBroken},
+    {"bag-locked", bagLocked},
+    {"bag-opened", bagOpened},
+    {"ballon-flat", ballonFlat},
+    {"ballon2-blown", ballonBlown},
+    {"rock", rock},
+    {"ladder", ladder},
+    {"lamp", lamp},
+    {"lamp2", lamp2},
+    {"handbag", handbag},
+    {"ballon", ballon},
+    {"ballon2", ballon2},
+    {"ball-with-key", ballWithKey},
+};
+
+}  // namespace
+
+std::span<const Look> room03Looks() {
+  return kLooks;
+}
+
+}  // namespace art
