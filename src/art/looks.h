@@ -59,7 +59,6 @@ struct Piece {
   const DisplayObject& object;  // for a backdrop, the clip showing it
   Rect at;                      // where to draw, in stage units
   const Palette& palette;       // the current room's colours
-  int scene = 0;                // the scene shown
 };
 
 using Picture = void (*)(Canvas& canvas, const Piece& piece);

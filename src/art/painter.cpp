@@ -41,8 +41,7 @@ std::uint64_t backdropKey(const Piece& piece) {
 
 class Painter {
  public:
-  Painter(Canvas& canvas, const Palette& palette, int scene)
-      : canvas_(canvas), palette_(palette), scene_(scene) {}
+  Painter(Canvas& canvas, const Palette& palette) : canvas_(canvas), palette_(palette) {}
 
   void paint(const DisplayObject& object) {
     if (!object.visible) return;
@@ -56,13 +55,13 @@ class Painter {
       c.translate(-cx, -cy);
     }
     if (!object.look.empty()) {
-      draw(c, object.look, {object.look, object, object.rect, palette_, scene_}, unknownObject);
+      draw(c, object.look, {object.look, object, object.rect, palette_}, unknownObject);
     } else if (object.kind == ObjectKind::kText) {
-      unknownObject(c, {object.look, object, object.rect, palette_, scene_});
+      unknownObject(c, {object.look, object, object.rect, palette_});
     }
     if (const StateDef* state = object.clip ? object.clip->state(object.state) : nullptr) {
       if (!state->look.empty()) {
-        const Piece piece{state->look, object, object.rect, palette_, scene_};
+        const Piece piece{state->look, object, object.rect, palette_};
         c.cached(backdropKey(piece), piece.at,
                  [&](Canvas& into) { draw(into, piece.key, piece, unknownBackdrop); });
       }
@@ -82,7 +81,6 @@ class Painter {
 
   Canvas& canvas_;
   const Palette& palette_;
-  int scene_;
 };
 
 }  // namespace
@@ -92,7 +90,7 @@ void paintStage(Canvas& canvas, const DisplayObject& root) {
   rectPath(canvas, root.rect);
   canvas.clip();
   fillRect(canvas, root.rect, rgb(0x000000));
-  Painter(canvas, roomPalette(roomOfScene(root.state)), root.state).paint(root);
+  Painter(canvas, roomPalette(roomOfScene(root.state))).paint(root);
   canvas.restore();
 }
 
