@@ -20,7 +20,7 @@ void buttonFace(Canvas& c, const Rect& r, Color top, Color bottom) {
   c.fill(vertical(r, withAlpha(theme::kCream, 0.55), withAlpha(theme::kCream, 0)));
 }
 
-// A left-pointing arrow head in a box.
+// A left-pointing arrow head in a box: the way back.
 void arrowLeft(Canvas& c, const Rect& r, Color color) {
   const double cx = r.centreX(), cy = r.centreY(), s = r.h * 0.5;
   c.moveTo(cx + s * 0.35, cy - s * 0.6);
@@ -33,7 +33,7 @@ void back(Canvas& c, const Piece& p) {
   const Rect& r = p.at;
   buttonFace(c, r, theme::kButtonTop, theme::kButtonBottom);
   arrowLeft(c, {r.x + 10, r.y, r.h * 0.8, r.h}, theme::kInk);
-  c.text("Back", {r.x + r.h * 0.75, r.y, r.w - r.h * 0.75 - 10, r.h},
+  c.text(p.object.text, {r.x + r.h * 0.75, r.y, r.w - r.h * 0.75 - 10, r.h},
          {.size = r.h * 0.36, .bold = true, .color = theme::kInk});
 }
 
@@ -43,8 +43,10 @@ void button(Canvas& c, const Piece& p) {
   labelledButton(c, p.at, p.object.text, p.object.tint ? &tint : nullptr);
 }
 
-// The level's number, on a badge in the room's strip.
+// The level's number, on a badge in the room's strip; until a room's entry sets it (a view
+// shown on its own, for a picture of it), no badge.
 void levelNumber(Canvas& c, const Piece& p) {
+  if (p.object.text.empty()) return;
   const Rect& r = p.at;
   roundRectPath(c, inset(r, 4), r.h / 2);
   c.fillAndStroke(withAlpha(theme::kInk, 0.6), theme::kGold, 2);
