@@ -34,11 +34,11 @@ const std::vector<Look>& table() {
 
 }  // namespace
 
-Picture findLook(std::string_view key) {
+const Look* findLook(std::string_view key) {
   const std::vector<Look>& looks = table();
   auto found = std::lower_bound(looks.begin(), looks.end(), key,
                                 [](const Look& look, std::string_view k) { return look.key < k; });
-  return found != looks.end() && found->key == key ? found->draw : nullptr;
+  return found != looks.end() && found->key == key ? &*found : nullptr;
 }
 
 std::span<const Look> allLooks() {

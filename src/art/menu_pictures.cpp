@@ -124,12 +124,12 @@ void panel(Canvas& c, const Piece& p) {
 }
 
 const Look kLooks[] = {
-    {"level", levelTile},
-    {"lock", lockedTile},
-    {"switch-on", soundSwitch<true>},
-    {"switch-off", soundSwitch<false>},
+    {"level", levelTile, true},
+    {"lock", lockedTile, true},
+    {"switch-on", soundSwitch<true>, true},
+    {"switch-off", soundSwitch<false>, true},
     {"veil", veil},
-    {"panel", panel},
+    {"panel", panel, true},
 };
 
 }  // namespace

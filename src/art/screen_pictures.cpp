@@ -88,8 +88,8 @@ void promo(Canvas& c, const Piece& p) {
 }
 
 const Look kLooks[] = {
-    {"menu", menuScreen}, {"promo", promo},          {"paragraph", paragraph},
-    {"caption", caption}, {"room-plain", roomPlain}, {"title", title},
+    {"menu", menuScreen},       {"promo", promo},          {"paragraph", paragraph, true},
+    {"caption", caption, true}, {"room-plain", roomPlain}, {"title", title, true},
 };
 
 }  // namespace

@@ -109,8 +109,8 @@ void closeUpCard(Canvas& c, const Rect& area) {
 namespace {
 
 const Look kLooks[] = {
-    {"back", back}, {"button", button},   {"close", close},
-    {"slot", slot}, {"closeup", closeUp}, {"level-number", levelNumber},
+    {"back", back, true}, {"button", button, true}, {"close", close, true},
+    {"slot", slot},       {"closeup", closeUp},     {"level-number", levelNumber, true},
 };
 
 }  // namespace

@@ -47,12 +47,21 @@ ObjectDef back() {
 ObjectDef inBar(std::string_view name, int slot, std::string_view item) {
   return picture(name, layout::slot(slot), item);
 }
-// As the room's close-up shows it: the view darkened, then the card.
-ObjectDef veil() {
-  return picture("tut_veil", layout::kCloseUp, "closeup");
+// The box's close-up as the room shows it: the overlay's veil over the view, and the card of
+// its state 1 (shut) or 2 (broken) as that state's look.
+const ClipDef& boxCards() {
+  static const StateDef shut{.number = 1, .look = "box-closed"};
+  static const StateDef broken{.number = 2, .look = "box-broken"};
+  static const ClipDef cards{.states = {&shut, &broken}};
+  return cards;
 }
-ObjectDef closeUp(std::string_view box) {
-  return picture("tut_closeup", layout::kCloseUp, box);
+ObjectDef closeUp(int card) {
+  return {.name = "tut_closeup",
+          .kind = ObjectKind::kClip,
+          .at = layout::kCloseUp,
+          .look = "closeup",
+          .state = card,
+          .clip = &boxCards()};
 }
 ObjectDef door(std::string_view form) {
   return picture("s01_door", places01::kDoor, form);
@@ -108,16 +117,16 @@ const ClipDef& tourClip() {
       {.number = 9, .look = "room01-left",
        .objects = {caption("The box is shut tight. Select the hammer: with a close-up open, the next item you select is used on it."),
                    inBar("s01_hammer", 1, "hammer"), inBar("s01_box", 2, "box"),
-                   veil(), closeUp("box-closed"), closeButton(),
+                   closeUp(1), closeButton(),
                    pointer("tut_btn10", layout::slot(1), "Select the hammer", ft_set{.slot = 1})}},
       {.number = 10, .look = "room01-left",
        .objects = {caption("Now tap the box to hit it with the hammer."),
                    inBar("s01_hammer", 1, "hammer"), inBar("s01_box", 2, "box"),
-                   veil(), closeUp("box-closed"), closeButton(),
+                   closeUp(1), closeButton(),
                    pointer("tut_btn11", places01::kBoxInCloseUp, "Break the box", ft_bet{})}},
       {.number = 11, .look = "room01-left",
        .objects = {caption("There was a key inside. Tap it to take it."),
-                   inBar("s01_box2", 2, "box2"), veil(), closeUp("box-broken"), closeButton(),
+                   inBar("s01_box2", 2, "box2"), closeUp(2), closeButton(),
                    picture("s01_key2", places01::kKeyInBox, "key2"),
                    pointer("tut_btn11b", places01::kKeyInBox, "Take the key", ft_get{})}},
       {.number = 12, .look = "room01-left",

@@ -82,7 +82,8 @@ TEST(LooksTest, KeysAreUniqueAndItemNamesDrawItems) {
         << item.item.name << " has no item picture";
   }
   for (const art::Look& look : art::itemLooks()) {
-    EXPECT_EQ(art::findLook(look.key), look.draw) << look.key << " is also another picture's key";
+    EXPECT_EQ(art::findLook(look.key)->draw, look.draw)
+        << look.key << " is also another picture's key";
   }
 }
 
