@@ -1,6 +1,7 @@
 // How long a frame takes to draw at the stage's own size, 1280 x 720, for the busiest screens:
 // room 01's main view with two items in the bar and the crate's close-up open over it, the
-// plain main view, and the loading screen with its bar half full. The window draws only when
+// plain main view, the level select, the tutorial's close-up step with its pointer, and the
+// loading screen with its bar half full. The window draws only when
 // something changed, so this is the cost of one change.
 #include <benchmark/benchmark.h>
 
@@ -60,6 +61,28 @@ void DrawMainView(benchmark::State& state) {
   drawFrames(state, game.stage);
 }
 BENCHMARK(DrawMainView)->ArgName("kept")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Twenty tiles, sixteen of them under padlocks: the busiest menu.
+void DrawLevelSelect(benchmark::State& state) {
+  Game game;
+  game.stage.advance(GameStage::kLoadingMs);
+  game.stage.showLabel("lvls");
+  drawFrames(state, game.stage);
+}
+BENCHMARK(DrawLevelSelect)->ArgName("kept")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The tutorial's close-up step: the veiled room, the crate's card, two items in the bar and
+// the pointer with its hand and words.
+void DrawTutorialCloseUp(benchmark::State& state) {
+  Game game;
+  game.stage.advance(GameStage::kLoadingMs);
+  game.stage.showLabel("tut");
+  for (const char* step : {"tut_btn0", "tut_yes", "tut_btn2", "tut_btn4", "tut_btn5", "tut_btn6",
+                           "tut_btn7", "tut_btn8", "tut_btn10"})
+    game.tap(step);
+  drawFrames(state, game.stage);
+}
+BENCHMARK(DrawTutorialCloseUp)->ArgName("kept")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void DrawLoadingScreen(benchmark::State& state) {
   Game game;

@@ -5,9 +5,11 @@
 
 #include "art/item_pictures.h"
 #include "art/loading_pictures.h"
+#include "art/menu_pictures.h"
 #include "art/props.h"
 #include "art/rooms/room_art.h"
 #include "art/screen_pictures.h"
+#include "art/tour_pictures.h"
 #include "art/ui_pictures.h"
 #include "art/widget_pictures.h"
 
@@ -20,8 +22,8 @@ const std::vector<Look>& table() {
   static const std::vector<Look> looks = [] {
     std::vector<Look> all;
     for (std::span<const Look> part :
-         {controlLooks(), screenLooks(), loadingLooks(), propLooks(), itemLooks(), widgetLooks(),
-          room01Looks(), room02Looks(), room03Looks(), room04Looks()}) {
+         {controlLooks(), screenLooks(), menuLooks(), tourLooks(), loadingLooks(), propLooks(),
+          itemLooks(), widgetLooks(), room01Looks(), room02Looks(), room03Looks(), room04Looks()}) {
       all.insert(all.end(), part.begin(), part.end());
     }
     std::sort(all.begin(), all.end(), [](const Look& a, const Look& b) { return a.key < b.key; });
@@ -32,11 +34,11 @@ const std::vector<Look>& table() {
 
 }  // namespace
 
-Picture findLook(std::string_view key) {
+const Look* findLook(std::string_view key) {
   const std::vector<Look>& looks = table();
   auto found = std::lower_bound(looks.begin(), looks.end(), key,
                                 [](const Look& look, std::string_view k) { return look.key < k; });
-  return found != looks.end() && found->key == key ? found->draw : nullptr;
+  return found != looks.end() && found->key == key ? &*found : nullptr;
 }
 
 std::span<const Look> allLooks() {

@@ -61,7 +61,6 @@ struct Piece {
   const DisplayObject& object;  // for a backdrop, the clip showing it
   Rect at;                      // where to draw, in stage units
   const Palette& palette;       // the current room's colours
-  int scene = 0;                // the scene shown
 };
 
 using Picture = void (*)(Canvas& canvas, const Piece& piece);
@@ -69,10 +68,15 @@ using Picture = void (*)(Canvas& canvas, const Piece& piece);
 struct Look {
   std::string_view key;
   Picture draw = nullptr;
+  // Depends on the key, the rectangle, the palette and the object's text, state and tint only,
+  // and draws nothing further than kKeptMargin outside the rectangle: the painter may keep it
+  // from frame to frame like a backdrop. A screen of controls then costs little to redraw.
+  bool kept = false;
 };
+inline constexpr double kKeptMargin = 16;
 
-// The picture of `key`, or null if no picture has that key.
-Picture findLook(std::string_view key);
+// The look of `key`, or null if no picture has that key.
+const Look* findLook(std::string_view key);
 // Every known key, for the tests that check room data against it.
 std::span<const Look> allLooks();
 

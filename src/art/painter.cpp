@@ -22,27 +22,39 @@ std::string_view roomOfScene(int scene) {
   return {};
 }
 
-// A backdrop is drawn from its key, its rectangle and the palette alone (see looks.h), so
-// those name the picture a canvas may keep.
-std::uint64_t backdropKey(const Piece& piece) {
-  std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
-  auto mix = [&hash](const void* data, std::size_t size) {
+// A backdrop is drawn from its key, its rectangle and the palette alone, and a kept object's
+// picture from those and its text, state and tint (see looks.h): they name the picture a
+// canvas may keep.
+class PictureKey {
+ public:
+  explicit PictureKey(const Piece& piece) {
+    mix(piece.key.data(), piece.key.size());
+    const Palette* palette = &piece.palette;
+    mix(&palette, sizeof palette);
+    mix(&piece.at, sizeof piece.at);
+  }
+  PictureKey& with(const DisplayObject& object) {
+    mix(object.text.data(), object.text.size());
+    mix(&object.state, sizeof object.state);
+    const std::uint32_t tint = object.tint.value_or(0xFFFFFFFFu);
+    mix(&tint, sizeof tint);
+    return *this;
+  }
+  std::uint64_t hash() const { return hash_; }
+
+ private:
+  void mix(const void* data, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) {
-      hash ^= static_cast<const unsigned char*>(data)[i];
-      hash *= 1099511628211ull;
+      hash_ ^= static_cast<const unsigned char*>(data)[i];
+      hash_ *= 1099511628211ull;
     }
-  };
-  mix(piece.key.data(), piece.key.size());
-  const Palette* palette = &piece.palette;
-  mix(&palette, sizeof palette);
-  mix(&piece.at, sizeof piece.at);
-  return hash;
-}
+  }
+  std::uint64_t hash_ = 1469598103934665603ull;  // FNV-1a
+};
 
 class Painter {
  public:
-  Painter(Canvas& canvas, const Palette& palette, int scene)
-      : canvas_(canvas), palette_(palette), scene_(scene) {}
+  Painter(Canvas& canvas, const Palette& palette) : canvas_(canvas), palette_(palette) {}
 
   void paint(const DisplayObject& object) {
     if (!object.visible) return;
@@ -55,16 +67,23 @@ class Painter {
       c.rotate(object.rotation * kPi / 180);
       c.translate(-cx, -cy);
     }
-    if (!object.look.empty()) {
-      draw(c, object.look, {object.look, object, object.rect, palette_, scene_}, unknownObject);
-    } else if (object.kind == ObjectKind::kText) {
-      unknownObject(c, {object.look, object, object.rect, palette_, scene_});
+    const Piece piece{object.look, object, object.rect, palette_};
+    if (const Look* look = object.look.empty() ? nullptr : findLook(object.look)) {
+      if (look->kept) {
+        c.cached(PictureKey(piece).with(object).hash(), inset(piece.at, -kKeptMargin),
+                 [&](Canvas& into) { look->draw(into, piece); });
+      } else {
+        look->draw(c, piece);
+      }
+    } else if (!object.look.empty() || object.kind == ObjectKind::kText) {
+      unknownObject(c, piece);
     }
     if (const StateDef* state = object.clip ? object.clip->state(object.state) : nullptr) {
       if (!state->look.empty()) {
-        const Piece piece{state->look, object, object.rect, palette_, scene_};
-        c.cached(backdropKey(piece), piece.at,
-                 [&](Canvas& into) { draw(into, piece.key, piece, unknownBackdrop); });
+        const Piece backdrop{state->look, object, object.rect, palette_};
+        const Look* look = findLook(backdrop.key);
+        c.cached(PictureKey(backdrop).hash(), backdrop.at,
+                 [&](Canvas& into) { (look ? look->draw : unknownBackdrop)(into, backdrop); });
       }
     }
     for (const DisplayObject& child : object.stateChildren)
@@ -75,14 +94,8 @@ class Painter {
   }
 
  private:
-  static void draw(Canvas& canvas, std::string_view key, const Piece& piece, Picture fallback) {
-    Picture picture = findLook(key);
-    (picture ? picture : fallback)(canvas, piece);
-  }
-
   Canvas& canvas_;
   const Palette& palette_;
-  int scene_;
 };
 
 }  // namespace
@@ -92,7 +105,7 @@ void paintStage(Canvas& canvas, const DisplayObject& root) {
   rectPath(canvas, root.rect);
   canvas.clip();
   fillRect(canvas, root.rect, rgb(0x000000));
-  Painter(canvas, roomPalette(roomOfScene(root.state)), root.state).paint(root);
+  Painter(canvas, roomPalette(roomOfScene(root.state))).paint(root);
   canvas.restore();
 }
 

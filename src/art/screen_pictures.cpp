@@ -20,15 +20,36 @@ void shadowedText(Canvas& c, std::string_view text, const Rect& r, TextStyle sty
   c.text(text, r, style);
 }
 
+// The game's emblem, a brass keyhole plate, in the corner that no menu screen covers.
+void emblem(Canvas& c, double cx, double cy) {
+  const Rect plate{cx - 34, cy - 58, 68, 116};
+  dropShadow(c, plate, 34, 5, 0.45);
+  roundRectPath(c, plate, 34);
+  c.fillAndStroke(linear(plate.x, plate.y, plate.x + plate.w, plate.y + plate.h,
+                         {{0, rgb(0xF2D27C)}, {0.5, rgb(0xC9973A)}, {1, rgb(0x8A6220)}}),
+                  theme::kInk, 2.5);
+  roundRectPath(c, inset(plate, 6), 28);
+  c.stroke(withAlpha(theme::kCream, 0.4), 1.5);
+  for (double y : {plate.y + 16, plate.y + plate.h - 16}) {
+    circlePath(c, cx, y, 4.5);
+    c.fillAndStroke(rgb(0xE9C46A), withAlpha(theme::kInk, 0.7), 1.5);
+  }
+  circlePath(c, cx, cy - 10, 12);
+  c.fill(rgb(0x140B05));
+  fillPolygon(c, {{cx - 6, cy - 6}, {cx + 6, cy - 6}, {cx + 10, cy + 26}, {cx - 10, cy + 26}},
+              rgb(0x140B05));
+}
+
 void menuScreen(Canvas& c, const Piece& p) {
   unknownBackdrop(c, p);
-  // A large keyhole in the dark, the game's emblem, off to one side.
-  const double x = p.at.x + p.at.w * 0.16, y = p.at.y + p.at.h * 0.5;
-  circlePath(c, x, y - 60, 70);
-  c.fill(rgb(0x120A05, 0.25));
-  fillPolygon(c, {{x - 30, y - 20}, {x + 30, y - 20}, {x + 55, y + 150}, {x - 55, y + 150}},
-              rgb(0x120A05, 0.25));
   vignette(c, p.at);
+  emblem(c, p.at.x + 70, p.at.y + p.at.h - 82);
+}
+
+// A dark card under light text: opaque, so the backdrop never shows through the words.
+void darkCard(Canvas& c, const Rect& r, double radius) {
+  roundRectPath(c, r, radius);
+  c.fillAndStroke(vertical(r, rgb(0x3E2616), rgb(0x2A180D)), withAlpha(theme::kGold, 0.3), 1.5);
 }
 
 void roomPlain(Canvas& c, const Piece& p) {
@@ -44,17 +65,27 @@ void title(Canvas& c, const Piece& p) {
 
 // Running text on a dark card, readable on any backdrop.
 void paragraph(Canvas& c, const Piece& p) {
-  roundRectPath(c, inset(p.at, -10, -6), 14);
-  c.fill(rgb(0x120A05, 0.45));
+  darkCard(c, inset(p.at, -10, -4), 14);
   c.text(p.object.text, p.at,
          {.size = 24, .align = Align::kLeft, .color = theme::kCream, .wrap = true});
+}
+
+// A short explanation in a cream box, centred: a tutorial step's, or a screen's hint. Up to
+// two lines fit.
+void caption(Canvas& c, const Piece& p) {
+  const Rect& r = p.at;
+  dropShadow(c, r, 14, 4, 0.4);
+  roundRectPath(c, r, 14);
+  c.fillAndStroke(vertical(r, rgb(0xFFF7E6), rgb(0xEBD7AE)), theme::kGold, 2.5);
+  c.text(p.object.text, inset(r, 16, 4),
+         {.size = std::min(23.0, r.h * 0.4), .color = theme::kInk, .wrap = true});
 }
 
 // A promoted game's picture is drawn once it has arrived, whole and centred in its frame
 // whatever its shape; until then, an empty frame.
 void promo(Canvas& c, const Piece& p) {
   roundRectPath(c, p.at, 14);
-  c.fillAndStroke(rgb(0x120A05, 0.35), withAlpha(theme::kGold, 0.6), 2);
+  c.fillAndStroke(vertical(p.at, rgb(0x2E1B0F), rgb(0x1E1109)), withAlpha(theme::kGold, 0.6), 2);
   const Image* picture = p.object.picture.get();
   if (!picture || picture->width <= 0 || picture->height <= 0) return;
   const Rect inside = inset(p.at, 6);
@@ -68,8 +99,8 @@ void promo(Canvas& c, const Piece& p) {
 }
 
 const Look kLooks[] = {
-    {"menu", menuScreen},      {"promo", promo}, {"paragraph", paragraph},
-    {"room-plain", roomPlain}, {"title", title},
+    {"menu", menuScreen},       {"promo", promo},          {"paragraph", paragraph, true},
+    {"caption", caption, true}, {"room-plain", roomPlain}, {"title", title, true},
 };
 
 }  // namespace

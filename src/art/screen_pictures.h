@@ -1,6 +1,7 @@
-// Screens without art of their own yet: the menus' backdrop and text, a plain room for the rooms
-// still being built, and the fallbacks for any key without a picture, so that every screen is
-// legible and playable before its pictures are written.
+// The menus' backdrop with the game's emblem and the screens' text (titles, paragraphs,
+// captions, the promoted games' frames); a plain room for the rooms still being built; and the
+// fallbacks for any key without a picture, so that every screen is legible and playable before
+// its pictures are written.
 #pragma once
 
 #include <span>

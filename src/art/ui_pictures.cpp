@@ -4,13 +4,11 @@
 
 #include "art/shapes.h"
 #include "art/theme.h"
+#include "shell/content.h"
 
 namespace art {
 
 namespace {
-
-// The tutorial's scene, then every room scene.
-constexpr int kFirstSceneWithBar = 19;
 
 void buttonFace(Canvas& c, const Rect& r, Color top, Color bottom) {
   const double radius = std::min(r.h / 2, 16.0);
@@ -22,7 +20,7 @@ void buttonFace(Canvas& c, const Rect& r, Color top, Color bottom) {
   c.fill(vertical(r, withAlpha(theme::kCream, 0.55), withAlpha(theme::kCream, 0)));
 }
 
-// A left-pointing arrow head in a box.
+// A left-pointing arrow head in a box: the way back.
 void arrowLeft(Canvas& c, const Rect& r, Color color) {
   const double cx = r.centreX(), cy = r.centreY(), s = r.h * 0.5;
   c.moveTo(cx + s * 0.35, cy - s * 0.6);
@@ -35,7 +33,7 @@ void back(Canvas& c, const Piece& p) {
   const Rect& r = p.at;
   buttonFace(c, r, theme::kButtonTop, theme::kButtonBottom);
   arrowLeft(c, {r.x + 10, r.y, r.h * 0.8, r.h}, theme::kInk);
-  c.text("Back", {r.x + r.h * 0.75, r.y, r.w - r.h * 0.75 - 10, r.h},
+  c.text(p.object.text, {r.x + r.h * 0.75, r.y, r.w - r.h * 0.75 - 10, r.h},
          {.size = r.h * 0.36, .bold = true, .color = theme::kInk});
 }
 
@@ -45,8 +43,10 @@ void button(Canvas& c, const Piece& p) {
   labelledButton(c, p.at, p.object.text, p.object.tint ? &tint : nullptr);
 }
 
-// The level's number, on a badge in the room's strip.
+// The level's number, on a badge in the room's strip; until a room's entry sets it (a view
+// shown on its own, for a picture of it), no badge.
 void levelNumber(Canvas& c, const Piece& p) {
+  if (p.object.text.empty()) return;
   const Rect& r = p.at;
   roundRectPath(c, inset(r, 4), r.h / 2);
   c.fillAndStroke(withAlpha(theme::kInk, 0.6), theme::kGold, 2);
@@ -71,27 +71,19 @@ void close(Canvas& c, const Piece& p) {
   line(c, {cx + s, cy - s}, {cx - s, cy + s}, theme::kCream, radius * 0.2);
 }
 
-// One inventory slot: a well in the column; the selected item's slot glows. The loading screen
-// and the menus have no column, and an empty well there would look like a broken screen; an
-// item held, or a highlight, is drawn there all the same.
+// The highlight of the selected item's slot: a gold glow round its well. The wells themselves
+// are the frame's, under whatever sits in them, so a picture of an item in a slot shows there.
 void slot(Canvas& c, const Piece& p) {
+  if (p.object.state != 2) return;
   const Rect r = inset(p.at, 3);
-  const bool selected = p.object.state == 2;
-  if (!selected && p.scene < kFirstSceneWithBar) return;
-  if (selected) {
-    for (double out : {6.0, 3.0}) {
-      roundRectPath(c, inset(r, -out), 14 + out);
-      c.fill(withAlpha(theme::kGold, 0.3));
-    }
+  for (double out : {6.0, 3.0}) {
+    roundRectPath(c, inset(r, -out), 14 + out);
+    c.fill(withAlpha(theme::kGold, 0.3));
   }
-  roundRectPath(c, r, 14);
-  c.fill(vertical(r, rgb(0x1B0F08), rgb(0x3A2516)));
   roundRectPath(c, inset(r, 1.5), 13);
-  c.stroke(selected ? theme::kGold : withAlpha(theme::kCream, 0.18), selected ? 4 : 1.5);
-  if (selected) {
-    roundRectPath(c, inset(r, 5), 10);
-    c.fill(withAlpha(theme::kGold, 0.18));
-  }
+  c.stroke(theme::kGold, 4);
+  roundRectPath(c, inset(r, 5), 10);
+  c.fill(withAlpha(theme::kGold, 0.18));
 }
 
 // The close-up: the view behind it darkens; each close-up view brings its card (closeUpCard).
@@ -117,8 +109,8 @@ void closeUpCard(Canvas& c, const Rect& area) {
 namespace {
 
 const Look kLooks[] = {
-    {"back", back}, {"button", button},   {"close", close},
-    {"slot", slot}, {"closeup", closeUp}, {"level-number", levelNumber},
+    {"back", back, true}, {"button", button, true}, {"close", close, true},
+    {"slot", slot},       {"closeup", closeUp},     {"level-number", levelNumber, true},
 };
 
 }  // namespace
@@ -139,6 +131,14 @@ void roomFrame(Canvas& c) {
            vertical({0, strip.h, 1, 14}, rgb(0x120A05, 0.4), rgb(0x120A05, 0)));
   fillRect(c, {kViewArea.w - 14, strip.h, 14, kViewArea.h},
            horizontal({kViewArea.w - 14, 0, 14, 1}, rgb(0x120A05, 0), rgb(0x120A05, 0.35)));
+  // The inventory's six wells.
+  for (int n = 1; n <= kSlotCount; ++n) {
+    const Rect r = inset(layout::slot(n), 3);
+    roundRectPath(c, r, 14);
+    c.fill(vertical(r, rgb(0x1B0F08), rgb(0x3A2516)));
+    roundRectPath(c, inset(r, 1.5), 13);
+    c.stroke(withAlpha(theme::kCream, 0.18), 1.5);
+  }
 }
 
 void labelledButton(Canvas& c, const Rect& r, std::string_view label, const Color* tint) {

@@ -12,11 +12,14 @@ namespace look {
 
 // --- objects ---
 inline constexpr std::string_view kButton = "button";  // a push button labelled with its text
-inline constexpr std::string_view kSwitch =
-    "sound-switch";  // a sound switch's button, its state in its text
+inline constexpr std::string_view kBack = "back";      // the way back: an arrow and its text
+// A sound switch's button, showing the switch on or off; its text names it and its state.
+inline constexpr std::string_view kSwitchOn = "switch-on";
+inline constexpr std::string_view kSwitchOff = "switch-off";
 inline constexpr std::string_view kLevelButton =
-    "level";                                       // a square level button; text: the number
-inline constexpr std::string_view kLock = "lock";  // a padlock covering a level button
+    "level";  // a square level button; text: the number
+inline constexpr std::string_view kLock =
+    "lock";  // a padlock covering a level button; text: the level's number
 inline constexpr std::string_view kLevelNumber = "level-number";  // lvl_txt: the number as a badge
 inline constexpr std::string_view kTitle = "title";  // a heading, centred in its rectangle
 inline constexpr std::string_view kParagraph =
@@ -26,8 +29,9 @@ inline constexpr std::string_view kPromo =
 inline constexpr std::string_view kVeil = "veil";  // darkens what lies beneath it
 inline constexpr std::string_view kPanel = "panel";  // a dialog's card
 inline constexpr std::string_view kPointer =
-    "pointer";  // the tutorial's ring round what to tap next
-inline constexpr std::string_view kCaption = "caption";  // the tutorial's explanation strip
+    "pointer";  // the tutorial's ring round what to tap next, a hand and the text
+inline constexpr std::string_view kCaption =
+    "caption";  // an explanation in a box: the tutorial's strip, a screen's hint
 
 // --- screens: the backdrop of a whole scene ---
 inline constexpr std::string_view kMenuScreen = "menu";  // every menu screen

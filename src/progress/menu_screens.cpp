@@ -13,17 +13,17 @@
 
 namespace {
 
-// Menu buttons stand in one column, centred on the part of the stage left of the bar.
-constexpr double kColumnX = 430;
+// The menus have the whole stage (no inventory bar): menu buttons stand in one column across
+// its middle.
 constexpr Rect row(int n) {
-  return {kColumnX, 170 + n * 100.0, 300, 80};
+  return {kStageWidth / 2 - 150, 170 + n * 100.0, 300, 80};
 }
 // The options screen has two columns: the screens it leads to, and the switches.
 constexpr Rect leftRow(int n) {
-  return {170, 170 + n * 100.0, 360, 80};
+  return {kStageWidth / 2 - 410, 170 + n * 100.0, 360, 80};
 }
 constexpr Rect rightRow(int n) {
-  return {630, 170 + n * 100.0, 360, 80};
+  return {kStageWidth / 2 + 50, 170 + n * 100.0, 360, 80};
 }
 
 ObjectDef title(std::string_view text) {
@@ -44,6 +44,12 @@ ObjectDef button(std::string_view name, Rect at, std::string_view text, Handler 
 ObjectDef goTo(std::string_view name, Rect at, std::string_view text, std::string_view label) {
   return button(name, at, text, GoToLa_fnc{.label = label, .sound = "Btn"});
 }
+// A screen's way back, looking and sitting as a room view's does.
+ObjectDef back(std::string_view name, std::string_view label) {
+  ObjectDef button = goTo(name, layout::kBack, "Back", label);
+  button.look = look::kBack;
+  return button;
+}
 // A promoted game's picture area takes touch-downs once its screen's network test has passed.
 ObjectDef promo(std::string_view name, Rect at) {
   return {.name = name, .at = at, .look = look::kPromo};
@@ -55,9 +61,10 @@ std::string_view kept(std::string text) {
   return texts.emplace_back(std::move(text));
 }
 
-// Five columns, four rows, level 1 top left; a level's lock overlay covers its button exactly.
+// Five columns, four rows, level 1 top left, across the middle of the stage; a level's lock
+// overlay covers its button exactly.
 constexpr Rect levelCell(int level) {
-  return {115 + (level - 1) % 5 * 195.0, 150 + (level - 1) / 5 * 135.0, 150, 110};
+  return {kStageWidth / 2 - 465 + (level - 1) % 5 * 195.0, 140 + (level - 1) / 5 * 122.0, 150, 106};
 }
 
 // The twenty buttons of a level list and the lock overlays of levels 2 to 20. A tap on the
@@ -74,7 +81,10 @@ std::vector<ObjectDef> levelGrid(std::string (*buttonName)(int), std::optional<H
                     .down = down});
   }
   for (int n = 2; n <= kLevelCount; ++n) {
-    ObjectDef overlay{.name = kept(names::lockOverlay(n)), .at = levelCell(n), .look = look::kLock};
+    ObjectDef overlay{.name = kept(names::lockOverlay(n)),
+                      .at = levelCell(n),
+                      .look = look::kLock,
+                      .text = kept(std::to_string(n))};
     if (n >= 12) overlay.tap = PlaySound{.sound = "Btn"};
     grid.push_back(overlay);
   }
@@ -88,15 +98,15 @@ std::vector<ObjectDef> with(std::vector<ObjectDef> objects, const std::vector<Ob
 
 // clang-format off
 const ClipDef& soundSwitchClip() {
-  static const StateDef on{.number = 1, .objects = {{.name = "soundfxoff_btn", .at = rightRow(0), .look = look::kSwitch, .text = "Sound: on", .tap = soundoff{}}}};
-  static const StateDef off{.number = 2, .objects = {{.name = "soundfxon_btn", .at = rightRow(0), .look = look::kSwitch, .text = "Sound: off", .tap = soundon{}}}};
+  static const StateDef on{.number = 1, .objects = {{.name = "soundfxoff_btn", .at = rightRow(0), .look = look::kSwitchOn, .text = "Sound: on", .tap = soundoff{}}}};
+  static const StateDef off{.number = 2, .objects = {{.name = "soundfxon_btn", .at = rightRow(0), .look = look::kSwitchOff, .text = "Sound: off", .tap = soundon{}}}};
   static const ClipDef clip{.states = {&on, &off}};
   return clip;
 }
 
 const ClipDef& musicSwitchClip() {
-  static const StateDef on{.number = 1, .objects = {{.name = "musicfxoff_btn", .at = rightRow(1), .look = look::kSwitch, .text = "Music: on", .tap = musicoff{}}}};
-  static const StateDef off{.number = 2, .objects = {{.name = "musicfxon_btn", .at = rightRow(1), .look = look::kSwitch, .text = "Music: off", .tap = musicon{}}}};
+  static const StateDef on{.number = 1, .objects = {{.name = "musicfxoff_btn", .at = rightRow(1), .look = look::kSwitchOn, .text = "Music: on", .tap = musicoff{}}}};
+  static const StateDef off{.number = 2, .objects = {{.name = "musicfxon_btn", .at = rightRow(1), .look = look::kSwitchOff, .text = "Music: off", .tap = musicon{}}}};
   static const ClipDef clip{.states = {&on, &off}};
   return clip;
 }
@@ -114,7 +124,7 @@ StateDef mainMenu() {
 StateDef options() {
   return {.number = 6, .label = "options", .look = look::kMenuScreen,
           .objects = {title("Options"),
-                      goTo("backmm_btn", layout::kScreenBack, "Back", "mm"),
+                      back("backmm_btn", "mm"),
                       goTo("howtoplay_btn", leftRow(0), "How to play", "htp"),
                       goTo("walkthroughs_btn", leftRow(1), "Walkthroughs", "wts"),
                       goTo("moregames_btn", leftRow(2), "More games", "more"),
@@ -129,29 +139,29 @@ StateDef options() {
 StateDef howToPlay() {
   return {.number = 7, .label = "htp", .look = look::kMenuScreen,
           .objects = {title("How to play"),
-                      goTo("backmm2_btn", layout::kScreenBack, "Back", "options"),
-                      paragraph("htp_txt1", {90, 130, 980, 70}, "You are locked in a room. Find the way out: every room has an exit door, and everything you need to open it is somewhere in the room."),
-                      paragraph("htp_txt2", {90, 205, 980, 70}, "Tap the walls, doors, drawers, boxes and cupboards to look closer or open them. The back button at the top takes you back to the middle of the room."),
-                      paragraph("htp_txt3", {90, 280, 980, 70}, "Tap an item to take it; it goes into the bar on the right. To use it, tap it in the bar (its slot lights up), then tap the place where it belongs."),
-                      paragraph("htp_txt4", {90, 355, 980, 70}, "Some items open up close when selected. While the close-up is open, select another item and tap the close-up to use one on the other."),
-                      paragraph("htp_txt5", {90, 430, 980, 70}, "Locks want a code, a word, a colour or an order. The clues are drawn somewhere in the same room. A wrong try costs nothing: try again."),
-                      paragraph("htp_txt6", {90, 505, 980, 70}, "When the exit door is open, tap it to go on to the next level. Stuck? The walkthrough button in every room shows a video of the solution."),
-                      paragraph("htp_txt7", {90, 580, 980, 70}, "The menu button takes you to the main menu; Resume brings you back to the room just as you left it. Levels you have opened stay open.")}};
+                      back("backmm2_btn", "options"),
+                      paragraph("htp_txt1", {150, 128, 980, 64}, "You are locked in a room. Find the way out: every room has an exit door, and everything you need to open it is somewhere in the room."),
+                      paragraph("htp_txt2", {150, 208, 980, 64}, "Tap the walls, doors, drawers, boxes and cupboards to look closer or open them. The back button at the top takes you back to the middle of the room."),
+                      paragraph("htp_txt3", {150, 288, 980, 64}, "Tap an item to take it; it goes into the bar on the right. To use it, tap it in the bar (its slot lights up), then tap the place where it belongs."),
+                      paragraph("htp_txt4", {150, 368, 980, 64}, "Some items open up close when selected. While the close-up is open, select another item and tap the close-up to use one on the other."),
+                      paragraph("htp_txt5", {150, 448, 980, 64}, "Locks want a code, a word, a colour or an order. The clues are drawn somewhere in the same room. A wrong try costs nothing: try again."),
+                      paragraph("htp_txt6", {150, 528, 980, 64}, "When the exit door is open, tap it to go on to the next level. Stuck? The walkthrough button in every room shows a video of the solution."),
+                      paragraph("htp_txt7", {150, 608, 980, 64}, "The menu button takes you to the main menu; Resume brings you back to the room just as you left it. Levels you have opened stay open.")}};
 }
 
 StateDef moreGames() {
   return {.number = 8, .label = "more", .look = look::kMenuScreen,
           .objects = {title("More games"),
-                      goTo("backmm2_btn", layout::kScreenBack, "Back", "options"),
-                      promo("endGame1", {110, 180, 440, 330}),
-                      promo("endGame2", {610, 180, 440, 330})},
+                      back("backmm2_btn", "options"),
+                      promo("endGame1", {170, 180, 440, 330}),
+                      promo("endGame2", {670, 180, 440, 330})},
           .entry = {PromoScreen{.areas = 2}}};
 }
 
 StateDef levelSelect() {
   return {.number = 9, .label = "lvls", .look = look::kMenuScreen,
           .objects = with({title("Choose a level"),
-                           goTo("backmm_btn", layout::kScreenBack, "Back", "mm")},
+                           back("backmm_btn", "mm")},
                           levelGrid(names::levelButton, GoLevel_fnc{}, std::nullopt)),
           .entry = {LockOverlays{}}};
 }
@@ -159,8 +169,8 @@ StateDef levelSelect() {
 StateDef walkthroughList() {
   return {.number = 10, .label = "wts", .look = look::kMenuScreen,
           .objects = with({title("Walkthroughs"),
-                           goTo("backmm2_btn", layout::kScreenBack, "Back", "options"),
-                           paragraph("wts_txt", {200, 680, 760, 36}, "Tap an open level to watch a video of its solution in your browser.")},
+                           back("backmm2_btn", "options"),
+                           {.name = "wts_txt", .kind = ObjectKind::kText, .at = {190, 642, 900, 56}, .look = look::kCaption, .text = "Tap an open level to watch a video of its solution in your browser."}},
                           levelGrid(names::walkthroughButton, std::nullopt, watchvideo_fnc{})),
           .entry = {LockOverlays{}}};
 }
@@ -168,7 +178,7 @@ StateDef walkthroughList() {
 StateDef endScreen() {
   return {.number = 12, .label = "end", .look = look::kMenuScreen,
           .objects = {title("You escaped!"),
-                      paragraph("end_txt", {180, 140, 800, 100}, "All twenty rooms are open behind you. Thank you for playing!"),
+                      paragraph("end_txt", {240, 140, 800, 100}, "All twenty rooms are open behind you. Thank you for playing!"),
                       goTo("menu_btn", row(1), "Menu", "mm"),
                       goTo("moregames_btn", row(2), "More games", "more"),
                       button("ratenow_btn", row(3), "Rate this game", ratenow_fnc{})}};
@@ -177,7 +187,7 @@ StateDef endScreen() {
 StateDef rateScreen() {
   return {.number = 16, .label = "rate", .look = look::kMenuScreen,
           .objects = {title("Enjoying the game?"),
-                      paragraph("rate_txt", {180, 140, 800, 100}, "Level 4 is open. If you like the rooms so far, a rating in the store helps the game a lot."),
+                      paragraph("rate_txt", {240, 140, 800, 100}, "Level 4 is open. If you like the rooms so far, a rating in the store helps the game a lot."),
                       button("menu_btn", layout::kMenuButton, "Menu", gotomm_fnc{}),
                       button("rate_btn", row(1), "Rate now", rate_fnc{}),
                       goTo("skip_btn", row(2), "Not now", GameStage::kLvlOrder[3])}};

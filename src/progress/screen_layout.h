@@ -1,6 +1,7 @@
-// Where the controls that several screens share sit on the 1280 x 720 stage. Screens keep clear
-// of the inventory bar (x >= 1160, see shell/content.h); the rooms' own controls share the strip
-// along the top (y < 80) with the close-up below it.
+// Where the controls that several screens share sit on the 1280 x 720 stage. The rooms and the
+// tutorial keep clear of the inventory bar (x >= 1160, see shell/content.h), and their own
+// controls share the strip along the top (y < 80) with the close-up below it; the menus have no
+// bar and centre on the whole stage. Every back button sits at layout::kBack.
 #pragma once
 
 #include "shell/geometry.h"
@@ -10,7 +11,6 @@ namespace layout {
 constexpr Rect kMenuButton{12, 10, 150, 60};          // rooms, tutorial, rate and end screens
 constexpr Rect kLevelText{560, 10, 160, 60};          // lvl_txt
 constexpr Rect kWalkthroughButton{980, 10, 170, 60};  // showwt_btn
-constexpr Rect kScreenBack{20, 20, 160, 64};          // a menu screen's way back
-constexpr Rect kScreenTitle{280, 30, 600, 90};
+constexpr Rect kScreenTitle{340, 30, 600, 90};        // a menu screen's heading
 
 }  // namespace layout

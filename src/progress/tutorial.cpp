@@ -8,21 +8,11 @@
 
 #include "progress/level_flow.h"
 #include "progress/menu_looks.h"
+#include "progress/room01_places.h"
 #include "progress/screen_layout.h"
 #include "shell/game_stage.h"
 
 namespace {
-
-// Placed where room 01 has them.
-constexpr Rect kLeft{10, 140, 270, 560};
-constexpr Rect kRight{880, 140, 270, 560};
-constexpr Rect kDoor{420, 110, 320, 560};
-constexpr Rect kDoorFromRoom{450, 150, 260, 440};
-constexpr Rect kBoxOnFloor{70, 500, 170, 130};
-constexpr Rect kHammerLying{500, 470, 220, 130};
-constexpr Rect kBoxLying{470, 400, 240, 200};
-constexpr Rect kBoxInCloseUp{360, 200, 440, 400};
-constexpr Rect kKeyInBox{470, 330, 220, 140};
 
 constexpr Rect kCaption{340, 8, 810, 68};
 constexpr Rect kMiddle{490, 320, 300, 90};
@@ -47,16 +37,34 @@ ObjectDef pointer(std::string_view name, Rect at, std::string_view text, Handler
 // What the room shows around the step: the box still on the floor, the back button, the items
 // in the bar and the box's close-up.
 ObjectDef floorBox() {
-  return picture("s01_msk1", kBoxOnFloor, "box");
+  return picture("s01_msk1", places01::kBoxOnFloor, "box");
 }
 ObjectDef back() {
-  return picture("s01_back1", layout::kBack, "back");
+  ObjectDef button = picture("s01_back1", layout::kBack, look::kBack);
+  button.text = "Back";
+  return button;
 }
 ObjectDef inBar(std::string_view name, int slot, std::string_view item) {
   return picture(name, layout::slot(slot), item);
 }
-ObjectDef closeUp(std::string_view box) {
-  return picture("tut_closeup", layout::kCloseUp, box);
+// The box's close-up as the room shows it: the overlay's veil over the view, and the card of
+// its state 1 (shut) or 2 (broken) as that state's look.
+const ClipDef& boxCards() {
+  static const StateDef shut{.number = 1, .look = "box-closed"};
+  static const StateDef broken{.number = 2, .look = "box-broken"};
+  static const ClipDef cards{.states = {&shut, &broken}};
+  return cards;
+}
+ObjectDef closeUp(int card) {
+  return {.name = "tut_closeup",
+          .kind = ObjectKind::kClip,
+          .at = layout::kCloseUp,
+          .look = "closeup",
+          .state = card,
+          .clip = &boxCards()};
+}
+ObjectDef door(std::string_view form) {
+  return picture("s01_door", places01::kDoor, form);
 }
 ObjectDef closeButton() {
   return picture("close1_btn", layout::kCloseButton, "close");
@@ -85,11 +93,11 @@ const ClipDef& tourClip() {
                    button("tut_no", {660, 320, 290, 90}, "No, I'll play", ft_no{})}},
       {.number = 3, .look = "room01-main",
        .objects = {caption("Tap a part of the room to look at it closely. Tap the right-hand side."),
-                   floorBox(), pointer("tut_btn2", kRight, "Look right", ft_det{})}},
+                   floorBox(), pointer("tut_btn2", places01::kGoRight, "Look right", ft_det{})}},
       {.number = 4, .look = "room01-right-hammer",
        .objects = {caption("A hammer! Tap it to take it."),
-                   back(), picture("s01_hammer", kHammerLying, "hammer"),
-                   pointer("tut_btn4", kHammerLying, "Take the hammer", ft_get{})}},
+                   back(), picture("s01_hammer", places01::kHammer, "hammer"),
+                   pointer("tut_btn4", places01::kHammer, "Take the hammer", ft_get{})}},
       {.number = 5, .look = "room01-right",
        .objects = {caption("What you take goes into the bar on the right. The back button returns to the middle of the room."),
                    back(), inBar("s01_hammer", 1, "hammer"),
@@ -97,11 +105,11 @@ const ClipDef& tourClip() {
       {.number = 6, .look = "room01-main",
        .objects = {caption("Now look at the left-hand side."),
                    floorBox(), inBar("s01_hammer", 1, "hammer"),
-                   pointer("tut_btn6", kLeft, "Look left", ft_det{})}},
+                   pointer("tut_btn6", places01::kGoLeft, "Look left", ft_det{})}},
       {.number = 7, .look = "room01-left-box",
        .objects = {caption("A box. Tap it to take it too."),
-                   back(), inBar("s01_hammer", 1, "hammer"), picture("s01_box", kBoxLying, "box"),
-                   pointer("tut_btn7", kBoxLying, "Take the box", ft_get{})}},
+                   back(), inBar("s01_hammer", 1, "hammer"), picture("s01_box", places01::kBox, "box"),
+                   pointer("tut_btn7", places01::kBox, "Take the box", ft_get{})}},
       {.number = 8, .look = "room01-left",
        .objects = {caption("Tap an item in the bar to select it. Some items, like this box, open up close so you can work on them."),
                    back(), inBar("s01_hammer", 1, "hammer"), inBar("s01_box", 2, "box"),
@@ -109,18 +117,18 @@ const ClipDef& tourClip() {
       {.number = 9, .look = "room01-left",
        .objects = {caption("The box is shut tight. Select the hammer: with a close-up open, the next item you select is used on it."),
                    inBar("s01_hammer", 1, "hammer"), inBar("s01_box", 2, "box"),
-                   closeUp("box-closed"), closeButton(),
+                   closeUp(1), closeButton(),
                    pointer("tut_btn10", layout::slot(1), "Select the hammer", ft_set{.slot = 1})}},
       {.number = 10, .look = "room01-left",
        .objects = {caption("Now tap the box to hit it with the hammer."),
                    inBar("s01_hammer", 1, "hammer"), inBar("s01_box", 2, "box"),
-                   closeUp("box-closed"), closeButton(),
-                   pointer("tut_btn11", kBoxInCloseUp, "Break the box", ft_bet{})}},
+                   closeUp(1), closeButton(),
+                   pointer("tut_btn11", places01::kBoxInCloseUp, "Break the box", ft_bet{})}},
       {.number = 11, .look = "room01-left",
        .objects = {caption("There was a key inside. Tap it to take it."),
-                   inBar("s01_box2", 2, "box2"), closeUp("box-broken"), closeButton(),
-                   picture("s01_key2", kKeyInBox, "key2"),
-                   pointer("tut_btn11b", kKeyInBox, "Take the key", ft_get{})}},
+                   inBar("s01_box2", 2, "box2"), closeUp(2), closeButton(),
+                   picture("s01_key2", places01::kKeyInBox, "key2"),
+                   pointer("tut_btn11b", places01::kKeyInBox, "Take the key", ft_get{})}},
       {.number = 12, .look = "room01-left",
        .objects = {caption("The key is in your bar. Back to the middle of the room."),
                    back(), inBar("s01_key2", 3, "key2"),
@@ -128,18 +136,18 @@ const ClipDef& tourClip() {
       {.number = 13, .look = "room01-main",
        .objects = {caption("Tap the door to walk up to it."),
                    inBar("s01_key2", 3, "key2"),
-                   pointer("tut_btn13", kDoorFromRoom, "Go to the door", ft_det{})}},
+                   pointer("tut_btn13", places01::kGoDoor, "Go to the door", ft_det{})}},
       {.number = 14, .look = "room01-door-closed",
        .objects = {caption("The door is locked. Select the key in your bar."),
-                   back(), inBar("s01_key2", 3, "key2"),
+                   back(), door("door-lock"), inBar("s01_key2", 3, "key2"),
                    pointer("tut_btn14", layout::slot(3), "Select the key", ft_set{.slot = 3})}},
       {.number = 15, .look = "room01-door-closed",
        .objects = {caption("With the key selected, tap the door to unlock it."),
-                   back(), inBar("s01_key2", 3, "key2"),
-                   pointer("tut_btn15", kDoor, "Unlock the door", ft_oet{})}},
+                   back(), door("door-lock"), inBar("s01_key2", 3, "key2"),
+                   pointer("tut_btn15", places01::kDoor, "Unlock the door", ft_oet{})}},
       {.number = 16, .look = "room01-door-open",
        .objects = {caption("The door is open. Tap it to leave: that is how every level ends. On to level 2!"),
-                   back(), pointer("tut_btn19", kDoor, "Leave the room", ft_ret{})}},
+                   back(), door("exit"), pointer("tut_btn19", places01::kDoor, "Leave the room", ft_ret{})}},
   }};
   static const ClipDef clip{.states = [] {
     std::vector<const StateDef*> states;

@@ -31,5 +31,6 @@ struct Room {
 
 // A back button of a room view: in the same place on every view (layout::kBack).
 inline ObjectDef backButton(std::string_view name, Handler handler) {
-  return {.name = name, .at = layout::kBack, .look = "back", .tap = std::move(handler)};
+  return {
+      .name = name, .at = layout::kBack, .look = "back", .text = "Back", .tap = std::move(handler)};
 }

@@ -2,6 +2,7 @@
 // and the box from the left-hand view; select the box to look at it, select the hammer and
 // break the box; take the key out of the broken box; unlock the exit door ahead with the key
 // and leave through it.
+#include "progress/room01_places.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -18,32 +19,32 @@ const Room& room01() {
       .scenes =
           {{.number = 20, .label = "A", .look = "room01-main",
             .objects =
-                {{.name = "s01_msk1", .kind = ObjectKind::kPicture, .at = {70, 500, 170, 130}, .look = "box"},
-                 {.name = "s01_godoor", .at = {450, 150, 260, 440}, .tap = GoToNo_fnc{.scene = 25}},
-                 {.name = "s01_goright", .at = {880, 140, 270, 560}, .tap = GoToCo1_fnc{.flag = "hammer_pos_01", .a = 21, .b = 22}},
-                 {.name = "s01_goleft", .at = {10, 140, 270, 560}, .tap = GoToCo1_fnc{.flag = "box_pos_01", .a = 23, .b = 24}}},
+                {{.name = "s01_msk1", .kind = ObjectKind::kPicture, .at = places01::kBoxOnFloor, .look = "box"},
+                 {.name = "s01_godoor", .at = places01::kGoDoor, .tap = GoToNo_fnc{.scene = 25}},
+                 {.name = "s01_goright", .at = places01::kGoRight, .tap = GoToCo1_fnc{.flag = "hammer_pos_01", .a = 21, .b = 22}},
+                 {.name = "s01_goleft", .at = places01::kGoLeft, .tap = GoToCo1_fnc{.flag = "box_pos_01", .a = 23, .b = 24}}},
             .entry = {HideIf{.flag = "box_pos_01", .object = "s01_msk1"}, RoomEntry{}}},
            {.number = 21, .look = "room01-right-hammer",
             .objects = {backButton("s01_back1", goBack_fnc{}),
-                        {.name = "s01_gethammer", .at = {500, 470, 220, 130}, .look = "hammer", .tap = getItem_fnc{}}}},
+                        {.name = "s01_gethammer", .at = places01::kHammer, .look = "hammer", .tap = getItem_fnc{}}}},
            {.number = 22, .look = "room01-right",
             .objects = {backButton("s01_back1", goBack_fnc{})}},
            {.number = 23, .look = "room01-left-box",
             .objects = {backButton("s01_back1", goBack_fnc{}),
-                        {.name = "s01_getbox", .at = {470, 400, 240, 200}, .look = "box", .tap = getItem_fnc{}}}},
+                        {.name = "s01_getbox", .at = places01::kBox, .look = "box", .tap = getItem_fnc{}}}},
            {.number = 24, .look = "room01-left",
             .objects = {backButton("s01_back1", goBack_fnc{})}},
            {.number = 25, .look = "room01-door-closed",
             .objects = {backButton("s01_back1", goBack_fnc{}),
-                        {.name = "s01_opendoor", .at = {420, 110, 320, 560}, .look = "door-lock", .tap = openDoor_fnc1{}}}},
+                        {.name = "s01_opendoor", .at = places01::kDoor, .look = "door-lock", .tap = openDoor_fnc1{}}}},
            {.number = 26, .look = "room01-door-open",
             .objects = {backButton("s01_back1", goBack_fnc{}),
-                        {.name = "s01_endlevel", .at = {420, 110, 320, 560}, .look = "exit", .tap = endLevel_fnc{}}}}},
+                        {.name = "s01_endlevel", .at = places01::kDoor, .look = "exit", .tap = endLevel_fnc{}}}}},
       .closeUps =
           {{.number = 2, .label = "box_01", .look = "box-closed",
-            .objects = {{.name = "s01_usehammer", .at = {400, 160, 440, 400}, .tap = CloseUpUse{.fnc = "f01_usehammer", .needs = "hammer", .sounds = {"Crash"}, .hide = {"hammer", "box"}, .show = {"box2"}}}}},
+            .objects = {{.name = "s01_usehammer", .at = places01::kBoxInCloseUp, .tap = CloseUpUse{.fnc = "f01_usehammer", .needs = "hammer", .sounds = {"Crash"}, .hide = {"hammer", "box"}, .show = {"box2"}}}}},
            {.number = 3, .label = "box2_01", .look = "box-broken",
-            .objects = {{.name = "s01_getkey2", .at = {470, 330, 220, 140}, .look = "key2", .tap = CloseUpTake{.fnc = "f01_getkey2", .examined = "box2"}}}}},
+            .objects = {{.name = "s01_getkey2", .at = places01::kKeyInBox, .look = "key2", .tap = CloseUpTake{.fnc = "f01_getkey2", .examined = "box2"}}}}},
   };
   return room;
 }

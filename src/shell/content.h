@@ -27,7 +27,8 @@ constexpr int kSlotCount = 6;
 namespace layout {
 constexpr Rect kCloseUp{0, 80, 1160, 640};
 constexpr Rect kCloseButton{1078, 92, 70, 70};
-constexpr Rect kBack{180, 10, 150, 60};
+constexpr Rect kBack{180, 10, 150, 60};  // every back button, in the rooms and on the menus
+constexpr Rect kBar{1160, 80, 120, 640};
 constexpr Rect slot(int number) {
   return {1166, 86 + (number - 1) * 106.0, 108, 100};
 }

@@ -24,18 +24,20 @@ GameStage::GameStage(Content content, platform::Platform platform)
   root_.clip = &sceneSequence_;
   root_.state = 0;
 
-  // The persistent objects, bottom first: the room's own controls, the close-up, the bar, and
-  // the dialogs above everything. They are built once; the pointers kept below stay valid.
+  // The persistent objects, bottom first: the room's own controls, the close-up, the bar (its
+  // slots, then the item buttons over them), and the dialogs above everything. They are built once;
+  // the pointers kept below stay valid.
   auto& fixed = root_.fixedChildren;
   for (const ObjectDef& def : content_.roomHud)
     fixed.push_back(stage::build(def));
   ObjectDef overlay = kOverlayDef;
   overlay.clip = &content_.closeUps;
   fixed.push_back(stage::build(overlay));
+  DisplayObject bar{.name = "inventory_bar", .kind = ObjectKind::kClip, .rect = layout::kBar};
   for (int n = 1; n <= kSlotCount; ++n) {
     DisplayObject slot{
         .name = names::slot(n), .kind = ObjectKind::kClip, .rect = layout::slot(n), .look = "slot"};
-    fixed.push_back(std::move(slot));
+    bar.fixedChildren.push_back(std::move(slot));
   }
   itemBindings_.reserve(content_.items.size());
   for (const RoomItem& entry : content_.items) {
@@ -49,8 +51,9 @@ GameStage::GameStage(Content content, platform::Platform platform)
                          .rect = layout::slot(item.slot),
                          .visible = false,
                          .look = item.picture()};
-    fixed.push_back(std::move(button));
+    bar.fixedChildren.push_back(std::move(button));
   }
+  fixed.push_back(std::move(bar));
   for (const ObjectDef& def : content_.dialogs)
     fixed.push_back(stage::build(def));
   stage::adopt(root_);
@@ -59,10 +62,12 @@ GameStage::GameStage(Content content, platform::Platform platform)
   for (std::size_t i = 0; i < content_.roomHud.size(); ++i)
     roomHud_.push_back(&fixed[at++]);
   overlay_ = &fixed[at++];
+  bar_ = &fixed[at++];
+  std::size_t inBar = 0;
   for (int n = 0; n < kSlotCount; ++n)
-    slots_[n] = &fixed[at++];
+    slots_[n] = &bar_->fixedChildren[inBar++];
   for (std::size_t i = 0; i < content_.items.size(); ++i) {
-    DisplayObject* button = &fixed[at++];
+    DisplayObject* button = &bar_->fixedChildren[inBar++];
     // Start-up step 13 binds each item button once, for the whole run.
     button->onTap = &itemBindings_[i];
     items_.push_back(button);
@@ -168,6 +173,8 @@ void GameStage::showScene(int number) {
   scene_ = number;
   for (DisplayObject* hud : roomHud_)
     hud->visible = isRoomScene(number);
+  // The menus have no bar; what it holds waits, unchanged, for the player's return.
+  bar_->visible = number >= kFirstSceneWithBar;
   platform_.listener.sceneShown(number);
   enterClipState(root_, number);
 }

@@ -129,6 +129,7 @@ class GameStage {
 
  private:
   static constexpr int kFirstRoomScene = 20;
+  static constexpr int kFirstSceneWithBar = 19;  // the tutorial's, then every room's
 
   void reportCloseUp();
   void onTimer(TimerEvent event);
@@ -143,6 +144,7 @@ class GameStage {
   std::vector<Handler> itemBindings_;
   DisplayObject root_;
   DisplayObject* overlay_ = nullptr;
+  DisplayObject* bar_ = nullptr;  // the slots and the item buttons
   std::array<DisplayObject*, kSlotCount> slots_{};
   std::vector<DisplayObject*> items_;
   std::unordered_map<std::string, DisplayObject*> itemsByName_;

@@ -12,6 +12,7 @@ struct Rect {
   }
   double centreX() const { return x + w / 2; }
   double centreY() const { return y + h / 2; }
+  bool operator==(const Rect&) const = default;
 };
 
 constexpr double kStageWidth = 1280;

@@ -46,6 +46,23 @@ DisplayObject* hitBelow(DisplayObject& object, double x, double y) {
   return object.takesTaps() && object.rect.contains(x, y) ? &object : nullptr;
 }
 
+// The topmost shown object called `name` among the children of `parent` and of the groups in
+// it, noting the topmost hidden one in `hidden`. A group (an object with children but no clip of
+// its own) is no scope: its children's names belong to the clip around it.
+DisplayObject* findInScope(DisplayObject& parent, std::string_view name, DisplayObject*& hidden) {
+  DisplayObject* visible = nullptr;
+  topmostChild(parent, [&](DisplayObject& child) {
+    if (child.name == name) {
+      if (!hidden) hidden = &child;
+      if (child.visible) visible = &child;
+    } else if (!child.clip && !child.fixedChildren.empty()) {
+      visible = findInScope(child, name, hidden);
+    }
+    return visible != nullptr;
+  });
+  return visible;
+}
+
 void paint(const DisplayObject& object, const std::function<void(const DisplayObject&)>& draw) {
   if (!object.visible) return;
   draw(object);
@@ -110,12 +127,7 @@ bool shown(const DisplayObject& object) {
 DisplayObject* find(DisplayObject& scope, std::string_view name) {
   for (DisplayObject* at = &scope; at; at = at->parent) {
     DisplayObject* hidden = nullptr;
-    DisplayObject* visible = topmostChild(*at, [&](DisplayObject& child) {
-      if (child.name != name) return false;
-      if (!hidden) hidden = &child;
-      return child.visible;
-    });
-    if (visible) return visible;
+    if (DisplayObject* visible = findInScope(*at, name, hidden)) return visible;
     if (hidden) return hidden;
   }
   return nullptr;

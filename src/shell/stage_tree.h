@@ -3,7 +3,9 @@
 //
 // Names are scoped to the clip an object sits in: the tutorial's pictures of room 01 carry room
 // 01's names, but a handler of the room finds the room's own objects. A lookup starts in the
-// scope of the handler's clip and walks outwards to the root.
+// scope of the handler's clip and walks outwards to the root. A group, an object that holds
+// fixed children but has no clip, is no scope: the inventory bar groups its slots and item
+// buttons so they can be hidden together, and their names stay the root's.
 #pragma once
 
 #include <functional>

@@ -24,19 +24,41 @@ void collect(const StateDef* state, std::set<std::string>& keys) {
   collect(state->objects, keys);
 }
 
-// The menus' pictures are still to come (they fall back to labelled buttons and panels); the
-// loading screen, the rooms, their close-ups and every persistent control must have theirs.
-TEST(LooksTest, EveryScreenOfTheGameButTheMenusHasItsPictures) {
+void collect(const std::vector<ObjectDef>& objects, std::set<std::string>& keys);
+
+// A clip's states and fixed objects, for the clips inside a screen (the tutorial's steps, the
+// sound switches, the dialog's card).
+void collectClips(const std::vector<ObjectDef>& objects, std::set<std::string>& keys) {
+  for (const ObjectDef& object : objects) {
+    if (!object.clip) continue;
+    for (const StateDef* state : object.clip->states) {
+      if (!state) continue;
+      collect(state, keys);
+      collectClips(state->objects, keys);
+    }
+    collect(object.clip->fixed, keys);
+  }
+}
+
+// Every screen of the game has its pictures: the loading screen, the menus and the tutorial,
+// the rooms, their close-ups, the dialogs and every persistent control. None falls back to a
+// labelled stand-in.
+TEST(LooksTest, EveryScreenOfTheGameHasItsPictures) {
   TestGame game;
   const Content& content = game.stage().content();
   std::set<std::string> keys;
-  collect(content.scenes[0], keys);
-  for (int n = 20; n <= kSceneCount; ++n)
-    collect(content.scenes[n - 1], keys);
-  for (const StateDef* state : content.closeUps.states)
+  for (const StateDef* scene : content.scenes) {
+    collect(scene, keys);
+    if (scene) collectClips(scene->objects, keys);
+  }
+  for (const StateDef* state : content.closeUps.states) {
     collect(state, keys);
+    if (state) collectClips(state->objects, keys);
+  }
   collect(content.closeUps.fixed, keys);
   collect(content.roomHud, keys);
+  collect(content.dialogs, keys);
+  collectClips(content.dialogs, keys);
   for (const RoomItem& item : content.items)
     keys.emplace(item.item.picture());
   keys.emplace(game.stage().closeUp().look);
@@ -60,7 +82,8 @@ TEST(LooksTest, KeysAreUniqueAndItemNamesDrawItems) {
         << item.item.name << " has no item picture";
   }
   for (const art::Look& look : art::itemLooks()) {
-    EXPECT_EQ(art::findLook(look.key), look.draw) << look.key << " is also another picture's key";
+    EXPECT_EQ(art::findLook(look.key)->draw, look.draw)
+        << look.key << " is also another picture's key";
   }
 }
 

@@ -7,6 +7,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "art/cairo/stage_image.h"
 #include "shell/stage_tree.h"
 #include "support/test_game.h"
@@ -16,9 +19,10 @@ namespace {
 // One frame of the stage, as the window would draw it at width x height.
 class Frame {
  public:
-  Frame(GameStage& stage, int width = 1280, int height = 720)
+  Frame(GameStage& stage, int width = 1280, int height = 720,
+        art::CairoPictureCache* cache = nullptr)
       : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)) {
-    art::paintFitted(surface_, stage.root());
+    art::paintFitted(surface_, stage.root(), cache);
     cairo_surface_flush(surface_);
   }
   ~Frame() { cairo_surface_destroy(surface_); }
@@ -34,12 +38,17 @@ class Frame {
   int green(int x, int y) const { return (at(x, y) >> 8) & 0xFF; }
   int blue(int x, int y) const { return at(x, y) & 0xFF; }
   int brightness(int x, int y) const { return red(x, y) + green(x, y) + blue(x, y); }
-  // How many pixels of r differ between two frames of the same size.
-  int differing(const Frame& other, const Rect& r) const {
+  // How many pixels of r differ between two frames of the same size by more than `by` in a
+  // channel.
+  int differing(const Frame& other, const Rect& r, int by = 0) const {
     int count = 0;
     for (int y = static_cast<int>(r.y); y < r.y + r.h; ++y) {
-      for (int x = static_cast<int>(r.x); x < r.x + r.w; ++x)
-        count += at(x, y) != other.at(x, y);
+      for (int x = static_cast<int>(r.x); x < r.x + r.w; ++x) {
+        const int dr = std::abs(red(x, y) - other.red(x, y));
+        const int dg = std::abs(green(x, y) - other.green(x, y));
+        const int db = std::abs(blue(x, y) - other.blue(x, y));
+        count += std::max({dr, dg, db}) > by;
+      }
     }
     return count;
   }
@@ -123,6 +132,32 @@ TEST(PainterTest, DimmedButtonIsDrawnFainter) {
   resume->opacity = 1;
   const Frame full(game.stage());
   EXPECT_LT(dim.brightness(x, y), full.brightness(x, y) - 60);
+}
+
+// Pictures kept from frame to frame follow what they are drawn from: a kept frame is the frame
+// drawn afresh, after the text, state, tint and opacity of kept controls have changed. (Drawn
+// apart and laid on, a picture's edges may round a shade differently; a stale one differs
+// outright.)
+TEST(PainterTest, KeptPicturesFollowTheirObjects) {
+  TestGame game;
+  game.run("goto A");
+  art::CairoPictureCache cache;
+  { const Frame warm(game.stage(), 1280, 720, &cache); }
+  DisplayObject* level = game.stage().object("lvl_txt");
+  DisplayObject* menu = game.stage().object("menu_btn");
+  ASSERT_TRUE(level && menu);
+  level->text = "12";
+  menu->tint = 0x3366CC;
+  menu->opacity = 0.5;
+  const Frame kept(game.stage(), 1280, 720, &cache);
+  const Frame fresh(game.stage());
+  EXPECT_EQ(kept.differing(fresh, kWholeStage, 40), 0);
+  // A switch thrown: the same place, another look.
+  game.run("goto options");
+  { const Frame warm(game.stage(), 1280, 720, &cache); }
+  game.run("tap soundfxoff_btn");
+  const Frame switched(game.stage(), 1280, 720, &cache);
+  EXPECT_EQ(switched.differing(Frame(game.stage()), kWholeStage, 40), 0);
 }
 
 TEST(PainterTest, LoadingBarFillsAndNeverSpillsPastItsOutline) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/stage_tree.h"
 #include "support/fixture_room.h"
 #include "support/test_game.h"
 
@@ -55,9 +56,17 @@ TEST_F(InventoryBar, ACloseUpOpensAtItsLabelEveryTime) {
             "sound sndClosebox\noverlay 4\noverlay hidden\noverlay 5\n");
 }
 
-TEST_F(InventoryBar, SelectionSurvivesATripToTheMenu) {
+// The menus have no bar: what it holds is neither seen nor tapped there, and is all back, still
+// selected, in the room.
+TEST_F(InventoryBar, TheMenusHideTheBarAndItsStateSurvivesThem) {
   game.run("tap s02_nail\ntap menu_btn");
   EXPECT_EQ(game.ask("highlight"), "highlight 3");
+  EXPECT_EQ(game.ask("items"), "items s02_key1@1 s02_nail@3 s02_bag@4");
+  EXPECT_EQ(game.run("tap s02_bag"), "error: s02_bag is not shown\n");
+  EXPECT_FALSE(stage::shown(game.stage().slot(3)));
+  game.run("tap resume_btn");
+  EXPECT_TRUE(stage::shown(game.stage().slot(3)));
+  EXPECT_EQ(game.run("tap s02_bag\n? highlight"), "overlay 4\nhighlight 4\n");
 }
 
 }  // namespace

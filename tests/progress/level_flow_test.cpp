@@ -57,8 +57,8 @@ TEST(LevelFlow, PlayingLevel12FirstOpensLevel13Only) {
   for (int n = 2; n <= 11; ++n)
     EXPECT_FALSE(game.stage().state().flag(names::openFlag(n))) << n;
   EXPECT_EQ(game.run("goto lvls\n? object blevel_btn13"),
-            "scene 9\nobject blevel_btn13 shown=false tappable=true opacity=1 rotation=0 y=420 "
-            "height=110 tint=- text=\"\" state=1\n");
+            "scene 9\nobject blevel_btn13 shown=false tappable=true opacity=1 rotation=0 y=384 "
+            "height=106 tint=- text=\"13\" state=1\n");
 }
 
 TEST(LevelFlow, EveryLevelIsPlayedInTheRoomOfItsLetter) {

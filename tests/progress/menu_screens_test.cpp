@@ -73,24 +73,24 @@ TEST(MenuScreens, SwitchesSaveAtOnceAndTheSoundSwitchGovernsTheMusic) {
   EXPECT_EQ(game.stage().object("musicfx_mc")->state, 1);
 }
 
-// Every word a player reads is in the data, and every control can be reached: on the stage, and
-// clear of the inventory bar unless it points at a slot.
+// Every word a player reads is in the data, and every control can be reached: on the stage,
+// and, where the screen shows the inventory bar, clear of it unless it points at a slot.
 TEST(MenuScreens, EveryControlHasItsWordsAndAPlaceOnTheStage) {
-  std::vector<const ObjectDef*> all;
-  auto collect = [&](const std::vector<ObjectDef>& objects, auto& self) -> void {
+  std::vector<std::pair<const ObjectDef*, bool>> all;  // with the bar beside it
+  auto collect = [&](const std::vector<ObjectDef>& objects, bool withBar, auto& self) -> void {
     for (const ObjectDef& object : objects) {
-      all.push_back(&object);
+      all.emplace_back(&object, withBar);
       if (!object.clip) continue;
       for (const StateDef* state : object.clip->states)
-        self(state->objects, self);
-      self(object.clip->fixed, self);
+        self(state->objects, withBar, self);
+      self(object.clip->fixed, withBar, self);
     }
   };
   for (const StateDef& scene : menuScenes())
-    collect(scene.objects, collect);
-  collect(roomHud(), collect);
-  collect(walkthroughDialog(), collect);
-  for (const ObjectDef* object : all) {
+    collect(scene.objects, scene.label == "tut", collect);
+  collect(roomHud(), true, collect);
+  collect(walkthroughDialog(), true, collect);
+  for (const auto& [object, withBar] : all) {
     const Rect& at = object->at;
     EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x + at.w <= kStageWidth && at.y + at.h <= kStageHeight)
         << object->name;
@@ -99,10 +99,28 @@ TEST(MenuScreens, EveryControlHasItsWordsAndAPlaceOnTheStage) {
     if (object->look != look::kLock && object->look != look::kPromo) {
       EXPECT_FALSE(object->text.empty()) << object->name;
     }
-    if (object->look != look::kPointer) {
+    if (withBar && object->look != look::kPointer) {
       EXPECT_LE(at.x + at.w, 1160) << object->name;
     }
   }
+}
+
+// A way back looks and sits the same on every screen, menus and rooms alike.
+TEST(MenuScreens, EveryBackButtonIsOneLookInOnePlace) {
+  TestGame game;
+  const Content& content = game.stage().content();
+  int backs = 0;
+  for (const StateDef* scene : content.scenes) {
+    if (!scene) continue;
+    for (const ObjectDef& object : scene->objects) {
+      const bool menuBack = object.name.starts_with("back") && object.name.ends_with("_btn");
+      if (!menuBack && object.look != look::kBack) continue;
+      ++backs;
+      EXPECT_EQ(object.look, look::kBack) << object.name << " on scene " << scene->number;
+      EXPECT_EQ(object.at, layout::kBack) << object.name << " on scene " << scene->number;
+    }
+  }
+  EXPECT_GT(backs, 20);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rooms/rooms.h"
+#include "shell/stage_tree.h"
 #include "support/test_game.h"
 
 namespace {
@@ -9,12 +11,14 @@ namespace {
 class Tutorial : public ::testing::Test {
  protected:
   Tutorial() { game.run("tap play_btn\ntap selectlvl_btn1"); }
+  // The button that moves on from each step to the next.
+  static constexpr const char* kButtons[] = {"tut_btn0",  "tut_yes",   "tut_btn2",   "tut_btn4",
+                                             "tut_btn5",  "tut_btn6",  "tut_btn7",   "tut_btn8",
+                                             "tut_btn10", "tut_btn11", "tut_btn11b", "tut_btn12",
+                                             "tut_btn13", "tut_btn14", "tut_btn15"};
   void stepTo(int state) {
-    const char* buttons[] = {"tut_btn0",   "tut_yes",   "tut_btn2",  "tut_btn4",  "tut_btn5",
-                             "tut_btn6",   "tut_btn7",  "tut_btn8",  "tut_btn10", "tut_btn11",
-                             "tut_btn11b", "tut_btn12", "tut_btn13", "tut_btn14", "tut_btn15"};
-    for (int n = 1; n < state; ++n)
-      game.run(std::string("tap ") + buttons[n - 1]);
+    while (step() < state)
+      game.run(std::string("tap ") + kButtons[step() - 1]);
   }
   int step() { return game.stage().object("tut_mc")->state; }
   TestGame game;
@@ -79,6 +83,38 @@ TEST_F(Tutorial, LeavingMidwayKeepsItsHighlightUntilALevelStarts) {
   EXPECT_EQ(game.ask("highlight"), "highlight 2");
   game.run("tap play_btn\ntap selectlvl_btn12");
   EXPECT_EQ(game.ask("highlight"), "highlight -");
+}
+
+// Each pointer lies over what a player of room 01 taps at that point, so the tour teaches the
+// room's real places.
+TEST_F(Tutorial, PointersLieOverRoom01sOwnHotspots) {
+  const std::pair<const char*, const char*> pointsAt[] = {
+      {"tut_btn2", "s01_goright"},   {"tut_btn4", "s01_gethammer"}, {"tut_btn5", "s01_back1"},
+      {"tut_btn6", "s01_goleft"},    {"tut_btn7", "s01_getbox"},    {"tut_btn11", "s01_usehammer"},
+      {"tut_btn11b", "s01_getkey2"}, {"tut_btn12", "s01_back1"},    {"tut_btn13", "s01_godoor"},
+      {"tut_btn15", "s01_opendoor"}, {"tut_btn19", "s01_endlevel"},
+  };
+  auto hotspot = [](std::string_view name) -> const ObjectDef* {
+    for (const std::vector<StateDef>* states : {&room01().scenes, &room01().closeUps}) {
+      for (const StateDef& state : *states) {
+        for (const ObjectDef& object : state.objects) {
+          if (object.name == name) return &object;
+        }
+      }
+    }
+    return nullptr;
+  };
+  for (int state = 1; state <= 16; ++state) {
+    ASSERT_EQ(step(), state);
+    for (const auto& [pointer, name] : pointsAt) {
+      const DisplayObject* shown = stage::findShown(game.stage().root(), pointer);
+      if (!shown) continue;
+      const ObjectDef* real = hotspot(name);
+      ASSERT_TRUE(real) << name;
+      EXPECT_EQ(shown->rect, real->at) << pointer << " and " << name;
+    }
+    if (state < 16) stepTo(state + 1);
+  }
 }
 
 TEST_F(Tutorial, ChoosingLevel1AgainStartsFromTheFirstStep) {

@@ -114,11 +114,10 @@ DisplayObject* Console::resolve(std::string_view name) {
   DisplayObject& root = stage_.root();
   if (DisplayObject* shown = stage::findShown(root, name)) return shown;
   DisplayObject& overlay = stage_.closeUp();
-  for (auto* list :
-       {&root.stateChildren, &overlay.stateChildren, &overlay.fixedChildren, &root.fixedChildren}) {
+  for (auto* list : {&root.stateChildren, &overlay.stateChildren, &overlay.fixedChildren}) {
     if (DisplayObject* found = findAmong(*list, name)) return found;
   }
-  return nullptr;
+  return stage::find(root, name);
 }
 
 // The frame as the window would show it at the stage's own size; the path is the caller's.

@@ -65,13 +65,23 @@ CairoPictureCache::Entry* CairoPictureCache::find(std::uint64_t key, const cairo
 
 CairoPictureCache::Entry& CairoPictureCache::add(Entry entry) {
   entry.lastUsed = ++clock_;
-  if (entries_.size() < capacity_) return entries_.emplace_back(entry);
-  auto oldest =
-      std::min_element(entries_.begin(), entries_.end(),
-                       [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
-  cairo_surface_destroy(oldest->surface);
-  *oldest = entry;
-  return *oldest;
+  auto pixels = [](const Entry& e) {
+    return static_cast<double>(cairo_image_surface_get_width(e.surface)) *
+           cairo_image_surface_get_height(e.surface);
+  };
+  const double budget = stages_ * kStageWidth * kStageHeight * entry.matrix.xx * entry.matrix.yy;
+  double held = pixels(entry);
+  for (const Entry& kept : entries_)
+    held += pixels(kept);
+  while (held > budget && !entries_.empty()) {
+    auto oldest =
+        std::min_element(entries_.begin(), entries_.end(),
+                         [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
+    held -= pixels(*oldest);
+    cairo_surface_destroy(oldest->surface);
+    entries_.erase(oldest);
+  }
+  return entries_.emplace_back(entry);
 }
 
 CairoCanvas::CairoCanvas(cairo_t* cairo, CairoPictureCache* cache)
@@ -244,7 +254,19 @@ void CairoCanvas::cached(std::uint64_t key, const Rect& area,
   // Kept pictures are whole device pixels: only a transform that scales and moves keeps them
   // exact.
   if (!cache_ || m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0) {
+    // Faded as a whole, as a kept picture is laid on: its parts do not show through each other.
+    const double fade = fades_.back();
+    if (fade >= 1) {
+      paint(*this);
+      return;
+    }
+    cairo_push_group(cairo_);
+    save();
+    fades_.back() = 1;
     paint(*this);
+    restore();
+    cairo_pop_group_to_source(cairo_);
+    cairo_paint_with_alpha(cairo_, fade);
     return;
   }
   CairoPictureCache::Entry* entry = cache_->find(key, m);

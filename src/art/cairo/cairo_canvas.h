@@ -12,11 +12,12 @@
 namespace art {
 
 // The pictures Canvas::cached keeps from one frame to the next, at the pixel size they were
-// drawn at; whoever draws frame after frame (the window) owns one. A few full-screen pictures
-// at most: the least recently shown goes first.
+// drawn at; whoever draws frame after frame (the window) owns one. It holds as many pixels as
+// `stages` pictures of the whole stage at the size drawn (a scene's backdrop, a close-up's,
+// and the controls of a screen): past that, the least recently shown goes first.
 class CairoPictureCache {
  public:
-  explicit CairoPictureCache(std::size_t capacity = 3) : capacity_(capacity) {}
+  explicit CairoPictureCache(double stages = 4) : stages_(stages) {}
   ~CairoPictureCache();
   CairoPictureCache(const CairoPictureCache&) = delete;
   CairoPictureCache& operator=(const CairoPictureCache&) = delete;
@@ -33,7 +34,7 @@ class CairoPictureCache {
   Entry* find(std::uint64_t key, const cairo_matrix_t& matrix);
   Entry& add(Entry entry);
 
-  std::size_t capacity_;
+  double stages_;
   std::vector<Entry> entries_;
   std::uint64_t clock_ = 0;
 };

@@ -11,8 +11,8 @@
 
 namespace art {
 
-// Paints the stage onto `surface`, fitted as StageFit says, the letterbox black; backdrops are
-// kept in `cache` when there is one.
+// Paints the stage onto `surface`, fitted as StageFit says, the letterbox black; backdrops and
+// kept looks are kept in `cache` when there is one.
 void paintFitted(cairo_surface_t* surface, const DisplayObject& root,
                  CairoPictureCache* cache = nullptr);
 // Writes the stage at 1280 x 720 to `path` as a PNG; on failure returns false and says why.

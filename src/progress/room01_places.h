@@ -1,0 +1,20 @@
+// Where room 01 has the things its tour points at. Room 01's scene table and the tutorial's
+// pictures of it read the same places, so a pointer of the tour always lies over the real
+// thing. (The tour lives here, with the menus; the room's data builds on it.)
+#pragma once
+
+#include "shell/geometry.h"
+
+namespace places01 {
+
+constexpr Rect kGoLeft{10, 140, 270, 560};         // the left-hand side, from the middle
+constexpr Rect kGoRight{880, 140, 270, 560};       // the right-hand side
+constexpr Rect kGoDoor{450, 150, 260, 440};        // the exit door, from the middle
+constexpr Rect kDoor{420, 110, 320, 560};          // the exit door, seen close
+constexpr Rect kBoxOnFloor{70, 500, 170, 130};     // the box, seen from the middle
+constexpr Rect kHammer{500, 470, 220, 130};        // the hammer on the table
+constexpr Rect kBox{470, 400, 240, 200};           // the box on the floor, seen close
+constexpr Rect kBoxInCloseUp{400, 160, 440, 400};  // the crate on the close-up's card
+constexpr Rect kKeyInBox{470, 330, 220, 140};      // the key in the broken crate
+
+}  // namespace places01
