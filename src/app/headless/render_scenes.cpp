@@ -27,6 +27,15 @@ int sceneBehind(int state) {
   return 0;
 }
 
+// A room's views are only ever reached through its entry, which sets the level badge; showing
+// one straight away would leave the badge empty, as no player sees it.
+void showAsPlayed(GameStage& stage, int scene) {
+  for (const RoomRange& range : kRoomRanges) {
+    if (scene > range.firstScene && scene <= range.lastScene) stage.showScene(range.firstScene);
+  }
+  stage.showScene(scene);
+}
+
 // A fresh run, shown as `show` leaves it, written to `path`.
 bool renderFresh(const std::function<void(GameStage&)>& show, const std::filesystem::path& path,
                  std::ostream& errors) {
@@ -55,7 +64,7 @@ int renderScenes(const std::string& directory, std::ostream& errors) {
   const Content content = gameContent();
   for (int n = 1; n <= kSceneCount; ++n) {
     if (!content.scenes[n - 1]) continue;
-    if (!renderFresh([n](GameStage& stage) { stage.showScene(n); }, dir / fileName("scene", n),
+    if (!renderFresh([n](GameStage& stage) { showAsPlayed(stage, n); }, dir / fileName("scene", n),
                      errors)) {
       return 1;
     }
