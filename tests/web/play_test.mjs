@@ -1,0 +1,92 @@
+// The browser build played for real in headless Chromium, on a phone-sized landscape screen with
+// touch: the tutorial declined, room 01 played to its exit by taps at stage coordinates, then the
+// page reloaded with the network gone (the service worker serves it) and level 2 found open. Any
+// error on the page fails the test. The game's rules are tested natively; this shows the input
+// mapping, the drawing loop, the store and the offline page.
+//   node --test tests/web/   (after scripts/build-web.sh)
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import {
+  collectErrors, launchChromium, pagePoint, serveSite, stageCentre, waitForOverlay, waitForScene,
+} from "./browser.mjs";
+
+// The walkthrough of tests/walkthroughs/tutorial_declined.txt: each tap and what it shows.
+const declineTutorial = [
+  ["play_btn", { scene: 9 }],
+  ["selectlvl_btn1", { scene: 19 }],
+  ["tut_btn0", {}],
+  ["tut_no", { scene: 20 }],
+];
+const room01 = [
+  ["s01_goright", { scene: 21 }],
+  ["s01_gethammer", { scene: 22 }],
+  ["s01_back1", { scene: 20 }],
+  ["s01_goleft", { scene: 23 }],
+  ["s01_getbox", { scene: 24 }],
+  ["s01_back1", { scene: 20 }],
+  ["s01_box", { overlay: 2 }],
+  ["s01_hammer", { overlay: 2 }],
+  ["s01_usehammer", { overlay: 3 }],
+  ["s01_getkey2", { overlay: 0 }],
+  ["s01_godoor", { scene: 25 }],
+  ["s01_key2", { scene: 25 }],
+  ["s01_opendoor", { scene: 26 }],
+  ["s01_endlevel", { scene: 28 }],
+];
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serveSite();
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// Taps each object where the stage model has it, by touch or the mouse, and waits for what the
+// tap should show.
+async function play(page, steps, input) {
+  for (const [name, shows] of steps) {
+    const [x, y] = await pagePoint(page, await stageCentre(page, name));
+    if (input === "touch") await page.touchscreen.tap(x, y);
+    else await page.mouse.click(x, y);
+    if (shows.scene !== undefined) await waitForScene(page, shows.scene);
+    if (shows.overlay !== undefined) await waitForOverlay(page, shows.overlay);
+  }
+}
+
+test("room 01 played by touch opens level 2, which a reload without network still has", async () => {
+  const context = await browser.newContext({
+    viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+  });
+  const page = await context.newPage();
+  const errors = collectErrors(page);
+
+  await page.goto(server.url);
+  await waitForScene(page, 5);
+  // Drawn at the device's pixels, not the page's.
+  const canvas = await page.evaluate(() => {
+    const stage = document.getElementById("stage");
+    return [stage.width, stage.height];
+  });
+  assert.deepEqual(canvas, [844 * 3, 390 * 3]);
+
+  await play(page, declineTutorial, "touch");
+  await play(page, room01, "touch");
+  assert.match(await page.evaluate(() => localStorage.getItem("myStuff")), /^level02=true$/m);
+
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await context.setOffline(true);
+  await page.reload();
+  await waitForScene(page, 5);
+  await play(page, [["play_btn", { scene: 9 }], ["selectlvl_btn2", { scene: 28 }]], "mouse");
+
+  assert.deepEqual(errors, []);
+  await context.close();
+});
