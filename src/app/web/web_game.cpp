@@ -1,8 +1,10 @@
 #include "app/web/web_game.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -76,8 +78,13 @@ namespace web {
 
 namespace {
 
-EM_BOOL onFrame(double now, void*) {
-  return game->frame(now);
+EM_BOOL onFrame(double, void*) {
+  game->run();
+  return EM_FALSE;
+}
+
+void onWakeUp(void*) {
+  game->run();
 }
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
@@ -102,10 +109,25 @@ void WebGame::start() {
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
   stage_.start();
-  emscripten_request_animation_frame_loop(onFrame, nullptr);
+  last_ = emscripten_get_now();
+  schedule();
 }
 
-bool WebGame::frame(double now) {
+void WebGame::resized() {
+  dirty_ = true;
+  schedule();
+}
+
+void WebGame::run() {
+  framePending_ = false;
+  advanceClock();
+  if (dirty_) draw();
+  if (drawn_ && !soundsReady_) soundsReady_ = audio_.renderSome(kSoundSlice);
+  schedule();
+}
+
+void WebGame::advanceClock() {
+  const double now = emscripten_get_now();
   if (last_ >= 0 && now > last_) {
     carried_ += now - last_;
     const double whole = std::floor(carried_);
@@ -113,9 +135,20 @@ bool WebGame::frame(double now) {
     stage_.advance(static_cast<std::int64_t>(whole));
   }
   last_ = now;
-  if (dirty_) draw();
-  if (drawn_ && !soundsReady_) soundsReady_ = audio_.renderSome(kSoundSlice);
-  return EM_TRUE;
+}
+
+void WebGame::schedule() {
+  if (dirty_ || (drawn_ && !soundsReady_)) {
+    if (!framePending_) emscripten_request_animation_frame(onFrame, nullptr);
+    framePending_ = true;
+    return;
+  }
+  if (wakeUp_) emscripten_clear_timeout(wakeUp_);
+  wakeUp_ = 0;
+  if (const auto due = stage_.timers().nextDue()) {
+    const auto in = std::max<std::int64_t>(*due - stage_.timers().now(), 0);
+    wakeUp_ = emscripten_set_timeout(onWakeUp, static_cast<double>(in) - carried_, nullptr);
+  }
 }
 
 void WebGame::draw() {
@@ -135,6 +168,8 @@ void WebGame::draw() {
 }
 
 void WebGame::pointer(int kind, int id, double x, double y) {
+  // The tap comes at the time it happened: timers due before it run first.
+  advanceClock();
   const double stageX = fit_.stageX(x), stageY = fit_.stageY(y);
   if (kind == 0 && pointerId_ < 0) {
     pointerId_ = id;
@@ -148,13 +183,16 @@ void WebGame::pointer(int kind, int id, double x, double y) {
       stage_.touchUp(-1, -1);
     }
   }
+  schedule();
 }
 
 // Hiding the page and showing it again: the game hears of each change once.
 void WebGame::setActive(bool active) {
   if (active == active_) return;
   active_ = active;
+  advanceClock();
   active ? stage_.activate() : stage_.deactivate();
+  schedule();
 }
 
 bool WebGame::centreOf(const char* name, double& x, double& y) {

@@ -1,7 +1,9 @@
 // WebGame: the game on a web page. It owns the platform of the browser build, turns pointer
 // events into touches on the stage, page visibility into the activate and deactivate
-// notifications, and the animation frame's clock into GameStage::advance; each frame it draws
-// only when the model changed, and renders a slice of the sounds once the first frame is shown.
+// notifications, and the page's clock into GameStage::advance. It asks the browser for a frame
+// only when the model changed (and, once the first frame is shown, while the sounds are still
+// being made, a slice each frame), and otherwise for a wake-up when the next timer is due: an
+// idle screen costs nothing.
 #pragma once
 
 #include "app/seeded_random.h"
@@ -21,23 +23,27 @@ class WebGame : public platform::StageListener {
   WebGame(const WebGame&) = delete;
   WebGame& operator=(const WebGame&) = delete;
 
-  // Starts the game and its frame loop; the page keeps it running from then on.
+  // Starts the game; the page's callbacks keep it running from then on.
   void start();
+  // Runs the game up to now: time, then a frame if one is due, then the sounds' slice.
+  void run();
 
   // A pointer went down (`kind` 0), up (1) or was taken by the browser (2) at device pixels.
   void pointer(int kind, int id, double x, double y);
   void setActive(bool active);
   // The centre of the shown object `name` that takes taps, in stage units: for the page's tests.
   bool centreOf(const char* name, double& x, double& y);
-  void resized() { dirty_ = true; }
-  bool frame(double now);
+  void resized();
 
   void sceneShown(int scene) override;
   void overlayShown(int state) override;
   void changed() override { dirty_ = true; }
 
  private:
+  void advanceClock();
   void draw();
+  // Asks the browser to call run() again when there is something to do.
+  void schedule();
 
   WebAudio audio_;
   WebStore store_;
@@ -51,7 +57,9 @@ class WebGame : public platform::StageListener {
   bool soundsReady_ = false;
   bool active_ = true;
   int pointerId_ = -1;  // the one pointer that plays; others are ignored
-  double last_ = -1;    // the previous frame's time, ms
+  bool framePending_ = false;
+  long wakeUp_ = 0;     // the pending timer wake-up's id, 0 for none
+  double last_ = -1;    // the page's clock when the stage last heard the time, ms
   double carried_ = 0;  // time not yet handed to the stage, under a millisecond
 };
 
