@@ -77,6 +77,9 @@ test("room 01 played by touch opens level 2, which a reload without network stil
   assert.deepEqual(canvas, [844 * 3, 390 * 3]);
 
   await play(page, declineTutorial, "touch");
+  // The first touch opened the sound, and the music begun before it plays.
+  assert.equal(await page.evaluate(() => Module.rl.audio.state), "running");
+  assert.ok(await page.evaluate(() => [...Module.rl.playing.values()].some((p) => p.source && p.repeats > 1)));
   await play(page, room01, "touch");
   assert.match(await page.evaluate(() => localStorage.getItem("myStuff")), /^level02=true$/m);
 

@@ -1,14 +1,18 @@
-// WebAudio: the game's sound in the browser. The sounds are synthesized after the first frame, a
-// slice between frames; the page pulls the mix from the mixer on the main thread (a script
-// processor at the synthesizer's rate), so nothing here needs a lock. Browsers keep audio
-// closed until the player touches the page: the page opens it on the first touch.
+// WebAudio: the game's sound in the browser. Each sound is handed to the page once, as an
+// AudioBuffer, when it is first played; every play is a buffer source of its own, looped for its
+// repeats, through one gain that is the global volume. The browser mixes them on its audio
+// thread, so a long frame on the page never breaks up the music.
+//
+// The sounds are synthesized after the first frame, a slice between frames; a sound played
+// before its turn is made on the spot, so nothing is ever skipped. Browsers keep audio closed
+// until the player touches the page: the page opens it on the first touch, and a playback begun
+// before then that would still be playing (the music) starts with it.
 #pragma once
 
 #include <chrono>
 #include <vector>
 
 #include "platform/audio.h"
-#include "synth/mixer.h"
 #include "synth/sound_renderer.h"
 
 namespace web {
@@ -16,25 +20,18 @@ namespace web {
 class WebAudio : public platform::Audio {
  public:
   WebAudio();
-  ~WebAudio() override;
-  WebAudio(const WebAudio&) = delete;
-  WebAudio& operator=(const WebAudio&) = delete;
 
-  // Renders sounds for about `budget`; true once all are ready. A sound played before its turn
-  // is rendered on the spot, so nothing is ever skipped.
+  // Renders sounds for about `budget`; true once all are ready.
   bool renderSome(std::chrono::microseconds budget) { return sounds_.renderSome(budget); }
 
   platform::PlaybackId play(int id, std::string_view member, int repeats) override;
   void stop(platform::PlaybackId playback, std::string_view member) override;
-  void setVolume(double volume) override { mixer_.setVolume(static_cast<float>(volume)); }
-
-  // The next `frames` samples of the mix, for the page.
-  const float* mix(int frames);
+  void setVolume(double volume) override;
 
  private:
   synth::SoundRenderer sounds_;
-  synth::Mixer mixer_;
-  std::vector<float> out_;
+  std::vector<bool> onPage_;  // by sound: its AudioBuffer is made
+  platform::PlaybackId next_ = 1;
 };
 
 }  // namespace web

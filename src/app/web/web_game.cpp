@@ -30,7 +30,7 @@ EM_JS(void, rl_page_setup, (), {
   Module.rl.contexts = [canvas.getContext("2d", {alpha: false})];
   var at = function(event, kind) {
     event.preventDefault();
-    if (kind == 0) Module.rl.unlockAudio();
+    if (kind != 2) Module.rl.unlockAudio();
     var box = canvas.getBoundingClientRect();
     Module._rl_pointer(kind, event.pointerId, (event.clientX - box.left) * canvas.width / box.width,
                        (event.clientY - box.top) * canvas.height / box.height);
