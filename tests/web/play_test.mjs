@@ -1,6 +1,7 @@
 // The browser build played for real in headless Chromium, on a phone-sized landscape screen with
 // touch: the tutorial declined, room 01 played to its exit by taps at stage coordinates, then the
-// page reloaded with the network gone (the service worker serves it) and level 2 found open. Any
+// page reloaded with the network gone (the service worker serves it), the phone turned upright
+// and level 2 found open, by the mouse this time. Any
 // error on the page fails the test. The game's rules are tested natively; this shows the input
 // mapping, the drawing loop, the store and the offline page.
 //   node --test tests/web/   (after scripts/build-web.sh)
@@ -48,6 +49,10 @@ after(async () => {
   server?.close();
 });
 
+async function canvasSize(page) {
+  return page.evaluate(() => [document.getElementById("stage").width, document.getElementById("stage").height]);
+}
+
 // Taps each object where the stage model has it, by touch or the mouse, and waits for what the
 // tap should show.
 async function play(page, steps, input) {
@@ -55,8 +60,14 @@ async function play(page, steps, input) {
     const [x, y] = await pagePoint(page, await stageCentre(page, name));
     if (input === "touch") await page.touchscreen.tap(x, y);
     else await page.mouse.click(x, y);
-    if (shows.scene !== undefined) await waitForScene(page, shows.scene);
-    if (shows.overlay !== undefined) await waitForOverlay(page, shows.overlay);
+    try {
+      if (shows.scene !== undefined) await waitForScene(page, shows.scene);
+      if (shows.overlay !== undefined) await waitForOverlay(page, shows.overlay);
+    } catch (error) {
+      const now = await page.evaluate(() => [Module.rl.scene, Module.rl.overlay ?? 0]);
+      throw new Error(`a tap on ${name} at (${x}, ${y}) did not show ${JSON.stringify(shows)}: ` +
+                      `scene ${now[0]}, close-up ${now[1]}`, { cause: error });
+    }
   }
 }
 
@@ -70,11 +81,7 @@ test("room 01 played by touch opens level 2, which a reload without network stil
   await page.goto(server.url);
   await waitForScene(page, 5);
   // Drawn at the device's pixels, not the page's.
-  const canvas = await page.evaluate(() => {
-    const stage = document.getElementById("stage");
-    return [stage.width, stage.height];
-  });
-  assert.deepEqual(canvas, [844 * 3, 390 * 3]);
+  assert.deepEqual(await canvasSize(page), [844 * 3, 390 * 3]);
 
   await play(page, declineTutorial, "touch");
   // The first touch opened the sound, and the music begun before it plays.
@@ -88,6 +95,10 @@ test("room 01 played by touch opens level 2, which a reload without network stil
   await context.setOffline(true);
   await page.reload();
   await waitForScene(page, 5);
+  // Turned upright: the stage follows, at the top of the screen.
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  assert.deepEqual(await canvasSize(page), [390 * 3, 844 * 3]);
   await play(page, [["play_btn", { scene: 9 }], ["selectlvl_btn2", { scene: 28 }]], "mouse");
 
   assert.deepEqual(errors, []);
