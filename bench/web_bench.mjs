@@ -16,7 +16,7 @@ const kTargetFirstFrameMs = 500;
 function kind(file) {
   if (file.endsWith(".wasm")) return "wasm";
   if (file === "roomlock.js") return "js";
-  if (file.endsWith(".ttf")) return "fonts";
+  if (file.endsWith(".woff2")) return "fonts";
   if (file.endsWith(".png") || file.endsWith(".svg")) return "icons";
   return "page";
 }

@@ -21,9 +21,15 @@ cp "$page"/index.html "$page"/manifest.webmanifest "$page"/icon.svg build-web/ro
 for size in 192 512; do
   rsvg-convert -w $size -h $size "$page"/icon.svg -o "$site"/icon-$size.png
 done
-fonts=/usr/share/fonts/truetype/comfortaa
-cp "$fonts"/Comfortaa-Regular.ttf "$site"/comfortaa-regular.ttf
-cp "$fonts"/Comfortaa-Bold.ttf "$site"/comfortaa-bold.ttf
+# The game's face, cut to the letters a game in English shows and packed as WOFF2: a third of
+# the whole face's download, gzipped. Any other letter comes from the next face, as natively.
+# (index.html names the same ranges.)
+letters="U+0020-007E,U+00A0-017F,U+2010-2044,U+20AC,U+2122,U+2190-2193,U+2212"
+for weight in regular bold; do
+  face=/usr/share/fonts/truetype/comfortaa/Comfortaa-$(echo $weight | sed 's/./\U&/').ttf
+  pyftsubset "$face" --unicodes="$letters" --layout-features='*' --flavor=woff2 \
+    --output-file="$site/comfortaa-$weight.woff2"
+done
 # A phone that has the game keeps the cache of its build: a new build is a new cache.
 version=$(cat "$site"/* | sha256sum | cut -c1-12)
 sed "s/^const VERSION = \"dev\";/const VERSION = \"$version\";/" \

@@ -24,10 +24,11 @@ BUILD_PACKAGES="$BUILD_PACKAGES pkg-config libcairo2-dev libpango1.0-dev fonts-c
 # The window's smoke test: a virtual X display, and the X test extension to click into it.
 BUILD_PACKAGES="$BUILD_PACKAGES xvfb xauth libx11-dev libxtst-dev"
 
-# The browser build (Emscripten; the icons drawn from their SVG by rsvg-convert), its tests and
-# benchmark in headless Chromium (playwright-core from npm), and compare for its pictures.
-WEB_PACKAGES="emscripten nodejs chromium python3 librsvg2-bin fonts-comfortaa
-  fonts-noto-color-emoji imagemagick"
+# The browser build (Emscripten; the icons drawn from their SVG by rsvg-convert, the face cut to
+# size by pyftsubset), its tests and benchmark in headless Chromium (playwright-core from npm),
+# and compare for its pictures.
+WEB_PACKAGES="emscripten nodejs chromium python3 librsvg2-bin fonts-comfortaa fonttools
+  python3-brotli fonts-noto-color-emoji imagemagick"
 
 # need_web_test_modules: the browser test's npm packages, as its lock file pins them. Node's own
 # package may bring npm with it, and then conflicts with Debian's npm: that one only when missing.

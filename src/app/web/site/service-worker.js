@@ -4,8 +4,8 @@
 const VERSION = "dev";
 const CACHE = "roomlock-" + VERSION;
 const FILES = ["./", "index.html", "roomlock.js", "roomlock.wasm", "manifest.webmanifest",
-               "icon.svg", "icon-192.png", "icon-512.png", "comfortaa-regular.ttf",
-               "comfortaa-bold.ttf"];
+               "icon.svg", "icon-192.png", "icon-512.png", "comfortaa-regular.woff2",
+               "comfortaa-bold.woff2"];
 
 self.addEventListener("install", (event) => {
   // Past the browser's own HTTP cache: a new build must not be filled with the old one's files.
