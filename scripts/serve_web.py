@@ -21,8 +21,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 def main():
     folder, port = sys.argv[1], int(sys.argv[2])
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port),
-                                             functools.partial(Handler, directory=folder))
+    try:
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", port),
+                                                 functools.partial(Handler, directory=folder))
+    except (OSError, OverflowError) as error:
+        sys.exit(f"serve_web.py: cannot serve on 127.0.0.1 port {port}: {error}")
     print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
     try:
         server.serve_forever()
