@@ -30,6 +30,8 @@ EM_JS(void, rl_page_setup, (), {
   Module.rl.contexts = [canvas.getContext("2d", {alpha: false})];
   var at = function(event, kind) {
     event.preventDefault();
+    // The mouse plays with its main button only, as in the native window.
+    if (event.pointerType == "mouse" && kind != 2 && event.button != 0) return;
     if (kind != 2) Module.rl.unlockAudio();
     var box = canvas.getBoundingClientRect();
     Module._rl_pointer(kind, event.pointerId, (event.clientX - box.left) * canvas.width / box.width,
