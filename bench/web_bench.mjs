@@ -83,8 +83,8 @@ let gzip = 0;
 for (const [name, sum] of totals) {
   raw += sum.raw;
   gzip += sum.gzip;
-  console.log(`${name.padEnd(6)} ${kb(sum.raw).padStart(9)} raw ${kb(sum.gzip).padStart(9)} gzip  ` +
-              `(${sum.files.join(", ")})`);
+  console.log(`${name.padEnd(6)} ${kb(sum.raw).padStart(9)} raw ${kb(sum.gzip).padStart(9)} ` +
+              `gzip  (${sum.files.join(", ")})`);
 }
 console.log(`total  ${kb(raw).padStart(9)} raw ${kb(gzip).padStart(9)} gzip  ` +
             `(target ${kb(kTargetGzip)} gzip: ${gzip <= kTargetGzip ? "met" : "MISSED"})`);
@@ -95,9 +95,10 @@ try {
   const { cold, warm } = await firstFrameTimes(browser, server.url);
   const show = (times) => times.map((t) => t.toFixed(0)).join(" ");
   const worst = Math.max(median(cold), median(warm));
+  const met = worst <= kTargetFirstFrameMs ? "met" : "MISSED";
   console.log(`first frame after navigation: first visit ${median(cold).toFixed(0)} ms ` +
-              `(runs: ${show(cold)}), later visit ${median(warm).toFixed(0)} ms (runs: ${show(warm)}) ` +
-              `(target ${kTargetFirstFrameMs} ms: ${worst <= kTargetFirstFrameMs ? "met" : "MISSED"})`);
+              `(runs: ${show(cold)}), later visit ${median(warm).toFixed(0)} ms ` +
+              `(runs: ${show(warm)}) (target ${kTargetFirstFrameMs} ms: ${met})`);
   const busy = await idleBusy(browser, server.url, 10);
   console.log(`idle on the main menu: the page's main thread busy ${(busy * 100).toFixed(2)} % ` +
               "of the time over 10 s");

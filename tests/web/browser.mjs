@@ -41,6 +41,13 @@ export function collectErrors(page) {
   return errors;
 }
 
+// Resolves once the game has had a frame to draw what it last changed.
+export async function nextFrame(page) {
+  await page.evaluate(() => new Promise((done) => {
+    requestAnimationFrame(() => requestAnimationFrame(done));
+  }));
+}
+
 export async function waitForScene(page, scene, timeout = 15000) {
   await page.waitForFunction((n) => window.Module?.rl?.scene === n, scene, { timeout });
 }

@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { after, before, test } from "node:test";
 
 import {
-  buildDir, collectErrors, launchChromium, serveSite, waitForScene, webBuildDir,
+  buildDir, collectErrors, launchChromium, nextFrame, serveSite, waitForScene, webBuildDir,
 } from "./browser.mjs";
 
 // Pixels whose colour is more than 20 % off, as a share of the picture: 0.25 % when this was
@@ -40,7 +40,7 @@ test("the main menu in the browser looks like the native picture of it", async (
   await page.goto(server.url);
   await waitForScene(page, 5);
   // The scene is drawn on the frame after it is shown.
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  await nextFrame(page);
   const shot = `${webBuildDir}/menu-browser.png`;
   await page.screenshot({ path: shot });
 

@@ -1,7 +1,8 @@
 // The browser build played for real in headless Chromium, on a phone-sized landscape screen with
 // touch: the tutorial declined, room 01 played to its exit by taps at stage coordinates, then the
 // page reloaded with the network gone (the service worker serves it), the phone turned upright
-// and level 2 found open, by the mouse this time. Any
+// and level 2 found open, by the mouse this time; and the page's visibility as the game's
+// deactivate and activate. Any
 // error on the page fails the test. The game's rules are tested natively; this shows the input
 // mapping, the drawing loop, the store and the offline page.
 //   node --test tests/web/   (after scripts/build-web.sh)
@@ -9,7 +10,8 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import {
-  collectErrors, launchChromium, pagePoint, serveSite, stageCentre, waitForOverlay, waitForScene,
+  collectErrors, launchChromium, nextFrame, pagePoint, serveSite, stageCentre, waitForOverlay,
+  waitForScene,
 } from "./browser.mjs";
 
 // The walkthrough of tests/walkthroughs/tutorial_declined.txt: each tap and what it shows.
@@ -50,7 +52,10 @@ after(async () => {
 });
 
 async function canvasSize(page) {
-  return page.evaluate(() => [document.getElementById("stage").width, document.getElementById("stage").height]);
+  return page.evaluate(() => {
+    const stage = document.getElementById("stage");
+    return [stage.width, stage.height];
+  });
 }
 
 // Taps each object where the stage model has it, by touch or the mouse, and waits for what the
@@ -71,7 +76,7 @@ async function play(page, steps, input) {
   }
 }
 
-test("room 01 played by touch opens level 2, which a reload without network still has", async () => {
+test("room 01 played by touch opens level 2, which an offline reload still has", async () => {
   const context = await browser.newContext({
     viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
   });
@@ -86,7 +91,9 @@ test("room 01 played by touch opens level 2, which a reload without network stil
   await play(page, declineTutorial, "touch");
   // The first touch opened the sound, and the music begun before it plays.
   assert.equal(await page.evaluate(() => Module.rl.audio.state), "running");
-  assert.ok(await page.evaluate(() => [...Module.rl.playing.values()].some((p) => p.source && p.repeats > 1)));
+  const music = await page.evaluate(() => [...Module.rl.playing.values()]
+    .some((playback) => playback.source && playback.repeats > 1));
+  assert.ok(music);
   await play(page, room01, "touch");
   assert.match(await page.evaluate(() => localStorage.getItem("myStuff")), /^level02=true$/m);
 
@@ -97,10 +104,28 @@ test("room 01 played by touch opens level 2, which a reload without network stil
   await waitForScene(page, 5);
   // Turned upright: the stage follows, at the top of the screen.
   await page.setViewportSize({ width: 390, height: 844 });
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  await nextFrame(page);
   assert.deepEqual(await canvasSize(page), [390 * 3, 844 * 3]);
   await play(page, [["play_btn", { scene: 9 }], ["selectlvl_btn2", { scene: 28 }]], "mouse");
 
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+test("a page sent to the background goes quiet and comes back at the game's volume", async () => {
+  const page = await browser.newPage();
+  const errors = collectErrors(page);
+  await page.goto(server.url);
+  await waitForScene(page, 5);
+  const volumeWhenHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { value: h, configurable: true });
+    Object.defineProperty(document, "visibilityState",
+                          { value: h ? "hidden" : "visible", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+    return Module.rl.volume;
+  }, hidden);
+  assert.equal(await volumeWhenHidden(true), 0);
+  assert.ok(Math.abs(await volumeWhenHidden(false) - 0.6) < 1e-6);
+  assert.deepEqual(errors, []);
+  await page.close();
 });

@@ -15,15 +15,16 @@ self.addEventListener("install", (event) => {
 });
 
 self.addEventListener("activate", (event) => {
+  const old = (name) => name.startsWith("roomlock-") && name !== CACHE;
   event.waitUntil(caches.keys()
-    .then((names) => Promise.all(names.filter((name) => name.startsWith("roomlock-") && name !== CACHE)
-                                      .map((name) => caches.delete(name))))
+    .then((names) => Promise.all(names.filter(old).map((name) => caches.delete(name))))
     .then(() => self.clients.claim()));
 });
 
 // The game's own files from the cache first; anything else (the pages it opens) is the network's.
 self.addEventListener("fetch", (event) => {
-  if (event.request.method !== "GET" || new URL(event.request.url).origin !== self.location.origin) return;
+  const ours = new URL(event.request.url).origin === self.location.origin;
+  if (event.request.method !== "GET" || !ours) return;
   event.respondWith(caches.match(event.request, { ignoreSearch: true })
     .then((cached) => cached || fetch(event.request)));
 });
