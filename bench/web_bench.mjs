@@ -7,7 +7,7 @@
 import { readdirSync, readFileSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 
-import { launchChromium, serveSite, siteDir } from "../tests/web/browser.mjs";
+import { launchChromium, serveSite, siteDir, waitForServiceWorker } from "../tests/web/browser.mjs";
 
 const kRuns = 5;
 const kTargetGzip = 400 * 1024;
@@ -52,8 +52,7 @@ async function firstFrameTimes(browser, url) {
     const page = await context.newPage();
     await page.goto(url);
     cold.push(await firstFrame(page));
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await waitForServiceWorker(page);
     await page.reload();
     warm.push(await firstFrame(page));
     await context.close();

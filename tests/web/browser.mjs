@@ -13,6 +13,9 @@ export const buildDir = `${root}build`;
 export const webBuildDir = `${root}build-web`;
 export const siteDir = `${webBuildDir}/site`;
 
+// A page that hangs (waiting for a scene that never comes) fails its test, not the whole run.
+export const kTestTimeout = 120000;
+
 // Serves build-web/site (scripts/build-web.sh makes it) until close().
 export async function serveSite() {
   const server = spawn("python3", [`${root}scripts/serve_web.py`, siteDir, "0"],
@@ -46,6 +49,17 @@ export async function nextFrame(page) {
   await page.evaluate(() => new Promise((done) => {
     requestAnimationFrame(() => requestAnimationFrame(done));
   }));
+}
+
+// Once the service worker has cached the game and taken charge of the page.
+export async function waitForServiceWorker(page, timeout = 15000) {
+  try {
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                               { timeout });
+  } catch (error) {
+    throw new Error("the service worker never took charge of the page: could it fetch every " +
+                    "file it keeps?", { cause: error });
+  }
 }
 
 export async function waitForScene(page, scene, timeout = 15000) {

@@ -10,7 +10,8 @@ import { tmpdir } from "node:os";
 import { after, before, test } from "node:test";
 
 import {
-  buildDir, collectErrors, launchChromium, nextFrame, serveSite, waitForScene, webBuildDir,
+  buildDir, collectErrors, kTestTimeout, launchChromium, nextFrame, serveSite, waitForScene,
+  webBuildDir,
 } from "./browser.mjs";
 
 // Pixels whose colour is more than 20 % off, as a share of the picture: 0.25 % when this was
@@ -34,7 +35,8 @@ after(async () => {
   if (rendered) rmSync(rendered, { recursive: true, force: true });
 });
 
-test("the main menu in the browser looks like the native picture of it", async () => {
+test("the main menu in the browser looks like the native picture of it",
+     { timeout: kTestTimeout }, async () => {
   const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
   const errors = collectErrors(page);
   await page.goto(server.url);

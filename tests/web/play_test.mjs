@@ -10,8 +10,8 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import {
-  collectErrors, launchChromium, nextFrame, pagePoint, serveSite, stageCentre, waitForOverlay,
-  waitForScene,
+  collectErrors, kTestTimeout, launchChromium, nextFrame, pagePoint, serveSite, stageCentre,
+  waitForOverlay, waitForScene, waitForServiceWorker,
 } from "./browser.mjs";
 
 // The walkthrough of tests/walkthroughs/tutorial_declined.txt: each tap and what it shows.
@@ -76,7 +76,8 @@ async function play(page, steps, input) {
   }
 }
 
-test("room 01 played by touch opens level 2, which an offline reload still has", async () => {
+test("room 01 played by touch opens level 2, which an offline reload still has",
+     { timeout: kTestTimeout }, async () => {
   const context = await browser.newContext({
     viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
   });
@@ -97,8 +98,7 @@ test("room 01 played by touch opens level 2, which an offline reload still has",
   await play(page, room01, "touch");
   assert.match(await page.evaluate(() => localStorage.getItem("myStuff")), /^level02=true$/m);
 
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await waitForServiceWorker(page);
   await context.setOffline(true);
   await page.reload();
   await waitForScene(page, 5);
@@ -112,7 +112,8 @@ test("room 01 played by touch opens level 2, which an offline reload still has",
   await context.close();
 });
 
-test("a page sent to the background goes quiet and comes back at the game's volume", async () => {
+test("a page sent to the background goes quiet and comes back at the game's volume",
+     { timeout: kTestTimeout }, async () => {
   const page = await browser.newPage();
   const errors = collectErrors(page);
   await page.goto(server.url);
@@ -126,6 +127,23 @@ test("a page sent to the background goes quiet and comes back at the game's volu
   }, hidden);
   assert.equal(await volumeWhenHidden(true), 0);
   assert.ok(Math.abs(await volumeWhenHidden(false) - 0.6) < 1e-6);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test("the page can be installed: its manifest reads and nothing but the private window stops it",
+     { timeout: kTestTimeout }, async () => {
+  const page = await browser.newPage();
+  const errors = collectErrors(page);
+  await page.goto(server.url);
+  await waitForServiceWorker(page);
+  const session = await page.context().newCDPSession(page);
+  const manifest = await session.send("Page.getAppManifest");
+  assert.deepEqual(manifest.errors, []);
+  // Every browser context Playwright makes is a private one, which Chromium never installs from.
+  const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== "in-incognito"),
+                   []);
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -4,7 +4,9 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { collectErrors, launchChromium, serveSite, waitForScene } from "./browser.mjs";
+import {
+  collectErrors, kTestTimeout, launchChromium, serveSite, waitForScene,
+} from "./browser.mjs";
 
 let server;
 let browser;
@@ -19,7 +21,8 @@ after(async () => {
   server?.close();
 });
 
-test("unreadable saved progress is set aside and the game starts afresh", async () => {
+test("unreadable saved progress is set aside and the game starts afresh",
+     { timeout: kTestTimeout }, async () => {
   const page = await browser.newPage();
   const errors = collectErrors(page);
   const warnings = [];
