@@ -28,6 +28,21 @@ BUILD_PACKAGES="$BUILD_PACKAGES xvfb xauth libx11-dev libxtst-dev"
 BUILD_PACKAGES="$BUILD_PACKAGES libcurl4-openssl-dev libpugixml-dev libsdl2-image-dev openssl
   python3"
 
+# The browser build (Emscripten; the icons drawn from their SVG by rsvg-convert, the face cut to
+# size by pyftsubset), its tests and benchmark in headless Chromium (playwright-core from npm),
+# and compare for its pictures.
+WEB_PACKAGES="emscripten nodejs chromium python3 librsvg2-bin fonts-comfortaa fonttools
+  python3-brotli fonts-noto-color-emoji imagemagick"
+
+# need_web_test_modules: the browser test's npm packages, as its lock file pins them. Node's own
+# package may bring npm with it, and then conflicts with Debian's npm: that one only when missing.
+need_web_test_modules() {
+  command -v npm >/dev/null || need_packages npm
+  [ -d tests/web/node_modules/playwright-core ] && return 0
+  echo "installing: tests/web npm packages"
+  (cd tests/web && npm ci --silent --no-audit --no-fund)
+}
+
 # How many jobs a build may run: ROOMLOCK_JOBS when set, else all cores but one, at least one.
 jobs() {
   if [ -n "${ROOMLOCK_JOBS:-}" ]; then

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the formatting check, the unit tests
-# and walkthroughs, and the same again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# and walkthroughs, the browser build played in headless Chromium, and the native tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
@@ -13,6 +14,12 @@ echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(jobs)"
 ctest --test-dir build -j "$(jobs)" --output-on-failure
+
+echo "== browser build and test"
+need_packages $WEB_PACKAGES
+need_web_test_modules
+sh scripts/build-web.sh
+node --test tests/web/
 
 echo "== build and test with sanitizers"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROOMLOCK_SANITIZE=ON \

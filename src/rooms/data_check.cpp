@@ -590,7 +590,7 @@ std::vector<std::string> locksWithoutClue(const Room& room) {
   std::vector<std::string> missing;
   for (const auto& [lock, solution] : roomLocks(room)) {
     const bool clued = std::any_of(room.clues.begin(), room.clues.end(),
-                                   [&](const Clue& clue) { return clue.lock == lock; });
+                                   [&lock = lock](const Clue& clue) { return clue.lock == lock; });
     if (!clued) missing.push_back(lock);
   }
   return missing;

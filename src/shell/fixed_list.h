@@ -24,6 +24,8 @@ class FixedList {
   constexpr std::size_t size() const { return size_; }
   constexpr bool empty() const { return size_ == 0; }
   constexpr const T& operator[](std::size_t i) const { return items_[i]; }
+  // The browser build's library makes a std::span of a range only through data() and size().
+  constexpr const T* data() const { return items_.data(); }
   constexpr const T* begin() const { return items_.data(); }
   constexpr const T* end() const { return items_.data() + size_; }
 

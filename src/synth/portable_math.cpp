@@ -1,8 +1,8 @@
 #include "synth/portable_math.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace synth {
 
@@ -11,9 +11,22 @@ namespace {
 constexpr float kLn2 = 0.693147181f;
 constexpr float kLog2e = 1.44269504f;
 
+// A float's bits and back. (std::bit_cast is missing from the browser build's library.)
+std::uint32_t bitsOf(float x) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+float floatOf(std::uint32_t bits) {
+  float x;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
 // 2 to the power `exponent`, exactly, for exponents a float can hold.
 float powerOfTwo(int exponent) {
-  return std::bit_cast<float>(static_cast<std::uint32_t>(exponent + 127) << 23);
+  return floatOf(static_cast<std::uint32_t>(exponent + 127) << 23);
 }
 
 }  // namespace
@@ -33,9 +46,9 @@ float exp2(float x) {
 
 float log2(float x) {
   // The exponent and mantissa straight from the bits, x = mantissa · 2^exponent.
-  const auto bits = std::bit_cast<std::uint32_t>(x);
+  const auto bits = bitsOf(x);
   int exponent = static_cast<int>((bits >> 23) & 0xFF) - 126;
-  float mantissa = std::bit_cast<float>((bits & 0x807FFFFFu) | 0x3F000000u);  // [0.5, 1)
+  float mantissa = floatOf((bits & 0x807FFFFFu) | 0x3F000000u);  // [0.5, 1)
   // Centre the mantissa on 1 so the series in y converges in a few terms.
   if (mantissa < 0.70710678f) {
     mantissa *= 2.0f;

@@ -1,7 +1,6 @@
 #include "art/cairo/cairo_canvas.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -46,43 +45,6 @@ PangoAlignment pangoAlign(Align align) {
 }
 
 }  // namespace
-
-CairoPictureCache::~CairoPictureCache() {
-  for (Entry& entry : entries_)
-    cairo_surface_destroy(entry.surface);
-}
-
-CairoPictureCache::Entry* CairoPictureCache::find(std::uint64_t key, const cairo_matrix_t& m) {
-  for (Entry& entry : entries_) {
-    const cairo_matrix_t& e = entry.matrix;
-    if (entry.key == key && e.xx == m.xx && e.yy == m.yy && e.x0 == m.x0 && e.y0 == m.y0) {
-      entry.lastUsed = ++clock_;
-      return &entry;
-    }
-  }
-  return nullptr;
-}
-
-CairoPictureCache::Entry& CairoPictureCache::add(Entry entry) {
-  entry.lastUsed = ++clock_;
-  auto pixels = [](const Entry& e) {
-    return static_cast<double>(cairo_image_surface_get_width(e.surface)) *
-           cairo_image_surface_get_height(e.surface);
-  };
-  const double budget = stages_ * kStageWidth * kStageHeight * entry.matrix.xx * entry.matrix.yy;
-  double held = pixels(entry);
-  for (const Entry& kept : entries_)
-    held += pixels(kept);
-  while (held > budget && !entries_.empty()) {
-    auto oldest =
-        std::min_element(entries_.begin(), entries_.end(),
-                         [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
-    held -= pixels(*oldest);
-    cairo_surface_destroy(oldest->surface);
-    entries_.erase(oldest);
-  }
-  return entries_.emplace_back(entry);
-}
 
 CairoCanvas::CairoCanvas(cairo_t* cairo, CairoPictureCache* cache)
     : cairo_(cairo),
@@ -269,18 +231,16 @@ void CairoCanvas::cached(std::uint64_t key, const Rect& area,
     cairo_paint_with_alpha(cairo_, fade);
     return;
   }
-  CairoPictureCache::Entry* entry = cache_->find(key, m);
+  const Placement at{m.xx, m.yy, m.x0, m.y0};
+  const CairoPictureCache::Entry* entry = cache_->find(key, at);
   if (!entry) {
-    const int x = static_cast<int>(std::floor(m.x0 + area.x * m.xx));
-    const int y = static_cast<int>(std::floor(m.y0 + area.y * m.yy));
-    const int w = static_cast<int>(std::ceil(m.x0 + (area.x + area.w) * m.xx)) - x;
-    const int h = static_cast<int>(std::ceil(m.y0 + (area.y + area.h) * m.yy)) - y;
-    if (w <= 0 || h <= 0) return;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    const PixelBox box = PixelBox::of(area, at);
+    if (box.w <= 0 || box.h <= 0) return;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
     cairo_t* cairo = cairo_create(surface);
     cairo_matrix_t shifted = m;
-    shifted.x0 -= x;
-    shifted.y0 -= y;
+    shifted.x0 -= box.x;
+    shifted.y0 -= box.y;
     cairo_set_matrix(cairo, &shifted);
     cairo_rectangle(cairo, area.x, area.y, area.w, area.h);
     cairo_clip(cairo);
@@ -290,11 +250,11 @@ void CairoCanvas::cached(std::uint64_t key, const Rect& area,
     }
     cairo_destroy(cairo);
     cairo_surface_flush(surface);
-    entry = &cache_->add({key, m, surface, x, y, 0});
+    entry = &cache_->add(key, at, surface, box);
   }
   cairo_save(cairo_);
   cairo_identity_matrix(cairo_);
-  cairo_set_source_surface(cairo_, entry->surface, entry->x, entry->y);
+  cairo_set_source_surface(cairo_, entry->picture, entry->box.x, entry->box.y);
   cairo_paint_with_alpha(cairo_, fades_.back());
   cairo_restore(cairo_);
 }

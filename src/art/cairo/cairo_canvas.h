@@ -8,36 +8,12 @@
 #include <vector>
 
 #include "art/canvas.h"
+#include "art/picture_cache.h"
 
 namespace art {
 
-// The pictures Canvas::cached keeps from one frame to the next, at the pixel size they were
-// drawn at; whoever draws frame after frame (the window) owns one. It holds as many pixels as
-// `stages` pictures of the whole stage at the size drawn (a scene's backdrop, a close-up's,
-// and the controls of a screen): past that, the least recently shown goes first.
-class CairoPictureCache {
- public:
-  explicit CairoPictureCache(double stages = 4) : stages_(stages) {}
-  ~CairoPictureCache();
-  CairoPictureCache(const CairoPictureCache&) = delete;
-  CairoPictureCache& operator=(const CairoPictureCache&) = delete;
-
- private:
-  friend class CairoCanvas;
-  struct Entry {
-    std::uint64_t key;
-    cairo_matrix_t matrix;
-    cairo_surface_t* surface;
-    int x, y;  // where the surface goes, in device pixels
-    std::uint64_t lastUsed;
-  };
-  Entry* find(std::uint64_t key, const cairo_matrix_t& matrix);
-  Entry& add(Entry entry);
-
-  double stages_;
-  std::vector<Entry> entries_;
-  std::uint64_t clock_ = 0;
-};
+// The window's kept pictures, each a Cairo image surface.
+using CairoPictureCache = PictureCache<cairo_surface_t*, cairo_surface_destroy>;
 
 class CairoCanvas : public Canvas {
  public:

@@ -1,0 +1,107 @@
+// Figures of the browser build: what a phone downloads (every file of the site, as it is and
+// gzipped, since the service worker fetches them all on the first visit), and the time from
+// navigation to the first drawn frame in headless Chromium, on a first visit (nothing cached)
+// and on a later one (served by the service worker), medians of five; and the main thread's busy
+// time over 10 s idle on the main menu.
+//   node bench/web_bench.mjs   (after scripts/build-web.sh; bench/web_bench.sh does both)
+import { readdirSync, readFileSync } from "node:fs";
+import { gzipSync } from "node:zlib";
+
+import { launchChromium, serveSite, siteDir, waitForServiceWorker } from "../tests/web/browser.mjs";
+
+const kRuns = 5;
+const kTargetGzip = 400 * 1024;
+const kTargetFirstFrameMs = 500;
+
+function kind(file) {
+  if (file.endsWith(".wasm")) return "wasm";
+  if (file === "roomlock.js") return "js";
+  if (file.endsWith(".woff2")) return "fonts";
+  if (file.endsWith(".png") || file.endsWith(".svg")) return "icons";
+  return "page";
+}
+
+function transferSizes() {
+  const totals = new Map();
+  for (const file of readdirSync(siteDir).sort()) {
+    const bytes = readFileSync(`${siteDir}/${file}`);
+    const sum = totals.get(kind(file)) ?? { raw: 0, gzip: 0, files: [] };
+    sum.raw += bytes.length;
+    sum.gzip += gzipSync(bytes, { level: 9 }).length;
+    sum.files.push(file);
+    totals.set(kind(file), sum);
+  }
+  return totals;
+}
+
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Navigation start to the game's "first-frame" mark, in ms.
+async function firstFrame(page) {
+  const handle = await page.waitForFunction(
+    () => performance.getEntriesByName("first-frame")[0]?.startTime, null, { timeout: 10000 });
+  return handle.jsonValue();
+}
+
+async function firstFrameTimes(browser, url) {
+  const cold = [];
+  const warm = [];
+  for (let run = 0; run < kRuns; run++) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await context.newPage();
+    await page.goto(url);
+    cold.push(await firstFrame(page));
+    await waitForServiceWorker(page);
+    await page.reload();
+    warm.push(await firstFrame(page));
+    await context.close();
+  }
+  return { cold, warm };
+}
+
+// The page's main-thread task time over `seconds` idle on the main menu, as a share of the time.
+async function idleBusy(browser, url, seconds) {
+  const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module?.rl?.scene === 5, null, { timeout: 15000 });
+  const session = await page.context().newCDPSession(page);
+  await session.send("Performance.enable");
+  const taskSeconds = async () => (await session.send("Performance.getMetrics")).metrics
+    .find((metric) => metric.name === "TaskDuration").value;
+  const before = await taskSeconds();
+  await page.waitForTimeout(seconds * 1000);
+  const busy = (await taskSeconds()) - before;
+  await page.close();
+  return busy / seconds;
+}
+
+const totals = transferSizes();
+let raw = 0;
+let gzip = 0;
+for (const [name, sum] of totals) {
+  raw += sum.raw;
+  gzip += sum.gzip;
+  console.log(`${name.padEnd(6)} ${kb(sum.raw).padStart(9)} raw ${kb(sum.gzip).padStart(9)} ` +
+              `gzip  (${sum.files.join(", ")})`);
+}
+console.log(`total  ${kb(raw).padStart(9)} raw ${kb(gzip).padStart(9)} gzip  ` +
+            `(target ${kb(kTargetGzip)} gzip: ${gzip <= kTargetGzip ? "met" : "MISSED"})`);
+
+const server = await serveSite();
+const browser = await launchChromium();
+try {
+  const { cold, warm } = await firstFrameTimes(browser, server.url);
+  const show = (times) => times.map((t) => t.toFixed(0)).join(" ");
+  const worst = Math.max(median(cold), median(warm));
+  const met = worst <= kTargetFirstFrameMs ? "met" : "MISSED";
+  console.log(`first frame after navigation: first visit ${median(cold).toFixed(0)} ms ` +
+              `(runs: ${show(cold)}), later visit ${median(warm).toFixed(0)} ms ` +
+              `(runs: ${show(warm)}) (target ${kTargetFirstFrameMs} ms: ${met})`);
+  const busy = await idleBusy(browser, server.url, 10);
+  console.log(`idle on the main menu: the page's main thread busy ${(busy * 100).toFixed(2)} % ` +
+              "of the time over 10 s");
+} finally {
+  await browser.close();
+  server.close();
+}

@@ -1,0 +1,216 @@
+#include "app/web/web_game.h"
+
+#include <emscripten.h>
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "art/painter.h"
+#include "game/game_content.h"
+#include "shell/stage_tree.h"
+
+namespace {
+
+// While the sounds are still being made, a slice of that work each frame.
+constexpr std::chrono::milliseconds kSoundSlice{4};
+
+web::WebGame* game = nullptr;  // the page's one game, for the callbacks below
+
+}  // namespace
+
+// clang-format off
+// The game's canvas is the page's; touches and the mouse come as pointer events on it, and the
+// page's own gestures (scrolling, zooming, selecting, the context menu) are kept off it.
+EM_JS(void, rl_page_setup, (), {
+  var canvas = document.getElementById("stage");
+  Module.rl = Module.rl || {};
+  Module.rl.contexts = [canvas.getContext("2d", {alpha: false})];
+  var at = function(event, kind) {
+    event.preventDefault();
+    // The mouse plays with its main button only, as in the native window.
+    if (event.pointerType == "mouse" && kind != 2 && event.button != 0) return;
+    if (kind != 2) Module.rl.unlockAudio();
+    var box = canvas.getBoundingClientRect();
+    Module._rl_pointer(kind, event.pointerId, (event.clientX - box.left) * canvas.width / box.width,
+                       (event.clientY - box.top) * canvas.height / box.height);
+  };
+  canvas.addEventListener("pointerdown", function(e) { at(e, 0); });
+  canvas.addEventListener("pointerup", function(e) { at(e, 1); });
+  canvas.addEventListener("pointercancel", function(e) { at(e, 2); });
+  canvas.addEventListener("contextmenu", function(e) { e.preventDefault(); });
+  canvas.addEventListener("touchstart", function(e) { e.preventDefault(); }, {passive: false});
+  Module.rl.where = function(name) {
+    var size = lengthBytesUTF8(name) + 1, text = _malloc(size), out = _malloc(16);
+    stringToUTF8(name, text, size);
+    var found = Module._rl_where(text, out);
+    var centre = found ? [HEAPF64[out >> 3], HEAPF64[(out >> 3) + 1]] : null;
+    _free(text);
+    _free(out);
+    return centre;
+  };
+});
+EM_JS(void, rl_shown, (int scene), { Module.rl.scene = scene; });
+EM_JS(void, rl_overlay_shown, (int state), { Module.rl.overlay = state; });
+EM_JS(void, rl_first_frame, (), { performance.mark("first-frame"); });
+EM_JS(void, rl_clear, (), {
+  var x = Module.rl.contexts[0];
+  x.setTransform(1, 0, 0, 1, 0, 0);
+  x.globalAlpha = 1;
+  x.fillStyle = "#000";
+  x.fillRect(0, 0, x.canvas.width, x.canvas.height);
+});
+// clang-format on
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void rl_pointer(int kind, int id, double x, double y) {
+  if (game) game->pointer(kind, id, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE int rl_where(const char* name, double* centre) {
+  return game && game->centreOf(name, centre[0], centre[1]);
+}
+
+}  // extern "C"
+
+namespace web {
+
+namespace {
+
+EM_BOOL onFrame(double, void*) {
+  game->run();
+  return EM_FALSE;
+}
+
+void onWakeUp(void*) {
+  game->run();
+}
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+  game->setActive(!event->hidden);
+  return EM_FALSE;
+}
+
+EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
+  game->resized();
+  return EM_FALSE;
+}
+
+}  // namespace
+
+WebGame::WebGame()
+    : random_(std::random_device{}()),
+      stage_(gameContent(), {audio_, store_, browser_, random_, *this, offline_, offline_}) {}
+
+void WebGame::start() {
+  game = this;
+  rl_page_setup();
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
+  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
+  stage_.start();
+  last_ = emscripten_get_now();
+  schedule();
+}
+
+void WebGame::resized() {
+  dirty_ = true;
+  schedule();
+}
+
+void WebGame::run() {
+  framePending_ = false;
+  advanceClock();
+  if (dirty_) draw();
+  if (drawn_ && !soundsReady_) soundsReady_ = audio_.renderSome(kSoundSlice);
+  schedule();
+}
+
+void WebGame::advanceClock() {
+  const double now = emscripten_get_now();
+  if (last_ >= 0 && now > last_) {
+    carried_ += now - last_;
+    const double whole = std::floor(carried_);
+    carried_ -= whole;
+    stage_.advance(static_cast<std::int64_t>(whole));
+  }
+  last_ = now;
+}
+
+void WebGame::schedule() {
+  if (dirty_ || (drawn_ && !soundsReady_)) {
+    if (!framePending_) emscripten_request_animation_frame(onFrame, nullptr);
+    framePending_ = true;
+    return;
+  }
+  if (wakeUp_) emscripten_clear_timeout(wakeUp_);
+  wakeUp_ = 0;
+  if (const auto due = stage_.timers().nextDue()) {
+    const auto in = std::max<std::int64_t>(*due - stage_.timers().now(), 0);
+    wakeUp_ = emscripten_set_timeout(onWakeUp, static_cast<double>(in) - carried_, nullptr);
+  }
+}
+
+void WebGame::draw() {
+  int width = 0, height = 0;
+  fitToWindow(width, height);
+  fit_ = art::StageFit::of(width, height);
+  dirty_ = false;
+  rl_clear();
+  WebCanvas canvas(0, &pictures_);
+  canvas.save();
+  canvas.translate(fit_.x, fit_.y);
+  canvas.scale(fit_.scale, fit_.scale);
+  art::paintStage(canvas, stage_.root());
+  canvas.restore();
+  if (!drawn_) rl_first_frame();
+  drawn_ = true;
+}
+
+void WebGame::pointer(int kind, int id, double x, double y) {
+  // The tap comes at the time it happened: timers due before it run first.
+  advanceClock();
+  const double stageX = fit_.stageX(x), stageY = fit_.stageY(y);
+  if (kind == 0 && pointerId_ < 0) {
+    pointerId_ = id;
+    stage_.touchDown(stageX, stageY);
+  } else if (kind != 0 && id == pointerId_) {
+    pointerId_ = -1;
+    // A pointer the browser took over is lifted where no button is, so it taps nothing.
+    if (kind == 1) {
+      stage_.touchUp(stageX, stageY);
+    } else {
+      stage_.touchUp(-1, -1);
+    }
+  }
+  schedule();
+}
+
+// Hiding the page and showing it again: the game hears of each change once.
+void WebGame::setActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  advanceClock();
+  active ? stage_.activate() : stage_.deactivate();
+  schedule();
+}
+
+bool WebGame::centreOf(const char* name, double& x, double& y) {
+  const DisplayObject* object = stage::findShown(stage_.root(), name);
+  if (!object || !object->takesTaps()) return false;
+  x = object->rect.centreX();
+  y = object->rect.centreY();
+  return true;
+}
+
+void WebGame::sceneShown(int scene) {
+  rl_shown(scene);
+}
+
+void WebGame::overlayShown(int state) {
+  rl_overlay_shown(state);
+}
+
+}  // namespace web

@@ -1,0 +1,68 @@
+// WebGame: the game on a web page. It owns the platform of the browser build, turns pointer
+// events into touches on the stage, page visibility into the activate and deactivate
+// notifications, and the page's clock into GameStage::advance. It asks the browser for a frame
+// only when the model changed (and, once the first frame is shown, while the sounds are still
+// being made, a slice each frame), and otherwise for a wake-up when the next timer is due: an
+// idle screen costs nothing.
+#pragma once
+
+#include "app/seeded_random.h"
+#include "app/web/web_audio.h"
+#include "app/web/web_browser.h"
+#include "app/web/web_canvas.h"
+#include "app/web/web_store.h"
+#include "art/stage_fit.h"
+#include "platform/offline_network.h"
+#include "platform/stage_listener.h"
+#include "shell/game_stage.h"
+
+namespace web {
+
+class WebGame : public platform::StageListener {
+ public:
+  WebGame();
+  WebGame(const WebGame&) = delete;
+  WebGame& operator=(const WebGame&) = delete;
+
+  // Starts the game; the page's callbacks keep it running from then on.
+  void start();
+  // Runs the game up to now: time, then a frame if one is due, then the sounds' slice.
+  void run();
+
+  // A pointer went down (`kind` 0), up (1) or was taken by the browser (2) at device pixels.
+  void pointer(int kind, int id, double x, double y);
+  void setActive(bool active);
+  // The centre of the shown object `name` that takes taps, in stage units: for the page's tests.
+  bool centreOf(const char* name, double& x, double& y);
+  void resized();
+
+  void sceneShown(int scene) override;
+  void overlayShown(int state) override;
+  void changed() override { dirty_ = true; }
+
+ private:
+  void advanceClock();
+  void draw();
+  // Asks the browser to call run() again when there is something to do.
+  void schedule();
+
+  WebAudio audio_;
+  WebStore store_;
+  WebBrowser browser_;
+  SeededRandom random_;
+  platform::OfflineNetwork offline_;  // the promoted games stay empty in the browser for now
+  GameStage stage_;
+  PictureCache pictures_;
+  art::StageFit fit_;
+  bool dirty_ = true;
+  bool drawn_ = false;
+  bool soundsReady_ = false;
+  bool active_ = true;
+  int pointerId_ = -1;  // the one pointer that plays; others are ignored
+  bool framePending_ = false;
+  long wakeUp_ = 0;     // the pending timer wake-up's id, 0 for none
+  double last_ = -1;    // the page's clock when the stage last heard the time, ms
+  double carried_ = 0;  // time not yet handed to the stage, under a millisecond
+};
+
+}  // namespace web

@@ -1,0 +1,87 @@
+// What the browser test and the browser benchmark share: the built site served on a free port of
+// 127.0.0.1, Debian's Chromium from PATH driven headless, and the game's own hooks on the page
+// (Module.rl: the scene shown, where an object is).
+import { spawn, execFileSync } from "node:child_process";
+import { once } from "node:events";
+import { createInterface } from "node:readline";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const root = fileURLToPath(new URL("../..", import.meta.url));
+// The native build (build/) and the browser build (build-web/, its page in build-web/site).
+export const buildDir = `${root}build`;
+export const webBuildDir = `${root}build-web`;
+export const siteDir = `${webBuildDir}/site`;
+
+// A page that hangs (waiting for a scene that never comes) fails its test, not the whole run.
+export const kTestTimeout = 120000;
+
+// Serves build-web/site (scripts/build-web.sh makes it) until close().
+export async function serveSite() {
+  const server = spawn("python3", [`${root}scripts/serve_web.py`, siteDir, "0"],
+                       { stdio: ["ignore", "pipe", "inherit"] });
+  const [line] = await Promise.race([
+    once(createInterface({ input: server.stdout }), "line"),
+    once(server, "exit").then(([code]) => { throw new Error(`serve_web.py exited with ${code}`); }),
+  ]);
+  return { url: line.trim(), close: () => server.kill() };
+}
+
+export async function launchChromium() {
+  const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+  return chromium.launch({ executablePath, headless: true });
+}
+
+// Every error the page reports, on its console or thrown, and every request that failed.
+export function collectErrors(page) {
+  const errors = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") errors.push(`console: ${message.text()}`);
+  });
+  page.on("pageerror", (error) => errors.push(`page: ${error.message}`));
+  page.on("requestfailed", (request) =>
+    errors.push(`request: ${request.url()} ${request.failure()?.errorText}`));
+  return errors;
+}
+
+// Resolves once the game has had a frame to draw what it last changed.
+export async function nextFrame(page) {
+  await page.evaluate(() => new Promise((done) => {
+    requestAnimationFrame(() => requestAnimationFrame(done));
+  }));
+}
+
+// Once the service worker has cached the game and taken charge of the page.
+export async function waitForServiceWorker(page, timeout = 15000) {
+  try {
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                               { timeout });
+  } catch (error) {
+    throw new Error("the service worker never took charge of the page: could it fetch every " +
+                    "file it keeps?", { cause: error });
+  }
+}
+
+export async function waitForScene(page, scene, timeout = 15000) {
+  await page.waitForFunction((n) => window.Module?.rl?.scene === n, scene, { timeout });
+}
+
+export async function waitForOverlay(page, state, timeout = 5000) {
+  await page.waitForFunction((n) => (window.Module?.rl?.overlay ?? 0) === n, state, { timeout });
+}
+
+// The centre of the shown, tappable object `name` in stage units (1280 x 720), once there is one.
+export async function stageCentre(page, name, timeout = 5000) {
+  const handle = await page.waitForFunction((n) => window.Module?.rl?.where?.(n), name,
+                                            { timeout });
+  return handle.jsonValue();
+}
+
+// Where stage point (x, y) is on the page, in CSS pixels: the stage fills the canvas's box as far
+// as its aspect allows, centred across and aligned to the top. Worked out here from the box alone,
+// so a tap checks the game's own mapping rather than repeating it.
+export async function pagePoint(page, [x, y]) {
+  const box = await page.locator("#stage").boundingBox();
+  const scale = Math.min(box.width / 1280, box.height / 720);
+  return [box.x + (box.width - 1280 * scale) / 2 + x * scale, box.y + y * scale];
+}
