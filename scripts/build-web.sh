@@ -15,8 +15,8 @@ site=build-web/site
 page=src/app/web/site
 rm -rf "$site"
 mkdir -p "$site"
-cp "$page"/index.html "$page"/manifest.webmanifest "$page"/icon.svg build-web/roomlock.js \
-  build-web/roomlock.wasm "$site"/
+cp "$page"/index.html "$page"/manifest.webmanifest "$page"/icon.svg "$page"/settings.txt \
+  build-web/roomlock.js build-web/roomlock.wasm "$site"/
 # Home screens want pictures, not drawings: the icon at the sizes phones ask for.
 for size in 192 512; do
   rsvg-convert -w $size -h $size "$page"/icon.svg -o "$site"/icon-$size.png

@@ -4,6 +4,7 @@
 // meets the network only on its own thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,14 @@
 namespace platform {
 
 using RequestId = std::uint64_t;
+
+// What every front-end accepts from the network. A feed is a few lines and a picture area a few
+// hundred pixels across; anything larger is refused, not cut short.
+constexpr std::size_t kMaxFeedBytes = 64 * 1024;
+constexpr std::size_t kMaxPictureBytes = 4 * 1024 * 1024;
+// Largest width and height of a picture. A small file can still claim a huge picture: the claim
+// is read before anything is unpacked.
+constexpr int kMaxPictureSide = 2048;
 
 struct NetworkReport {
   RequestId id = 0;

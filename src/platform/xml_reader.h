@@ -17,4 +17,12 @@ class XmlReader {
       std::string_view document) = 0;
 };
 
+// An element's text as rootChildren gives it: a feed written by hand puts its addresses on lines
+// of their own.
+inline std::string_view trimmedText(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 }  // namespace platform

@@ -85,3 +85,21 @@ export async function pagePoint(page, [x, y]) {
   const scale = Math.min(box.width / 1280, box.height / 720);
   return [box.x + (box.width - 1280 * scale) / 2 + x * scale, box.y + y * scale];
 }
+
+// Taps each object where the stage model has it, by touch or the mouse, and waits for what the
+// tap should show.
+export async function play(page, steps, input) {
+  for (const [name, shows] of steps) {
+    const [x, y] = await pagePoint(page, await stageCentre(page, name));
+    if (input === "touch") await page.touchscreen.tap(x, y);
+    else await page.mouse.click(x, y);
+    try {
+      if (shows.scene !== undefined) await waitForScene(page, shows.scene);
+      if (shows.overlay !== undefined) await waitForOverlay(page, shows.overlay);
+    } catch (error) {
+      const now = await page.evaluate(() => [Module.rl.scene, Module.rl.overlay ?? 0]);
+      throw new Error(`a tap on ${name} at (${x}, ${y}) did not show ${JSON.stringify(shows)}: ` +
+                      `scene ${now[0]}, close-up ${now[1]}`, { cause: error });
+    }
+  }
+}

@@ -10,8 +10,8 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import {
-  collectErrors, kTestTimeout, launchChromium, nextFrame, pagePoint, serveSite, stageCentre,
-  waitForOverlay, waitForScene, waitForServiceWorker,
+  collectErrors, kTestTimeout, launchChromium, nextFrame, play, serveSite, waitForScene,
+  waitForServiceWorker,
 } from "./browser.mjs";
 
 // The walkthrough of tests/walkthroughs/tutorial_declined.txt: each tap and what it shows.
@@ -56,24 +56,6 @@ async function canvasSize(page) {
     const stage = document.getElementById("stage");
     return [stage.width, stage.height];
   });
-}
-
-// Taps each object where the stage model has it, by touch or the mouse, and waits for what the
-// tap should show.
-async function play(page, steps, input) {
-  for (const [name, shows] of steps) {
-    const [x, y] = await pagePoint(page, await stageCentre(page, name));
-    if (input === "touch") await page.touchscreen.tap(x, y);
-    else await page.mouse.click(x, y);
-    try {
-      if (shows.scene !== undefined) await waitForScene(page, shows.scene);
-      if (shows.overlay !== undefined) await waitForOverlay(page, shows.overlay);
-    } catch (error) {
-      const now = await page.evaluate(() => [Module.rl.scene, Module.rl.overlay ?? 0]);
-      throw new Error(`a tap on ${name} at (${x}, ${y}) did not show ${JSON.stringify(shows)}: ` +
-                      `scene ${now[0]}, close-up ${now[1]}`, { cause: error });
-    }
-  }
 }
 
 test("room 01 played by touch opens level 2, which an offline reload still has",

@@ -19,11 +19,11 @@
 #include "platform/network.h"
 
 struct NetworkLimits {
-  long connectMs = 10000;                    // to open the connection, handshake included
-  long loadMs = 20000;                       // for a whole load
-  long probeMs = 8000;                       // for a probe
-  std::size_t maxText = 64 * 1024;           // a longer feed is refused
-  std::size_t maxPicture = 4 * 1024 * 1024;  // a larger picture file is refused
+  long connectMs = 10000;                         // to open the connection, handshake included
+  long loadMs = 20000;                            // for a whole load
+  long probeMs = 8000;                            // for a probe
+  std::size_t maxText = platform::kMaxFeedBytes;  // a longer feed is refused
+  std::size_t maxPicture = platform::kMaxPictureBytes;  // a larger picture file is refused
 };
 
 class CurlNetwork : public platform::Network {

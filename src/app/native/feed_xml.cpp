@@ -2,18 +2,6 @@
 
 #include <pugixml.hpp>
 
-namespace {
-
-// A feed written by hand puts its addresses on lines of their own.
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return std::string(text.substr(first, last - first + 1));
-}
-
-}  // namespace
-
 std::optional<std::map<std::string, std::string>> FeedXmlReader::rootChildren(
     std::string_view document) {
   pugi::xml_document parsed;
@@ -23,7 +11,7 @@ std::optional<std::map<std::string, std::string>> FeedXmlReader::rootChildren(
   std::map<std::string, std::string> children;
   for (const pugi::xml_node child : root.children()) {
     if (child.type() == pugi::node_element)
-      children.emplace(child.name(), trimmed(child.text().get()));
+      children.emplace(child.name(), platform::trimmedText(child.text().get()));
   }
   return children;
 }

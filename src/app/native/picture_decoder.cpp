@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/network.h"
+
 namespace {
 
 struct Size {
@@ -76,11 +78,11 @@ std::shared_ptr<const platform::Bitmap> decodePicture(std::string_view bytes, st
     error = "damaged picture (no size)";
     return nullptr;
   }
-  if (size->width <= 0 || size->height <= 0 || size->width > kMaxPictureSide ||
-      size->height > kMaxPictureSide) {
+  if (size->width <= 0 || size->height <= 0 || size->width > platform::kMaxPictureSide ||
+      size->height > platform::kMaxPictureSide) {
     error = "the picture is " + std::to_string(size->width) + " by " +
-            std::to_string(size->height) + " pixels, more than " + std::to_string(kMaxPictureSide) +
-            " a side";
+            std::to_string(size->height) + " pixels, more than " +
+            std::to_string(platform::kMaxPictureSide) + " a side";
     return nullptr;
   }
 

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "progress/outside_links.h"
+#include "progress/settings.h"
+
 // clang-format off
 EM_JS(void, rl_open, (const char* url), {
   window.open(UTF8ToString(url), "_blank", "noopener");
@@ -16,12 +19,11 @@ EM_JS(void, rl_refuse, (const char* url), {
 namespace web {
 
 void WebBrowser::open(std::string_view url) {
-  const std::string address(url);
   // Anything else (javascript:, data:, a file) would run or show in the game's own context.
-  if (url.starts_with("https://") || url.starts_with("http://")) {
-    rl_open(address.c_str());
+  if (isWebAddress(url)) {
+    rl_open(std::string(url).c_str());
   } else {
-    rl_refuse(address.c_str());
+    rl_refuse(quotedAddress(url).c_str());
   }
 }
 

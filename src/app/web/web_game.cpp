@@ -8,6 +8,7 @@
 #include <cmath>
 #include <random>
 
+#include "app/web/web_settings.h"
 #include "art/painter.h"
 #include "game/game_content.h"
 #include "shell/stage_tree.h"
@@ -54,6 +55,10 @@ EM_JS(void, rl_page_setup, (), {
 });
 EM_JS(void, rl_shown, (int scene), { Module.rl.scene = scene; });
 EM_JS(void, rl_overlay_shown, (int state), { Module.rl.overlay = state; });
+EM_JS(void, rl_picture_placed, (const char* area, int areaLength, const char* url, int urlLength), {
+  Module.rl.pictures = Module.rl.pictures || {};
+  Module.rl.pictures[UTF8ToString(area, areaLength)] = UTF8ToString(url, urlLength);
+});
 EM_JS(void, rl_first_frame, (), { performance.mark("first-frame"); });
 EM_JS(void, rl_clear, (), {
   var x = Module.rl.contexts[0];
@@ -99,11 +104,19 @@ EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
   return EM_FALSE;
 }
 
+// The game with the settings the page was given.
+Content pageContent() {
+  Content content = gameContent();
+  content.settings = pageSettings();
+  return content;
+}
+
 }  // namespace
 
 WebGame::WebGame()
     : random_(std::random_device{}()),
-      stage_(gameContent(), {audio_, store_, browser_, random_, *this, offline_, offline_}) {}
+      network_([this] { schedule(); }),
+      stage_(pageContent(), {audio_, store_, browser_, random_, *this, network_, xml_}) {}
 
 void WebGame::start() {
   game = this;
@@ -123,6 +136,7 @@ void WebGame::resized() {
 void WebGame::run() {
   framePending_ = false;
   advanceClock();
+  stage_.takeNetworkReports();
   if (dirty_) draw();
   if (drawn_ && !soundsReady_) soundsReady_ = audio_.renderSome(kSoundSlice);
   schedule();
@@ -140,7 +154,7 @@ void WebGame::advanceClock() {
 }
 
 void WebGame::schedule() {
-  if (dirty_ || (drawn_ && !soundsReady_)) {
+  if (dirty_ || network_.hasReports() || (drawn_ && !soundsReady_)) {
     if (!framePending_) emscripten_request_animation_frame(onFrame, nullptr);
     framePending_ = true;
     return;
@@ -211,6 +225,12 @@ void WebGame::sceneShown(int scene) {
 
 void WebGame::overlayShown(int state) {
   rl_overlay_shown(state);
+}
+
+// The page's tests see which picture is in which area (Module.rl.pictures).
+void WebGame::picturePlaced(std::string_view area, std::string_view url) {
+  rl_picture_placed(area.data(), static_cast<int>(area.size()), url.data(),
+                    static_cast<int>(url.size()));
 }
 
 }  // namespace web

@@ -3,16 +3,17 @@
 // notifications, and the page's clock into GameStage::advance. It asks the browser for a frame
 // only when the model changed (and, once the first frame is shown, while the sounds are still
 // being made, a slice each frame), and otherwise for a wake-up when the next timer is due: an
-// idle screen costs nothing.
+// idle screen costs nothing. Network reports are handed to the game on its next turn.
 #pragma once
 
 #include "app/seeded_random.h"
 #include "app/web/web_audio.h"
 #include "app/web/web_browser.h"
 #include "app/web/web_canvas.h"
+#include "app/web/web_network.h"
 #include "app/web/web_store.h"
+#include "app/web/web_xml.h"
 #include "art/stage_fit.h"
-#include "platform/offline_network.h"
 #include "platform/stage_listener.h"
 #include "shell/game_stage.h"
 
@@ -39,6 +40,7 @@ class WebGame : public platform::StageListener {
   void sceneShown(int scene) override;
   void overlayShown(int state) override;
   void changed() override { dirty_ = true; }
+  void picturePlaced(std::string_view area, std::string_view url) override;
 
  private:
   void advanceClock();
@@ -50,7 +52,8 @@ class WebGame : public platform::StageListener {
   WebStore store_;
   WebBrowser browser_;
   SeededRandom random_;
-  platform::OfflineNetwork offline_;  // the promoted games stay empty in the browser for now
+  WebNetwork network_;
+  WebXmlReader xml_;
   GameStage stage_;
   PictureCache pictures_;
   art::StageFit fit_;

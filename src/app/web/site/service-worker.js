@@ -21,10 +21,28 @@ self.addEventListener("activate", (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The game's own files from the cache first; anything else (the pages it opens) is the network's.
+// settings.txt is the one file a host may change without a new build, and may leave out: it is
+// asked of the network first, and the copy kept from the last answer serves offline.
+function settings(request) {
+  return fetch(request).then((answer) => {
+    if (answer.ok) {
+      const kept = answer.clone();
+      caches.open(CACHE).then((cache) => cache.put(request, kept));
+    }
+    return answer;
+  }).catch(() => caches.match(request, { ignoreSearch: true })
+    .then((cached) => cached || new Response("")));
+}
+
+// The game's own files from the cache first; anything else (the pages it opens, the promoted
+// games' feed and pictures) is the network's.
 self.addEventListener("fetch", (event) => {
-  const ours = new URL(event.request.url).origin === self.location.origin;
-  if (event.request.method !== "GET" || !ours) return;
+  const url = new URL(event.request.url);
+  if (event.request.method !== "GET" || url.origin !== self.location.origin) return;
+  if (url.pathname.endsWith("/settings.txt")) {
+    event.respondWith(settings(event.request));
+    return;
+  }
   event.respondWith(caches.match(event.request, { ignoreSearch: true })
     .then((cached) => cached || fetch(event.request)));
 });

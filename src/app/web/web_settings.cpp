@@ -1,0 +1,28 @@
+#include "app/web/web_settings.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+// clang-format off
+EM_JS(char*, rl_settings_text, (), {
+  var text = (Module.rl && Module.rl.settings) || "";
+  var size = lengthBytesUTF8(text) + 1, copy = _malloc(size);
+  stringToUTF8(text, copy, size);
+  return copy;
+});
+// clang-format on
+
+namespace web {
+
+Settings pageSettings() {
+  const std::unique_ptr<char, decltype(&std::free)> text(rl_settings_text(), &std::free);
+  Settings settings;
+  for (const SettingsProblem& problem : parseSettings(text.get(), settings))
+    std::cerr << "roomlock: settings.txt line " << problem.line << ": " << problem.message << "\n";
+  return settings;
+}
+
+}  // namespace web
