@@ -1,10 +1,14 @@
 #include "art/tour_pictures.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "art/shapes.h"
 #include "art/theme.h"
 #include "art/ui_pictures.h"
+#include "shell/content.h"
 
 namespace art {
 
@@ -41,21 +45,70 @@ void gloveShadow(Canvas& c) {
   c.fill(rgb(0x120A05, 0.35));
 }
 
-enum class Side { kLeft, kRight, kAbove, kBelow };
+// Where the fingertip is and which way the hand lies from it, towards its cuff.
+struct Aim {
+  Point tip;
+  Point along;  // a unit step from the fingertip towards the cuff
+  double turn() const { return std::atan2(-along.x, along.y); }  // the hand is drawn pointing up
+};
 
-// Where the hand has the most room round `r`: a room's view ends at the bar, unless `r` is in
-// the bar itself. The top strip is full of controls and the step's caption: a thing in it is
-// pointed at from the view below, and nothing is pointed at from the strip.
-Side roomiest(const Rect& r) {
-  if (r.y + r.h <= kViewArea.y + 8) return Side::kBelow;
-  const double right = (r.x >= kViewArea.w ? kStageWidth : kViewArea.w) - (r.x + r.w);
-  const double above = r.y - kViewArea.y;
-  const double below = kStageHeight - (r.y + r.h);
-  const std::pair<double, Side> room[] = {
-      {r.x, Side::kLeft}, {right, Side::kRight}, {above, Side::kAbove}, {below, Side::kBelow}};
-  return std::max_element(std::begin(room), std::end(room),
-                          [](const auto& a, const auto& b) { return a.first < b.first; })
-      ->second;
+// What the hand and its shadow cover, aimed so.
+Rect handCover(const Aim& aim) {
+  const double cosine = std::cos(aim.turn()), sine = std::sin(aim.turn());
+  double left = kStageWidth, top = kStageHeight, right = 0, bottom = 0;
+  for (const HandPart& part : kHand) {
+    for (const Point corner :
+         {Point{part.r.x, part.r.y}, Point{part.r.x + part.r.w, part.r.y},
+          Point{part.r.x, part.r.y + part.r.h}, Point{part.r.x + part.r.w, part.r.y + part.r.h}}) {
+      const Point at{aim.tip.x + corner.x * cosine - corner.y * sine,
+                     aim.tip.y + corner.x * sine + corner.y * cosine};
+      left = std::min(left, at.x), top = std::min(top, at.y);
+      right = std::max(right, at.x), bottom = std::max(bottom, at.y);
+    }
+  }
+  // Past the corners: the outline's stroke, and the shadow's offset down and to the right.
+  return {left - 2, top - 2, right - left + 7, bottom - top + 9};
+}
+
+// Where the hand may go round `ring`, best first. Beside a thing in a room's view or a close-up:
+// the middle of the side with the most room, the view ending at the bar; a thing in the top
+// strip, among its controls and the step's caption, is pointed at from the view below. Beside a
+// slot of the bar: from the view on its left, or aslant from below left, level with its rounded
+// corner (from above left in the bar's lower half), since from inside the bar the hand would
+// cover the next slot.
+std::vector<Aim> aims(const Rect& ring, double radius) {
+  const Aim left{{ring.x - kGap, ring.centreY()}, {-1, 0}};
+  const Aim right{{ring.x + ring.w + kGap, ring.centreY()}, {1, 0}};
+  const Aim above{{ring.centreX(), ring.y - kGap}, {0, -1}};
+  const Aim below{{ring.centreX(), ring.y + ring.h + kGap}, {0, 1}};
+  if (ring.x >= kViewArea.w) {
+    const double k = std::sqrt(0.5);
+    const double corner = radius * (1 - k);  // the rounded corner's middle, in from the square's
+    const double down = ring.centreY() < kViewArea.centreY() ? 1 : -1;
+    const Point tip{ring.x - kGap, down > 0 ? ring.y + ring.h - corner : ring.y + corner};
+    return {left, {tip, {-k, down * k}}};
+  }
+  if (ring.y + ring.h <= kViewArea.y + 8) return {below};
+  std::pair<double, Aim> room[] = {{ring.x, left},
+                                   {kViewArea.w - (ring.x + ring.w), right},
+                                   {ring.y - kViewArea.y, above},
+                                   {kStageHeight - (ring.y + ring.h), below}};
+  std::stable_sort(std::begin(room), std::end(room),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<Aim> best;
+  for (const auto& side : room)
+    best.push_back(side.second);
+  return best;
+}
+
+// The best place for the hand that leaves the close-up's close button in sight: a step with a
+// close-up open may want it, and a hand over it hides that it is there.
+Aim aim(const Rect& ring, double radius) {
+  const std::vector<Aim> candidates = aims(ring, radius);
+  const auto clear = std::find_if(candidates.begin(), candidates.end(), [](const Aim& choice) {
+    return !handCover(choice).overlaps(layout::kCloseButton);
+  });
+  return clear != candidates.end() ? *clear : candidates.front();
 }
 
 void pointer(Canvas& c, const Piece& p) {
@@ -68,26 +121,11 @@ void pointer(Canvas& c, const Piece& p) {
   roundRectPath(c, ring, radius);
   c.fillAndStroke(withAlpha(theme::kCream, 0.14), rgb(0xFFFFFF), 4);
 
-  // The fingertip just outside the ring, at the middle of the side with the most room; the
-  // hand turned to point at it, the words past its cuff.
-  const Side side = roomiest(ring);
-  Point tip;
-  double turn = 0;
-  Point along;  // from the fingertip towards the cuff
-  switch (side) {
-    case Side::kLeft:
-      tip = {ring.x - kGap, ring.centreY()}, turn = kPi / 2, along = {-1, 0};
-      break;
-    case Side::kRight:
-      tip = {ring.x + ring.w + kGap, ring.centreY()}, turn = -kPi / 2, along = {1, 0};
-      break;
-    case Side::kAbove:
-      tip = {ring.centreX(), ring.y - kGap}, turn = kPi, along = {0, -1};
-      break;
-    case Side::kBelow:
-      tip = {ring.centreX(), ring.y + ring.h + kGap}, turn = 0, along = {0, 1};
-      break;
-  }
+  // The fingertip just outside the ring, the hand turned to point at it, the words past its
+  // cuff.
+  const Aim at = aim(ring, radius);
+  const auto [tip, along] = at;
+  const double turn = at.turn();
   c.save();
   c.translate(tip.x + 3, tip.y + 5);
   c.rotate(turn);
@@ -103,10 +141,18 @@ void pointer(Canvas& c, const Piece& p) {
   const double w = std::min(260.0, 14.0 * p.object.text.size() + 36), h = 46;
   const Point end{tip.x + along.x * (kHandLength + 8), tip.y + along.y * (kHandLength + 8)};
   Rect label{end.x - w / 2, end.y - h / 2, w, h};
-  if (along.x < 0) label.x = end.x - w;
-  if (along.x > 0) label.x = end.x;
-  if (along.y < 0) label.y = end.y - h;
-  if (along.y > 0) label.y = end.y;
+  if (along.x != 0 && along.y != 0) {
+    // Aslant at a slot, words beside the cuff would reach over the middle of the view, where
+    // the step's close-up is; under (or over) the hand they stay at its edge.
+    const Rect hand = handCover(at);
+    label.x = std::min(label.x, kViewArea.w - w - 4);
+    label.y = along.y > 0 ? hand.y + hand.h + 4 : hand.y - h - 4;
+  } else {
+    if (along.x < 0) label.x = end.x - w;
+    if (along.x > 0) label.x = end.x;
+    if (along.y < 0) label.y = end.y - h;
+    if (along.y > 0) label.y = end.y;
+  }
   label.x = std::clamp(label.x, 4.0, kStageWidth - w - 4);
   label.y = std::clamp(label.y, 4.0, kStageHeight - h - 4);
   dropShadow(c, label, h / 2, 4, 0.4);

@@ -10,6 +10,9 @@ struct Rect {
   bool contains(double px, double py) const {
     return px >= x && px < x + w && py >= y && py < y + h;
   }
+  bool overlaps(const Rect& o) const {
+    return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+  }
   double centreX() const { return x + w / 2; }
   double centreY() const { return y + h / 2; }
   bool operator==(const Rect&) const = default;

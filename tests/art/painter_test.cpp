@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "art/cairo/stage_image.h"
 #include "shell/stage_tree.h"
@@ -158,6 +159,39 @@ TEST(PainterTest, KeptPicturesFollowTheirObjects) {
   game.run("tap soundfxoff_btn");
   const Frame switched(game.stage(), 1280, 720, &cache);
   EXPECT_EQ(switched.differing(Frame(game.stage()), kWholeStage, 40), 0);
+}
+
+// The tutorial's pointer rings what to tap next; its hand and words hide nothing else the step
+// shows a player: not the caption, the menu, back and close buttons, nor the other slots.
+TEST(PainterTest, TutorialPointerLeavesTheStepsControlsInSight) {
+  TestGame game;
+  game.run("tap play_btn\ntap selectlvl_btn1\ntap tut_btn0\ntap tut_yes");
+  for (int step = 3; step <= 16; ++step) {
+    DisplayObject* pointer = nullptr;
+    stage::forEachShown(game.stage().root(), [&](const DisplayObject& object) {
+      if (object.look == "pointer") pointer = stage::findShown(game.stage().root(), object.name);
+    });
+    ASSERT_TRUE(pointer) << "step " << step;
+    const Frame with(game.stage());
+    pointer->visible = false;
+    const Frame without(game.stage());
+    pointer->visible = true;
+    std::vector<Rect> inSight;
+    for (const char* name : {"tut_txt", "menu_btn", "s01_back1", "close1_btn"}) {
+      if (const DisplayObject* shown = stage::findShown(game.stage().root(), name))
+        inSight.push_back(shown->rect);
+    }
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+      inSight.push_back(game.stage().slot(slot).rect);
+    for (const Rect& r : inSight) {
+      if (r == pointer->rect) continue;  // what it points at
+      // The ring's halo may reach over the edge of the next slot, across the narrow gap.
+      const Rect inside{r.x + 4, r.y + 4, r.w - 8, r.h - 8};
+      EXPECT_EQ(with.differing(without, inside), 0)
+          << "step " << step << ": " << pointer->name << " over " << r.x << "," << r.y;
+    }
+    game.run("tap " + pointer->name);
+  }
 }
 
 TEST(PainterTest, LoadingBarFillsAndNeverSpillsPastItsOutline) {

@@ -3,22 +3,21 @@
 // closet, with a little crate at the coffin's foot. The vase, the crate, the closet and the doors
 // are hotspots that draw themselves; these are the walls around them, and the close-ups of the
 // vase and of the paper, whose brushed face carries the closet's three symbols.
-#include <array>
+#include <string>
+#include <string_view>
 
 #include "art/interior.h"
 #include "art/props.h"
+#include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
 #include "art/symbol_pictures.h"
 #include "art/theme.h"
 #include "art/ui_pictures.h"
+#include "rooms/rooms.h"
 
 namespace art {
 
 namespace {
-
-// The closet's code, in the wheels' own symbols (0 star, 1 moon, 2 heart, 3 triangle, 4 circle,
-// 5 cross), left to right as the wheels stand.
-constexpr std::array<int, 3> kCode{3, 5, 2};
 
 constexpr Color kCoffin = rgb(0x4A2C1D);
 constexpr Color kCoffinLight = rgb(0x6B4330);
@@ -227,7 +226,8 @@ void vaseMoved(Canvas& c, const Piece& piece) {
 }
 
 // The paper's close-ups: dusty, then brushed clean, which shows the three symbols in a row
-// with their places numbered, as the closet's wheels stand.
+// with their places numbered, as the closet's wheels stand. The clue reads the wheels' own
+// symbols by number (0 star, 1 moon, 2 heart, 3 triangle, 4 circle, 5 cross).
 void paperDusty(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
   const Rect r = closeUpSubject(piece.at);
@@ -241,12 +241,13 @@ void paperBrushed(Canvas& c, const Piece& piece) {
   const Rect r = closeUpSubject(piece.at);
   sheet(c, r);
   dust(c, {r.x - r.w * 0.15, r.y + r.h * 0.7, r.w * 1.3, r.h * 0.5}, 0.2);
+  const std::string_view reads = clueReading(room02(), "s02_enter1");
   const double cell = (r.w - 40) / 3;
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < reads.size(); ++i) {
     const Rect at{r.x + 20 + i * cell, r.y + r.h * 0.22, cell, cell};
-    drawSymbol(c, kCode[i], inset(at, 8), piece.palette);
-    const char* places[] = {"1", "2", "3"};
-    c.text(places[i], {at.x, at.y + at.h + 10, at.w, 48},
+    drawSymbol(c, reads[i] - '0', inset(at, 8), piece.palette);
+    const std::string place(1, static_cast<char>('1' + i));
+    c.text(place, {at.x, at.y + at.h + 10, at.w, 48},
            {.size = 40, .bold = true, .color = theme::kInk});
   }
 }

@@ -12,6 +12,7 @@
 #include "art/interior.h"
 #include "art/item_pictures.h"
 #include "art/props.h"
+#include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
 #include "art/theme.h"
 #include "art/ui_pictures.h"
@@ -31,15 +32,6 @@ constexpr Color kGlass = rgb(0xCFE8F2);
 
 // The door's sliders: each has four steps up from the bottom of its track, so five marks.
 constexpr int kMarks = 5;
-
-// What the balloon says, taken from the room's own clue record, so the picture cannot drift
-// from the lock it gives away: one digit a slider, the taps that lift it from the bottom.
-std::string_view balloonClue() {
-  for (const Clue& clue : room03().clues) {
-    if (clue.lock == "s03_enter1") return clue.reads;
-  }
-  return {};
-}
 
 // --- the room's things ---
 
@@ -550,13 +542,14 @@ void ballonFlat(Canvas& c, const Piece& piece) {
 }
 
 // The clue: the balloon blown up shows three slider tracks printed on it, each handle on the
-// mark the door's slider must be lifted to, left to right as the sliders stand.
+// mark the door's slider must be lifted to, left to right as the sliders stand. The clue reads
+// one digit a slider: the taps that lift it from the bottom.
 void ballonBlown(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
   // Larger than the card's usual subject: the marks must read on a phone.
   inDesign(c, {piece.at.x + 380, piece.at.y + 40, 400, 570}, 160, 220, [&] {
     balloonShape(c);
-    const std::string_view reads = balloonClue();
+    const std::string_view reads = clueReading(room03(), "s03_enter1");
     for (std::size_t k = 0; k < reads.size(); ++k) {
       sliderTrack(c, {24 + k * 40.0, 38, 32, 96}, reads[k] - '0', kBalloonInk, 14);
     }

@@ -8,12 +8,15 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "art/interior.h"
 #include "art/item_pictures.h"
 #include "art/props.h"
+#include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
+#include "rooms/rooms.h"
 
 namespace art {
 
@@ -514,7 +517,8 @@ void hintFront(Canvas& c, const Piece& piece) {
   c.text("turn over", {430, 560, 300, 40}, {.size = 30, .bold = true, .color = kInk});
 }
 
-// Its back: the four digits, in wheels like the padlock's, in the order they stand on it.
+// Its back: the four digits of the clue, in wheels like the padlock's, in the order they stand
+// on it.
 void hintBack(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
   const Rect paper{330, 130, 500, 480};
@@ -522,9 +526,9 @@ void hintBack(Canvas& c, const Piece& piece) {
   c.save();
   c.translate(paper.x + paper.w * 0.5, paper.y + paper.h * 0.5);
   c.rotate(-0.04);
-  constexpr std::string_view kDigits[] = {"4", "7", "5", "3"};
-  for (int k = 0; k < 4; ++k)
-    wheelWindow(c, {-210 + k * 108.0, -90, 92, 150}, kDigits[k], rgb(0xB0261A));
+  const std::string_view digits = clueReading(room04(), "s04_enter2");
+  for (std::size_t k = 0; k < digits.size(); ++k)
+    wheelWindow(c, {-210 + k * 108.0, -90, 92, 150}, digits.substr(k, 1), rgb(0xB0261A));
   c.restore();
   line(c, {paper.x + 40, paper.y + 380}, {paper.x + paper.w - 40, paper.y + 380},
        withAlpha(kInk, 0.3), 2);

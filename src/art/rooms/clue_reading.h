@@ -1,0 +1,16 @@
+// What a clue's picture shows: the room's own clue record, the one the data check holds against
+// the lock's solution, so a picture cannot give away anything but what the lock wants.
+#pragma once
+
+#include <string_view>
+
+#include "rooms/room.h"
+
+namespace art {
+
+// What `room`'s clue for `lock` reads, in the lock's own terms (see Clue::reads). Empty when the
+// room records no clue for that lock: the picture then shows no clue, and the data check names
+// the lock that has none.
+std::string_view clueReading(const Room& room, std::string_view lock);
+
+}  // namespace art
