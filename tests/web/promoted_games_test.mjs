@@ -53,8 +53,9 @@ function solidPng(width, height, [r, g, b]) {
 const kRed = [220, 30, 30];
 const kBlue = [30, 60, 220];
 
-// The feed host: /promo.xml names /red.png and /blue.png; `links` are its two pages.
-async function serveFeed() {
+// The feed host: /promo.xml names /red.png and /blue.png; `links` are its two pages. It goes
+// when test `t` ends, passed or not: a server left listening would keep the run from ending.
+async function serveFeed(t) {
   const files = { "/red.png": solidPng(60, 40, kRed), "/blue.png": solidPng(60, 40, kBlue) };
   const feed = {
     links: ["https://promo.example/first", "https://promo.example/second"],
@@ -87,9 +88,11 @@ async function serveFeed() {
   feed.url = `http://127.0.0.1:${server.address().port}/`;
   // The page keeps its connections open; they go with the server.
   feed.close = () => new Promise((done) => {
-    server.close(done);
+    if (!server.listening) return done();
+    server.close(() => done());
     server.closeAllConnections();
   });
+  t.after(feed.close);
   return feed;
 }
 
@@ -109,10 +112,11 @@ after(async () => {
 // A page at the stage's own size whose settings.txt points the promoted games at `feedUrl`, and
 // whose window.open only writes down what it was asked. The service worker would answer the
 // settings from its cache, past the test's: it is kept out.
-async function promoPage(feedUrl) {
+async function promoPage(t, feedUrl) {
   const context = await browser.newContext({
     viewport: { width: 1280, height: 720 }, serviceWorkers: "block",
   });
+  t.after(() => context.close());
   const page = await context.newPage();
   await page.route("**/settings.txt", (route) => route.fulfill({
     contentType: "text/plain",
@@ -165,9 +169,9 @@ async function touch(page, [x, y]) {
 }
 
 test("the feed's pictures show on the main menu and the more-games screen and open their pages",
-     { timeout: kTestTimeout }, async () => {
-  const feed = await serveFeed();
-  const { context, page, errors, warnings } = await promoPage(feed.url);
+     { timeout: kTestTimeout }, async (t) => {
+  const feed = await serveFeed(t);
+  const { page, errors, warnings } = await promoPage(t, feed.url);
   await page.goto(site.url);
   await waitForScene(page, 5);
   await page.waitForFunction(() => Module.rl.pictures?.endGame1);
@@ -196,15 +200,13 @@ test("the feed's pictures show on the main menu and the more-games screen and op
             warnings.join("\n"));
 
   assert.deepEqual(errors, []);
-  await context.close();
-  await feed.close();
 });
 
 test("with the feed's host down the areas stay empty and the menus work",
-     { timeout: kTestTimeout }, async () => {
-  const feed = await serveFeed();
+     { timeout: kTestTimeout }, async (t) => {
+  const feed = await serveFeed(t);
   await feed.close();
-  const { context, page, errors, warnings } = await promoPage(feed.url);
+  const { page, errors, warnings } = await promoPage(t, feed.url);
   await page.goto(site.url);
   await waitForScene(page, 5);
   const failed = () => warnings.filter((text) => text.includes(`cannot load "${feed.url}`));
@@ -223,13 +225,12 @@ test("with the feed's host down the areas stay empty and the menus work",
   const others = errors.filter((text) => !text.includes("ERR_CONNECTION_REFUSED"));
   assert.ok(errors.length > others.length, "the feed was never asked for");
   assert.deepEqual(others, []);
-  await context.close();
 });
 
 test("a device offline asks for nothing until it is back online",
-     { timeout: kTestTimeout }, async () => {
-  const feed = await serveFeed();
-  const { context, page, errors } = await promoPage(feed.url);
+     { timeout: kTestTimeout }, async (t) => {
+  const feed = await serveFeed(t);
+  const { context, page, errors } = await promoPage(t, feed.url);
   // Offline once the page has its files, while the game still shows its loading screen.
   await page.goto(site.url, { waitUntil: "networkidle" });
   assert.equal(await page.evaluate(() => Module.rl.scene), 1);
@@ -245,6 +246,4 @@ test("a device offline asks for nothing until it is back online",
   // own affair, not the game's.
   assert.deepEqual(errors.filter((text) => !text.includes("icon.svg") &&
                                            !text.includes("ERR_INTERNET_DISCONNECTED")), []);
-  await context.close();
-  await feed.close();
 });
