@@ -82,12 +82,13 @@ void caption(Canvas& c, const Piece& p) {
 }
 
 // A promoted game's picture is drawn once it has arrived, whole and centred in its frame
-// whatever its shape; until then, an empty frame.
+// whatever its shape. Until then nothing is: offline, or with the promoted games off, an empty
+// frame would wait for a picture that never comes.
 void promo(Canvas& c, const Piece& p) {
-  roundRectPath(c, p.at, 14);
-  c.fillAndStroke(vertical(p.at, rgb(0x2E1B0F), rgb(0x1E1109)), withAlpha(theme::kGold, 0.6), 2);
   const Image* picture = p.object.picture.get();
   if (!picture || picture->width <= 0 || picture->height <= 0) return;
+  roundRectPath(c, p.at, 14);
+  c.fillAndStroke(vertical(p.at, rgb(0x2E1B0F), rgb(0x1E1109)), withAlpha(theme::kGold, 0.6), 2);
   const Rect inside = inset(p.at, 6);
   const double scale = std::min(inside.w / picture->width, inside.h / picture->height);
   const double w = picture->width * scale, h = picture->height * scale;
