@@ -247,3 +247,16 @@ test("a device offline asks for nothing until it is back online",
   assert.deepEqual(errors.filter((text) => !text.includes("icon.svg") &&
                                            !text.includes("ERR_INTERNET_DISCONNECTED")), []);
 });
+
+test("a settings file that never comes does not keep the game from starting",
+     { timeout: kTestTimeout }, async (t) => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  t.after(() => context.close());
+  const page = await context.newPage();
+  // Held, never answered: a host on a network that has stalled.
+  await page.route("**/settings.txt", () => {});
+  const errors = collectErrors(page);
+  await page.goto(site.url);
+  await waitForScene(page, 5);
+  assert.deepEqual(errors, []);
+});

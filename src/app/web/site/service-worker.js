@@ -22,16 +22,20 @@ self.addEventListener("activate", (event) => {
 });
 
 // settings.txt is the one file a host may change without a new build, and may leave out: it is
-// asked of the network first, and the copy kept from the last answer serves offline.
+// asked of the network first, and the copy kept from the last answer serves offline, or when the
+// network has not answered within a moment (the game waits for its settings to start).
 function settings(request) {
-  return fetch(request).then((answer) => {
+  const kept = () => caches.match(request, { ignoreSearch: true })
+    .then((cached) => cached || new Response(""));
+  const fresh = fetch(request).then((answer) => {
     if (answer.ok) {
-      const kept = answer.clone();
-      caches.open(CACHE).then((cache) => cache.put(request, kept));
+      const copy = answer.clone();
+      caches.open(CACHE).then((cache) => cache.put(request, copy));
     }
     return answer;
-  }).catch(() => caches.match(request, { ignoreSearch: true })
-    .then((cached) => cached || new Response("")));
+  });
+  const late = new Promise((done) => { setTimeout(done, 1500); }).then(kept);
+  return Promise.race([fresh.catch(kept), late]);
 }
 
 // The game's own files from the cache first; anything else (the pages it opens, the promoted
