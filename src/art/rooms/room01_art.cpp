@@ -133,13 +133,8 @@ void doorWall(Canvas& c, const Piece& piece, bool open) {
   straightWall(c, v, 670, p);
   wallPicture(c, {120, 230, 170, 130}, p, Scenery::kSea);
   plant(c, 300, 700, 210, p);
-  // A green sign by the door, so nobody wonders which way is out.
-  const Rect sign{790, 150, 130, 50};
-  roundRectPath(c, sign, 8);
-  c.fillAndStroke(rgb(0x2E8B57), rgb(0xEAF6EC), 3);
-  c.text("EXIT", sign, {.size = 28, .bold = true, .color = rgb(0xFFFFFF)});
-  fillRoundRect(c, {440, 672, 280, 36}, 10, darker(p.accent, 0.15));
-  fillRoundRect(c, {450, 678, 260, 24}, 8, p.accent);
+  exitSign(c, {790, 150, 130, 50}, 28);
+  doorMat(c, {440, 672, 280, 36}, p);
   ceilingLamp(c, 1010, v.y, 20, p);
   // Daylight from the open door falls across the floor.
   if (open) lightPool(c, 580, 700, 420, 60, rgb(0xFFF3C8));

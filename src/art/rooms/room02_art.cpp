@@ -193,12 +193,8 @@ void doorWall(Canvas& c, const Piece& piece, bool open) {
   straightWall(c, v, 670, p);
   wallPicture(c, {120, 230, 170, 130}, p, Scenery::kSea);
   bookShelf(c, {820, 260, 240, 110}, p);
-  const Rect sign{790, 150, 130, 50};
-  roundRectPath(c, sign, 8);
-  c.fillAndStroke(rgb(0x2E8B57), rgb(0xEAF6EC), 3);
-  c.text("EXIT", sign, {.size = 28, .bold = true, .color = rgb(0xFFFFFF)});
-  fillRoundRect(c, {440, 672, 280, 36}, 10, darker(p.accent, 0.15));
-  fillRoundRect(c, {450, 678, 260, 24}, 8, p.accent);
+  exitSign(c, {790, 150, 130, 50}, 28);
+  doorMat(c, {440, 672, 280, 36}, p);
   if (open) lightPool(c, 580, 700, 420, 60, rgb(0xFFF3C8));
   vignette(c, v);
   roomFrame(c);

@@ -499,10 +499,7 @@ void doorView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 670, p);
   sliderBox(c, {800, 330, 100, 130}, p);
-  const Rect sign{790, 160, 130, 46};
-  roundRectPath(c, sign, 8);
-  c.fillAndStroke(rgb(0x2E8B57), rgb(0xEAF6EC), 3);
-  c.text("EXIT", sign, {.size = 26, .bold = true, .color = rgb(0xFFFFFF)});
+  exitSign(c, {790, 160, 130, 46}, 26);
   wallPicture(c, {110, 230, 170, 130}, p, Scenery::kHills);
   finish(c, p);
 }
