@@ -89,8 +89,7 @@ void main(Canvas& c, const Piece& piece) {
   rug(c, 580, 655, 260, 46, p);
   sidePicture(c, p);
   sideChest(c, p);
-  ceilingLamp(c, 580, v.y, 40, p);
-  lightPool(c, 580, 640, 360, 90, p.glow);
+  litByLamp(c, {.x = 580, .drop = 40, .floorY = 640, .rx = 360, .ry = 90}, p);
   vignette(c, v);
   turnHint(c, 42, 420, false);
   turnHint(c, 1118, 420, true);
@@ -99,31 +98,25 @@ void main(Canvas& c, const Piece& piece) {
 
 void right(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  straightWall(c, v, 600, p);
+  straightWall(c, kViewArea, 600, p);
   window(c, {120, 170, 210, 250}, p);
   bookShelf(c, {820, 250, 280, 130}, p);
   wallPicture(c, {520, 190, 180, 130}, p, Scenery::kSea);
   table(c, {400, 590, 420, 118}, p);
   plant(c, 1030, 712, 170, p);
-  ceilingLamp(c, 610, v.y, 24, p);
-  lightPool(c, 610, 600, 420, 110, p.glow);
-  vignette(c, v);
-  roomFrame(c);
+  litByLamp(c, {.x = 610, .drop = 24, .floorY = 600, .rx = 420, .ry = 110}, p);
+  finishView(c);
 }
 
 void left(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  straightWall(c, v, 560, p);
+  straightWall(c, kViewArea, 560, p);
   wardrobe(c, {90, 140, 270, 450}, p, false);
   wallPicture(c, {500, 170, 190, 140}, p, Scenery::kHills);
   chest(c, {820, 400, 260, 200}, p, 3);
   rug(c, 590, 615, 230, 40, p);
-  ceilingLamp(c, 590, v.y, 24, p);
-  lightPool(c, 590, 600, 420, 110, p.glow);
-  vignette(c, v);
-  roomFrame(c);
+  litByLamp(c, {.x = 590, .drop = 24, .floorY = 600, .rx = 420, .ry = 110}, p);
+  finishView(c);
 }
 
 // The exit door up close; the door itself is the hotspot's picture.
@@ -138,8 +131,7 @@ void doorWall(Canvas& c, const Piece& piece, bool open) {
   ceilingLamp(c, 1010, v.y, 20, p);
   // Daylight from the open door falls across the floor.
   if (open) lightPool(c, 580, 700, 420, 60, rgb(0xFFF3C8));
-  vignette(c, v);
-  roomFrame(c);
+  finishView(c);
 }
 
 void doorClosed(Canvas& c, const Piece& piece) {
