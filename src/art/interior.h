@@ -16,6 +16,8 @@ void straightWall(Canvas& c, const Rect& view, double floorY, const Palette& p);
 // A main view down the room: the far wall `back` with the ceiling, both side walls and the
 // floor drawn to a vanishing point at the far wall's centre.
 void perspectiveRoom(Canvas& c, const Rect& view, const Rect& back, const Palette& p);
+// The far wall of every room's main view: the rooms are all of one shape.
+constexpr Rect kFarWall{250, 130, 660, 460};
 
 // Wallpaper stripes over r.
 void wallpaper(Canvas& c, const Rect& r, const Palette& p);

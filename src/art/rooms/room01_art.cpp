@@ -24,11 +24,9 @@ void turnHint(Canvas& c, double x, double y, bool right) {
   c.stroke(rgb(0xFFF4DC, 0.85), 7);
 }
 
-// The main view's geometry: the far wall, and where a point of a side wall lands on screen.
-constexpr Rect kFarWall{250, 130, 660, 460};
-
-// A point of a side wall at screen column x, `up` of the way from the floor to the ceiling;
-// `out` > 0 moves it off the wall into the room by that share of the room's width.
+// Where a point of the main view's side wall lands on screen: at screen column x, `up` of the way
+// from the floor to the ceiling; `out` > 0 moves it off the wall into the room by that share of the
+// room's width.
 Point onSideWall(double x, double up, double out = 0) {
   const double vx = kFarWall.centreX(), vy = kFarWall.centreY();
   const double edge = x < vx ? kFarWall.x : kFarWall.x + kFarWall.w;

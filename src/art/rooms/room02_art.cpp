@@ -97,8 +97,7 @@ void dust(Canvas& c, const Rect& r, double amount) {
 
 void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  constexpr Rect farWall{250, 130, 660, 460};
-  perspectiveRoom(c, kViewArea, farWall, p);
+  perspectiveRoom(c, kViewArea, kFarWall, p);
   wallPicture(c, {292, 214, 120, 92}, p, Scenery::kSea);
   bookShelf(c, {740, 230, 150, 80}, p);
   door(c, {466, 222, 228, 368}, p, DoorForm::kLocked);

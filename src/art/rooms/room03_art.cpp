@@ -350,8 +350,6 @@ void finish(Canvas& c, const Palette& p) {
 
 // --- the views ---
 
-constexpr Rect kFarWall{250, 130, 660, 460};
-
 void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   perspectiveRoom(c, kViewArea, kFarWall, p);

@@ -322,8 +322,6 @@ void sheet(Canvas& c, const Rect& r, Color paper) {
 
 // --- the views ---
 
-constexpr Rect kFarWall{250, 130, 660, 460};
-
 void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   perspectiveRoom(c, kViewArea, kFarWall, p);
