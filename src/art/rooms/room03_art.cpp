@@ -365,21 +365,23 @@ void main(Canvas& c, const Piece& piece) {
   finishView(c);
 }
 
-void woodClosed(Canvas& c, const Piece& piece) {
-  const Palette& p = piece.palette;
+// The wall behind the crate (the closed crate is its hotspot's picture).
+void woodWall(Canvas& c, const Palette& p) {
   straightWall(c, kViewArea, 620, p);
   wallPicture(c, {860, 190, 170, 120}, p, Scenery::kHills);
   plant(c, 180, 690, 200, p);
-  finish(c, p);
+}
+
+void woodClosed(Canvas& c, const Piece& piece) {
+  woodWall(c, piece.palette);
+  finish(c, piece.palette);
 }
 
 // The crate opened: the rock (its hotspot's picture) sits in it. The door is to the right, and
 // the rest of the room behind.
 void woodOpen(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 620, p);
-  wallPicture(c, {860, 190, 170, 120}, p, Scenery::kHills);
-  plant(c, 180, 690, 200, p);
+  woodWall(c, p);
   crate(c, {380, 300, 400, 330}, p, BoxForm::kOpen);
   sideMark(c, kDoorMark);
   turnRoundMark(c, kBehindMark);
