@@ -1,4 +1,5 @@
-// Doors: closed, locked with a keyhole, and open onto a lit hall.
+// Doors: closed, locked with a keyhole, and open onto a lit hall; and what marks the way out,
+// the exit's sign and the mat before it.
 #include "art/props.h"
 #include "art/shapes.h"
 
@@ -125,6 +126,17 @@ void door(Canvas& c, const Rect& r, const Palette& p, DoorForm form) {
                {inner.x - inner.w * 0.2, r.y + r.h + r.h * 0.12}},
               vertical({0, r.y + r.h, 1, r.h * 0.12}, rgb(0xFFE9B0, 0.55), rgb(0xFFE9B0, 0)));
   openLeaf(c, inner, p);
+}
+
+void exitSign(Canvas& c, const Rect& r, double textSize) {
+  roundRectPath(c, r, 8);
+  c.fillAndStroke(rgb(0x2E8B57), rgb(0xEAF6EC), 3);
+  c.text("EXIT", r, {.size = textSize, .bold = true, .color = rgb(0xFFFFFF)});
+}
+
+void doorMat(Canvas& c, const Rect& r, const Palette& p) {
+  fillRoundRect(c, r, 10, darker(p.accent, 0.15));
+  fillRoundRect(c, inset(r, 10, 6), 8, p.accent);
 }
 
 }  // namespace art

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/ui_pictures.h"
+
 namespace art {
 
 namespace {
@@ -190,6 +192,16 @@ void vignette(Canvas& c, const Rect& view) {
            horizontal({view.x + view.w - side, 0, side, 1}, clear, dark));
   fillRect(c, {view.x, view.y + view.h - band, view.w, band},
            vertical({0, view.y + view.h - band, 1, band}, clear, dark));
+}
+
+void litByLamp(Canvas& c, const Lamp& lamp, const Palette& p) {
+  ceilingLamp(c, lamp.x, kViewArea.y, lamp.drop, p);
+  lightPool(c, lamp.x, lamp.floorY, lamp.rx, lamp.ry, p.glow);
+}
+
+void finishView(Canvas& c) {
+  vignette(c, kViewArea);
+  roomFrame(c);
 }
 
 void rug(Canvas& c, double cx, double cy, double rx, double ry, const Palette& p) {

@@ -16,6 +16,8 @@ void straightWall(Canvas& c, const Rect& view, double floorY, const Palette& p);
 // A main view down the room: the far wall `back` with the ceiling, both side walls and the
 // floor drawn to a vanishing point at the far wall's centre.
 void perspectiveRoom(Canvas& c, const Rect& view, const Rect& back, const Palette& p);
+// The far wall of every room's main view: the rooms are all of one shape.
+constexpr Rect kFarWall{250, 130, 660, 460};
 
 // Wallpaper stripes over r.
 void wallpaper(Canvas& c, const Rect& r, const Palette& p);
@@ -28,6 +30,20 @@ void ceilingLamp(Canvas& c, double x, double top, double drop, const Palette& p)
 void lightPool(Canvas& c, double cx, double cy, double rx, double ry, Color glow);
 // The view's corners fall into shade, which holds the eye in the middle.
 void vignette(Canvas& c, const Rect& view);
+
+// Where the room's lamp hangs in a view, and where its light falls on the floor below it.
+struct Lamp {
+  double x = 0;       // the lamp's column, and its light's middle
+  double drop = 0;    // how far it hangs below the view's top
+  double floorY = 0;  // its light's middle on the floor
+  double rx = 0;      // how far the light reaches to either side
+  double ry = 0;      // and towards and away from the viewer
+};
+// A room view lit by its lamp: the lamp, then the pool of its light over what is drawn.
+void litByLamp(Canvas& c, const Lamp& lamp, const Palette& p);
+// How every room view ends: its corners in shade, then the room's frame over its edges.
+void finishView(Canvas& c);
+
 // A rug lying on the floor, seen from the front: an ellipse in the room's accent colour.
 void rug(Canvas& c, double cx, double cy, double rx, double ry, const Palette& p);
 // A potted plant standing with its pot's bottom centre at (x, y), `h` tall.

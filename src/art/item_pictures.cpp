@@ -10,8 +10,12 @@ namespace art {
 
 namespace {
 
-// The hammer along the x axis, its handle's end at the origin, its head upright at the far end.
-void hammerShape(Canvas& c) {
+// The hammer with its handle's end at `end`, turned by `turn` from lying along the x axis with
+// its head upright at the far end.
+void hammerShape(Canvas& c, Point end, double turn) {
+  c.save();
+  c.translate(end.x, end.y);
+  c.rotate(turn);
   // The handle: varnished wood with a rubber grip at the end.
   const Rect handle{0, -9, 168, 18};
   roundRectPath(c, handle, 9);
@@ -36,6 +40,7 @@ void hammerShape(Canvas& c) {
   roundRectPath(c, face, 4);
   c.fillAndStroke(horizontal(face, rgb(0xF2F4F5), rgb(0x7F8A90)), rgb(0x2E3438), 2.5);
   line(c, {hx - 6, -38}, {hx - 6, 2}, rgb(0xFFFFFF, 0.7), 3);
+  c.restore();
 }
 
 // In a wide place (a table, a shelf) the hammer lies on its side; in a squarer one (a slot)
@@ -44,21 +49,13 @@ void hammer(Canvas& c, const Piece& p) {
   if (p.at.w > p.at.h * 1.4) {
     inDesign(c, p.at, 220, 150, [&] {
       floorShadow(c, 112, 138, 96, 10, 0.32);
-      c.save();
-      c.translate(16, 112);
-      c.rotate(-0.1);
-      hammerShape(c);
-      c.restore();
+      hammerShape(c, {16, 112}, -0.1);
     });
     return;
   }
   inDesign(c, p.at, 200, 200, [&] {
     floorShadow(c, 100, 182, 70, 9, 0.28);
-    c.save();
-    c.translate(36, 176);
-    c.rotate(-0.8);
-    hammerShape(c);
-    c.restore();
+    hammerShape(c, {36, 176}, -0.8);
   });
 }
 

@@ -15,6 +15,10 @@ enum class DoorForm { kClosed, kLocked, kOpen };
 // A door in its frame; r is the frame's outside. An open door swings towards the viewer on its
 // left hinge, so its leaf reaches past r's left edge.
 void door(Canvas& c, const Rect& r, const Palette& p, DoorForm form);
+// The green sign that hangs beside the exit door, so nobody wonders which way is out.
+void exitSign(Canvas& c, const Rect& r, double textSize);
+// The mat before the exit door, in the room's own colour; r is its outside.
+void doorMat(Canvas& c, const Rect& r, const Palette& p);
 
 enum class BoxForm { kClosed, kOpen, kBroken };
 // A nailed wooden crate seen from a little above and to the left.

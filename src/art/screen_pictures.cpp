@@ -54,8 +54,7 @@ void darkCard(Canvas& c, const Rect& r, double radius) {
 
 void roomPlain(Canvas& c, const Piece& p) {
   straightWall(c, kViewArea, 640, p.palette);
-  vignette(c, kViewArea);
-  roomFrame(c);
+  finishView(c);
 }
 
 void title(Canvas& c, const Piece& p) {

@@ -15,6 +15,15 @@ void frame(Canvas& c, const Rect& r, const Palette& p, double width) {
   c.stroke(darker(p.metal, 0.5), 2);
 }
 
+// Closes a ridge line drawn from r's left edge to its right down to r's bottom corners, and
+// fills the land below it.
+void landBelow(Canvas& c, const Rect& r, Color colour) {
+  c.lineTo(r.x + r.w, r.y + r.h);
+  c.lineTo(r.x, r.y + r.h);
+  c.closePath();
+  c.fill(colour);
+}
+
 void hills(Canvas& c, const Rect& r) {
   fillRect(c, r, vertical(r, rgb(0x9FD3EF), rgb(0xFBE7C0)));
   circlePath(c, r.x + r.w * 0.72, r.y + r.h * 0.3, r.h * 0.12);
@@ -24,17 +33,11 @@ void hills(Canvas& c, const Rect& r) {
             r.y + r.h * 0.6);
   c.curveTo(r.x + r.w * 0.75, r.y + r.h * 0.5, r.x + r.w * 0.9, r.y + r.h * 0.48, r.x + r.w,
             r.y + r.h * 0.55);
-  c.lineTo(r.x + r.w, r.y + r.h);
-  c.lineTo(r.x, r.y + r.h);
-  c.closePath();
-  c.fill(rgb(0x8DB85A));
+  landBelow(c, r, rgb(0x8DB85A));
   c.moveTo(r.x, r.y + r.h * 0.8);
   c.curveTo(r.x + r.w * 0.3, r.y + r.h * 0.62, r.x + r.w * 0.7, r.y + r.h * 0.9, r.x + r.w,
             r.y + r.h * 0.72);
-  c.lineTo(r.x + r.w, r.y + r.h);
-  c.lineTo(r.x, r.y + r.h);
-  c.closePath();
-  c.fill(rgb(0x5E9444));
+  landBelow(c, r, rgb(0x5E9444));
   // A little tree on the near hill.
   const double tx = r.x + r.w * 0.28, ty = r.y + r.h * 0.72;
   fillRect(c, {tx - 2, ty - r.h * 0.12, 4, r.h * 0.12}, rgb(0x6B4A2E));

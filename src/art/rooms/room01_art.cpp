@@ -24,11 +24,9 @@ void turnHint(Canvas& c, double x, double y, bool right) {
   c.stroke(rgb(0xFFF4DC, 0.85), 7);
 }
 
-// The main view's geometry: the far wall, and where a point of a side wall lands on screen.
-constexpr Rect kFarWall{250, 130, 660, 460};
-
-// A point of a side wall at screen column x, `up` of the way from the floor to the ceiling;
-// `out` > 0 moves it off the wall into the room by that share of the room's width.
+// Where a point of the main view's side wall lands on screen: at screen column x, `up` of the way
+// from the floor to the ceiling; `out` > 0 moves it off the wall into the room by that share of the
+// room's width.
 Point onSideWall(double x, double up, double out = 0) {
   const double vx = kFarWall.centreX(), vy = kFarWall.centreY();
   const double edge = x < vx ? kFarWall.x : kFarWall.x + kFarWall.w;
@@ -89,8 +87,7 @@ void main(Canvas& c, const Piece& piece) {
   rug(c, 580, 655, 260, 46, p);
   sidePicture(c, p);
   sideChest(c, p);
-  ceilingLamp(c, 580, v.y, 40, p);
-  lightPool(c, 580, 640, 360, 90, p.glow);
+  litByLamp(c, {.x = 580, .drop = 40, .floorY = 640, .rx = 360, .ry = 90}, p);
   vignette(c, v);
   turnHint(c, 42, 420, false);
   turnHint(c, 1118, 420, true);
@@ -99,31 +96,25 @@ void main(Canvas& c, const Piece& piece) {
 
 void right(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  straightWall(c, v, 600, p);
+  straightWall(c, kViewArea, 600, p);
   window(c, {120, 170, 210, 250}, p);
   bookShelf(c, {820, 250, 280, 130}, p);
   wallPicture(c, {520, 190, 180, 130}, p, Scenery::kSea);
   table(c, {400, 590, 420, 118}, p);
   plant(c, 1030, 712, 170, p);
-  ceilingLamp(c, 610, v.y, 24, p);
-  lightPool(c, 610, 600, 420, 110, p.glow);
-  vignette(c, v);
-  roomFrame(c);
+  litByLamp(c, {.x = 610, .drop = 24, .floorY = 600, .rx = 420, .ry = 110}, p);
+  finishView(c);
 }
 
 void left(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  straightWall(c, v, 560, p);
+  straightWall(c, kViewArea, 560, p);
   wardrobe(c, {90, 140, 270, 450}, p, false);
   wallPicture(c, {500, 170, 190, 140}, p, Scenery::kHills);
   chest(c, {820, 400, 260, 200}, p, 3);
   rug(c, 590, 615, 230, 40, p);
-  ceilingLamp(c, 590, v.y, 24, p);
-  lightPool(c, 590, 600, 420, 110, p.glow);
-  vignette(c, v);
-  roomFrame(c);
+  litByLamp(c, {.x = 590, .drop = 24, .floorY = 600, .rx = 420, .ry = 110}, p);
+  finishView(c);
 }
 
 // The exit door up close; the door itself is the hotspot's picture.
@@ -133,18 +124,12 @@ void doorWall(Canvas& c, const Piece& piece, bool open) {
   straightWall(c, v, 670, p);
   wallPicture(c, {120, 230, 170, 130}, p, Scenery::kSea);
   plant(c, 300, 700, 210, p);
-  // A green sign by the door, so nobody wonders which way is out.
-  const Rect sign{790, 150, 130, 50};
-  roundRectPath(c, sign, 8);
-  c.fillAndStroke(rgb(0x2E8B57), rgb(0xEAF6EC), 3);
-  c.text("EXIT", sign, {.size = 28, .bold = true, .color = rgb(0xFFFFFF)});
-  fillRoundRect(c, {440, 672, 280, 36}, 10, darker(p.accent, 0.15));
-  fillRoundRect(c, {450, 678, 260, 24}, 8, p.accent);
+  exitSign(c, {790, 150, 130, 50}, 28);
+  doorMat(c, {440, 672, 280, 36}, p);
   ceilingLamp(c, 1010, v.y, 20, p);
   // Daylight from the open door falls across the floor.
   if (open) lightPool(c, 580, 700, 420, 60, rgb(0xFFF3C8));
-  vignette(c, v);
-  roomFrame(c);
+  finishView(c);
 }
 
 void doorClosed(Canvas& c, const Piece& piece) {

@@ -97,9 +97,7 @@ void dust(Canvas& c, const Rect& r, double amount) {
 
 void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  constexpr Rect farWall{250, 130, 660, 460};
-  perspectiveRoom(c, v, farWall, p);
+  perspectiveRoom(c, kViewArea, kFarWall, p);
   wallPicture(c, {292, 214, 120, 92}, p, Scenery::kSea);
   bookShelf(c, {740, 230, 150, 80}, p);
   door(c, {466, 222, 228, 368}, p, DoorForm::kLocked);
@@ -110,52 +108,41 @@ void main(Canvas& c, const Piece& piece) {
   // The coffin on the right, the crate at its foot.
   coffin(c, {930, 240, 170, 420}, p);
   crate(c, {880, 600, 110, 80}, p, BoxForm::kClosed);
-  ceilingLamp(c, 580, v.y, 40, p);
-  lightPool(c, 580, 640, 360, 90, p.glow);
-  vignette(c, v);
-  roomFrame(c);
+  litByLamp(c, {.x = 580, .drop = 40, .floorY = 640, .rx = 360, .ry = 90}, p);
+  finishView(c);
 }
 
 // The stand up close, with or without the vase (the vase is its hotspot's picture).
 void standView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  straightWall(c, v, 640, p);
+  straightWall(c, kViewArea, 640, p);
   window(c, {120, 170, 210, 250}, p);
   wallPicture(c, {860, 200, 180, 130}, p, Scenery::kHills);
   stand(c, {470, 470, 220, 240}, p);
-  ceilingLamp(c, 580, v.y, 24, p);
-  lightPool(c, 580, 640, 420, 90, p.glow);
-  vignette(c, v);
-  roomFrame(c);
+  litByLamp(c, {.x = 580, .drop = 24, .floorY = 640, .rx = 420, .ry = 90}, p);
+  finishView(c);
 }
 
 // The coffin's wall: the coffin, the crate beside it, and the closet (its hotspot's picture).
 void coffinView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  straightWall(c, v, 620, p);
+  straightWall(c, kViewArea, 620, p);
   coffin(c, {110, 130, 250, 530}, p);
   crate(c, {410, 450, 200, 170}, p, BoxForm::kClosed);
   wallPicture(c, {600, 190, 130, 100}, p, Scenery::kSea);
-  ceilingLamp(c, 620, v.y, 24, p);
-  lightPool(c, 620, 640, 460, 90, p.glow);
-  vignette(c, v);
-  roomFrame(c);
+  litByLamp(c, {.x = 620, .drop = 24, .floorY = 640, .rx = 460, .ry = 90}, p);
+  finishView(c);
 }
 
 // The closet opened (the closet is its hotspot's picture), the coffin's edge beside it.
 void closetView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  straightWall(c, v, 650, p);
+  straightWall(c, kViewArea, 650, p);
   coffin(c, {-150, 110, 300, 580}, p);
   wallPicture(c, {860, 200, 170, 120}, p, Scenery::kSea);
   plant(c, 960, 700, 200, p);
-  ceilingLamp(c, 580, v.y, 24, p);
-  lightPool(c, 580, 650, 420, 80, p.glow);
-  vignette(c, v);
-  roomFrame(c);
+  litByLamp(c, {.x = 580, .drop = 24, .floorY = 650, .rx = 420, .ry = 80}, p);
+  finishView(c);
 }
 
 // The closet's lock: a brass plate on the closet's door, three wheels and a green key on it.
@@ -169,39 +156,29 @@ void lockView(Canvas& c, const Piece& piece) {
   roundRectPath(c, plate, 24);
   c.fillAndStroke(vertical(plate, lighter(p.metal, 0.35), darker(p.metal, 0.25)),
                   darker(p.metal, 0.55), 5);
-  vignette(c, v);
-  roomFrame(c);
+  finishView(c);
 }
 
 // The crate on the floor, closed or open (the crate is its hotspot's picture).
 void boxView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  straightWall(c, v, 560, p);
+  straightWall(c, kViewArea, 560, p);
   coffin(c, {-120, 100, 300, 580}, p);
   wallPicture(c, {880, 180, 170, 120}, p, Scenery::kHills);
-  ceilingLamp(c, 580, v.y, 24, p);
-  lightPool(c, 580, 600, 420, 110, p.glow);
-  vignette(c, v);
-  roomFrame(c);
+  litByLamp(c, {.x = 580, .drop = 24, .floorY = 600, .rx = 420, .ry = 110}, p);
+  finishView(c);
 }
 
 // The exit door up close; the door itself is the hotspot's picture.
 void doorWall(Canvas& c, const Piece& piece, bool open) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  straightWall(c, v, 670, p);
+  straightWall(c, kViewArea, 670, p);
   wallPicture(c, {120, 230, 170, 130}, p, Scenery::kSea);
   bookShelf(c, {820, 260, 240, 110}, p);
-  const Rect sign{790, 150, 130, 50};
-  roundRectPath(c, sign, 8);
-  c.fillAndStroke(rgb(0x2E8B57), rgb(0xEAF6EC), 3);
-  c.text("EXIT", sign, {.size = 28, .bold = true, .color = rgb(0xFFFFFF)});
-  fillRoundRect(c, {440, 672, 280, 36}, 10, darker(p.accent, 0.15));
-  fillRoundRect(c, {450, 678, 260, 24}, 8, p.accent);
+  exitSign(c, {790, 150, 130, 50}, 28);
+  doorMat(c, {440, 672, 280, 36}, p);
   if (open) lightPool(c, 580, 700, 420, 60, rgb(0xFFF3C8));
-  vignette(c, v);
-  roomFrame(c);
+  finishView(c);
 }
 
 void doorClosed(Canvas& c, const Piece& piece) {

@@ -344,20 +344,15 @@ constexpr Rect kDoorMark{1060, 340, 90, 120};
 
 // The lamp's light on the floor, the shaded edges and the frame: how every view ends.
 void finish(Canvas& c, const Palette& p) {
-  const Rect& v = kViewArea;
   lightPool(c, 580, 640, 420, 90, p.glow);
-  vignette(c, v);
-  roomFrame(c);
+  finishView(c);
 }
 
 // --- the views ---
 
-constexpr Rect kFarWall{250, 130, 660, 460};
-
 void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  perspectiveRoom(c, v, kFarWall, p);
+  perspectiveRoom(c, kViewArea, kFarWall, p);
   wallPicture(c, {372, 236, 76, 60}, p, Scenery::kHills);
   door(c, {466, 222, 228, 368}, p, DoorForm::kClosed);
   sliderBox(c, {710, 352, 56, 76}, p);
@@ -366,25 +361,27 @@ void main(Canvas& c, const Piece& piece) {
   crate(c, {40, 578, 200, 132}, p, BoxForm::kClosed);
   carton(c, {930, 600, 170, 100});
   turnRoundMark(c, kBehindMark);
-  ceilingLamp(c, 580, v.y, 30, p);
-  finish(c, p);
+  litByLamp(c, {.x = 580, .drop = 30, .floorY = 640, .rx = 420, .ry = 90}, p);
+  finishView(c);
 }
 
-void woodClosed(Canvas& c, const Piece& piece) {
-  const Palette& p = piece.palette;
+// The wall behind the crate (the closed crate is its hotspot's picture).
+void woodWall(Canvas& c, const Palette& p) {
   straightWall(c, kViewArea, 620, p);
   wallPicture(c, {860, 190, 170, 120}, p, Scenery::kHills);
   plant(c, 180, 690, 200, p);
-  finish(c, p);
+}
+
+void woodClosed(Canvas& c, const Piece& piece) {
+  woodWall(c, piece.palette);
+  finish(c, piece.palette);
 }
 
 // The crate opened: the rock (its hotspot's picture) sits in it. The door is to the right, and
 // the rest of the room behind.
 void woodOpen(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 620, p);
-  wallPicture(c, {860, 190, 170, 120}, p, Scenery::kHills);
-  plant(c, 180, 690, 200, p);
+  woodWall(c, p);
   crate(c, {380, 300, 400, 330}, p, BoxForm::kOpen);
   sideMark(c, kDoorMark);
   turnRoundMark(c, kBehindMark);
@@ -479,8 +476,7 @@ void behindView(Canvas& c, const Piece& piece) {
 // The tracks run where the sliders' handles ride (see the room's table).
 void lockView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  straightWall(c, v, 690, p);
+  straightWall(c, kViewArea, 690, p);
   // The exit door's edge: the box hangs on the wall to its right.
   door(c, {-260, 110, 440, 580}, p, DoorForm::kClosed);
   const Rect box{300, 130, 560, 270};
@@ -490,8 +486,7 @@ void lockView(Canvas& c, const Piece& piece) {
                   darker(p.metal, 0.55), 5);
   for (double x : {355.0, 525.0, 695.0})
     sliderTrack(c, {x, 290 - 125, 110, 125 + 44}, -1, rgb(0x2A1A10), 44);
-  vignette(c, v);
-  roomFrame(c);
+  finishView(c);
 }
 
 // The exit door up close, the door being its hotspot's picture; the slider box beside it.
@@ -499,10 +494,7 @@ void doorView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 670, p);
   sliderBox(c, {800, 330, 100, 130}, p);
-  const Rect sign{790, 160, 130, 46};
-  roundRectPath(c, sign, 8);
-  c.fillAndStroke(rgb(0x2E8B57), rgb(0xEAF6EC), 3);
-  c.text("EXIT", sign, {.size = 26, .bold = true, .color = rgb(0xFFFFFF)});
+  exitSign(c, {790, 160, 130, 46}, 26);
   wallPicture(c, {110, 230, 170, 130}, p, Scenery::kHills);
   finish(c, p);
 }

@@ -322,33 +322,25 @@ void sheet(Canvas& c, const Rect& r, Color paper) {
 
 // --- the views ---
 
-constexpr Rect kFarWall{250, 130, 660, 460};
-
 void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  perspectiveRoom(c, v, kFarWall, p);
+  perspectiveRoom(c, kViewArea, kFarWall, p);
   wallPicture(c, {300, 215, 140, 105}, p, Scenery::kSea);
   door(c, {490, 230, 180, 360}, p, DoorForm::kClosed);
   switchPlace(c, {778, 335, 66, 84}, Place::kScrewed);
   rug(c, 560, 660, 300, 44, p);
   rack(c, {30, 250, 190, 420}, p, false, false);
   basket(c, {915, 600, 190, 100}, p);
-  ceilingLamp(c, 580, v.y, 40, p);
-  lightPool(c, 580, 640, 360, 90, p.glow);
-  vignette(c, v);
-  roomFrame(c);
+  litByLamp(c, {.x = 580, .drop = 40, .floorY = 640, .rx = 360, .ry = 90}, p);
+  finishView(c);
 }
 
 void rackView(Canvas& c, const Palette& p, bool vaseOpen, bool safeOpen) {
-  const Rect& v = kViewArea;
-  straightWall(c, v, 690, p);
+  straightWall(c, kViewArea, 690, p);
   wallPicture(c, {930, 200, 150, 110}, p, Scenery::kHills);
   rack(c, {260, 140, 640, 565}, p, vaseOpen, safeOpen);
-  ceilingLamp(c, 580, v.y, 24, p);
-  lightPool(c, 580, 620, 420, 110, p.glow);
-  vignette(c, v);
-  roomFrame(c);
+  litByLamp(c, {.x = 580, .drop = 24, .floorY = 620, .rx = 420, .ry = 110}, p);
+  finishView(c);
 }
 
 void rackClosed(Canvas& c, const Piece& piece) {
@@ -363,22 +355,18 @@ void rackSafe(Canvas& c, const Piece& piece) {
 
 void basketView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  straightWall(c, v, 560, p);
+  straightWall(c, kViewArea, 560, p);
   window(c, {820, 160, 200, 240}, p);
   basket(c, {380, 450, 400, 230}, p);
   plant(c, 180, 700, 220, p);
-  ceilingLamp(c, 580, v.y, 24, p);
-  lightPool(c, 580, 620, 420, 110, p.glow);
-  vignette(c, v);
-  roomFrame(c);
+  litByLamp(c, {.x = 580, .drop = 24, .floorY = 620, .rx = 420, .ry = 110}, p);
+  finishView(c);
 }
 
 // The picture hangs in front of the closet; moved, it leans against the wall below.
 void pictureView(Canvas& c, const Piece& piece, bool moved, bool closetOpen) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  straightWall(c, v, 640, p);
+  straightWall(c, kViewArea, 640, p);
   if (!moved) {
     wallPicture(c, {380, 170, 400, 300}, p, Scenery::kSea);
   } else {
@@ -390,10 +378,8 @@ void pictureView(Canvas& c, const Piece& piece, bool moved, bool closetOpen) {
     c.restore();
   }
   plant(c, 960, 700, 240, p);
-  ceilingLamp(c, 580, v.y, 24, p);
-  lightPool(c, 580, 620, 420, 110, p.glow);
-  vignette(c, v);
-  roomFrame(c);
+  litByLamp(c, {.x = 580, .drop = 24, .floorY = 620, .rx = 420, .ry = 110}, p);
+  finishView(c);
 }
 
 void pictureHung(Canvas& c, const Piece& piece) {
@@ -408,8 +394,7 @@ void closetOpen(Canvas& c, const Piece& piece) {
 
 void switchView(Canvas& c, const Piece& piece, Place place) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  straightWall(c, v, 660, p);
+  straightWall(c, kViewArea, 660, p);
   // The exit door's frame at the left edge: the switch place is beside it.
   door(c, {-160, 110, 260, 550}, p, DoorForm::kClosed);
   if (place == Place::kScrewed) {
@@ -423,10 +408,8 @@ void switchView(Canvas& c, const Piece& piece, Place place) {
     switchPlace(c, {0, -250, 200, 240}, Place::kScrewed);
     c.restore();
   }
-  ceilingLamp(c, 580, v.y, 24, p);
-  lightPool(c, 580, 620, 420, 110, p.glow);
-  vignette(c, v);
-  roomFrame(c);
+  litByLamp(c, {.x = 580, .drop = 24, .floorY = 620, .rx = 420, .ry = 110}, p);
+  finishView(c);
 }
 
 void switchScrewed(Canvas& c, const Piece& piece) {
@@ -460,8 +443,7 @@ void doorView(Canvas& c, const Piece& piece) {
   basket(c, {950, 590, 180, 110}, p);
   fillRoundRect(c, {440, 672, 280, 36}, 10, darker(p.accent, 0.15));
   ceilingLamp(c, 580, v.y, 20, p);
-  vignette(c, v);
-  roomFrame(c);
+  finishView(c);
 }
 
 // --- the close-ups ---
