@@ -171,8 +171,11 @@ const StateDef& tutorialScene() {
 }
 // clang-format on
 
+// The tour starts again at its first step, which lights no slot; a highlight left by an earlier
+// showing would otherwise follow the player into room 01 with nothing selected.
 void enter(GameStage& stage, DisplayObject&, const TutorialEntry&) {
   stage.state().setFlag("itut", true);
+  stage.focreset();
 }
 
 void run(GameStage& stage, const Tapped& tapped, const ft_det&) {

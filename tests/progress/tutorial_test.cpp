@@ -17,8 +17,14 @@ class Tutorial : public ::testing::Test {
                                              "tut_btn10", "tut_btn11", "tut_btn11b", "tut_btn12",
                                              "tut_btn13", "tut_btn14", "tut_btn15"};
   void stepTo(int state) {
-    while (step() < state)
-      game.run(std::string("tap ") + kButtons[step() - 1]);
+    while (step() < state) {
+      const int from = step();
+      game.run(std::string("tap ") + kButtons[from - 1]);
+      if (step() == from) {
+        ADD_FAILURE() << kButtons[from - 1] << " did not move on from step " << from;
+        return;
+      }
+    }
   }
   int step() { return game.stage().object("tut_mc")->state; }
   TestGame game;
@@ -82,6 +88,19 @@ TEST_F(Tutorial, LeavingMidwayKeepsItsHighlightUntilALevelStarts) {
   game.run("tap menu_btn");
   EXPECT_EQ(game.ask("highlight"), "highlight 2");
   game.run("tap play_btn\ntap selectlvl_btn12");
+  EXPECT_EQ(game.ask("highlight"), "highlight -");
+}
+
+TEST_F(Tutorial, ComingBackStartsWithNoSlotLit) {
+  // A room played once makes Resume active; level 1 again, then back to the tutorial by it.
+  game.run("tap menu_btn\ntap play_btn\ntap selectlvl_btn12\ntap menu_btn");
+  game.run("tap play_btn\ntap selectlvl_btn1");
+  stepTo(9);
+  game.run("tap menu_btn\ntap resume_btn");
+  ASSERT_EQ(step(), 1);
+  EXPECT_EQ(game.ask("highlight"), "highlight -");
+  stepTo(2);
+  game.run("tap tut_no");
   EXPECT_EQ(game.ask("highlight"), "highlight -");
 }
 
