@@ -21,6 +21,10 @@ TEST(FeedXml, ReadsTheTextOfTheRootsChildren) {
       {"<!DOCTYPE p [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><p><a>&x;</a></p>",
        Children{{"a", "&x;"}}},
       {"<p><a>unclosed</p>", std::nullopt},
+      // Outside the root only the prolog's kind of thing may stand: no text, no second root.
+      {"<p><a>x</a></p>\n<!-- served -->\n", Children{{"a", "x"}}},
+      {"<p><a>x</a></p>\nWarning: something went wrong", std::nullopt},
+      {"<p><a>one</a></p><p><a>two</a></p>", std::nullopt},
       {"", std::nullopt},
       {"just text", std::nullopt},
   };

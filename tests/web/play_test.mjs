@@ -10,8 +10,8 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import {
-  collectErrors, kTestTimeout, launchChromium, nextFrame, play, serveSite, waitForScene,
-  waitForServiceWorker,
+  collectErrors, kTestTimeout, launchChromium, nextFrame, pagePoint, play, serveSite, stageCentre,
+  waitForScene, waitForServiceWorker,
 } from "./browser.mjs";
 
 // The walkthrough of tests/walkthroughs/tutorial_declined.txt: each tap and what it shows.
@@ -90,6 +90,36 @@ test("room 01 played by touch opens level 2, which an offline reload still has",
   assert.deepEqual(await canvasSize(page), [390 * 3, 844 * 3]);
   await play(page, [["play_btn", { scene: 9 }], ["selectlvl_btn2", { scene: 28 }]], "mouse");
 
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// A touch-down lets the page open nothing (only the lift does), and the lift a few seconds before
+// has stopped counting by then: the player lingered over the list.
+test("a walkthrough touched on the list opens once the finger lifts",
+     { timeout: kTestTimeout }, async () => {
+  const context = await browser.newContext({
+    viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true,
+  });
+  const page = await context.newPage();
+  const errors = collectErrors(page);
+  await page.addInitScript(() => {
+    window.opened = [];
+    window.open = (...asked) => {
+      window.opened.push([...asked, navigator.userActivation.isActive]);
+      return null;
+    };
+  });
+  await page.goto(server.url);
+  await waitForScene(page, 5);
+  await play(page, [["options_btn", { scene: 6 }], ["walkthroughs_btn", { scene: 10 }]], "touch");
+  // Found before the wait: what the test asks of the page counts as the player's doing.
+  const [x, y] = await pagePoint(page, await stageCentre(page, "selectwth_btn01"));
+  await page.waitForTimeout(5500);
+  await page.touchscreen.tap(x, y);
+  await page.waitForFunction(() => window.opened.length > 0);
+  assert.deepEqual(await page.evaluate(() => window.opened),
+                   [["https://roomlock.example/walkthrough/level01", "_blank", "noopener", true]]);
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -8,9 +8,8 @@
 #include "progress/settings.h"
 
 // clang-format off
-EM_JS(void, rl_open, (const char* url), {
-  window.open(UTF8ToString(url), "_blank", "noopener");
-});
+// The page's pointer handling decides when: a touch-down's page opens as the finger lifts.
+EM_JS(void, rl_open, (const char* url), { Module.rl.open(UTF8ToString(url)); });
 EM_JS(void, rl_refuse, (const char* url), {
   console.warn("roomlock: not opening " + UTF8ToString(url) + ": only http and https addresses are opened");
 });

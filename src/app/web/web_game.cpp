@@ -29,14 +29,28 @@ EM_JS(void, rl_page_setup, (), {
   var canvas = document.getElementById("stage");
   Module.rl = Module.rl || {};
   Module.rl.contexts = [canvas.getContext("2d", {alpha: false})];
+  // A browser lets a page open another only in answer to the player, and a finger (unlike the
+  // mouse) touching down is not that yet: a page the game opens on a touch-down waits for the
+  // finger to lift. Otherwise a walkthrough touched after a moment's reading would not open.
+  var opens = {finger: null, waiting: []};
+  Module.rl.open = function(address) {
+    if (opens.finger !== null) opens.waiting.push(address);
+    else window.open(address, "_blank", "noopener");
+  };
   var at = function(event, kind) {
     event.preventDefault();
     // The mouse plays with its main button only, as in the native window.
     if (event.pointerType == "mouse" && kind != 2 && event.button != 0) return;
     if (kind != 2) Module.rl.unlockAudio();
+    if (kind == 0 && event.pointerType != "mouse" && opens.finger === null)
+      opens.finger = event.pointerId;
     var box = canvas.getBoundingClientRect();
     Module._rl_pointer(kind, event.pointerId, (event.clientX - box.left) * canvas.width / box.width,
                        (event.clientY - box.top) * canvas.height / box.height);
+    if (kind != 0 && event.pointerId === opens.finger) {
+      opens.finger = null;
+      opens.waiting.splice(0).forEach(Module.rl.open);
+    }
   };
   canvas.addEventListener("pointerdown", function(e) { at(e, 0); });
   canvas.addEventListener("pointerup", function(e) { at(e, 1); });
