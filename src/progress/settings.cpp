@@ -111,6 +111,9 @@ std::array<std::string, kLevelCount> Settings::defaultVideoIds() {
 }
 
 std::vector<SettingsProblem> parseSettings(std::string_view text, Settings& settings) {
+  // Some editors begin a UTF-8 file with a byte-order mark; it is not part of the first key.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   Parser parser(settings);
   int number = 1;
   for (std::size_t from = 0; from < text.size(); ++number) {

@@ -35,6 +35,9 @@ TEST(Settings, ReadsEveryKey) {
   EXPECT_EQ(settings.videoIds[19], "v20");
   EXPECT_EQ(settings.promoFeed, "https://feed.test/games.xml");
   EXPECT_EQ(settings.networkProbe, "http://probe.test/");
+  // A byte-order mark from the editor does not spoil the first line.
+  EXPECT_TRUE(parseSettings("\xEF\xBB\xBFpromo_feed = https://bom.test/f.xml", settings).empty());
+  EXPECT_EQ(settings.promoFeed, "https://bom.test/f.xml");
   // An empty feed or probe turns the promoted games off again.
   EXPECT_TRUE(parseSettings("promo_feed =\nnetwork_probe=", settings).empty());
   EXPECT_TRUE(settings.promoFeed.empty() && settings.networkProbe.empty());

@@ -8,7 +8,7 @@
 
 namespace {
 
-// For a whole load, picture decoded included, as natively.
+// For a load's answer to arrive whole, as natively; a picture is decoded after it.
 constexpr int kLoadMs = 20000;
 
 web::WebNetwork* network = nullptr;  // the page's one network, for the callbacks below
