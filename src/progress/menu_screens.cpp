@@ -5,6 +5,7 @@
 #include <string>
 
 #include "progress/menu_looks.h"
+#include "progress/promoted_games.h"
 #include "progress/screen_layout.h"
 #include "progress/settings.h"
 #include "progress/tutorial.h"
@@ -153,6 +154,7 @@ StateDef moreGames() {
   return {.number = 8, .label = "more", .look = look::kMenuScreen,
           .objects = {title("More games"),
                       back("backmm2_btn", "options"),
+                      {.name = kNoGamesText, .kind = ObjectKind::kText, .at = {390, 317, 500, 56}, .look = look::kCaption, .text = "No games to show just now."},
                       promo("endGame1", {170, 180, 440, 330}),
                       promo("endGame2", {670, 180, 440, 330})},
           .entry = {PromoScreen{.areas = 2}}};

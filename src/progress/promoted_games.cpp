@@ -103,6 +103,7 @@ void placePicture(GameStage& stage, int n, std::shared_ptr<const platform::Bitma
                   const std::string& address) {
   if (DisplayObject* area = stage.object(kAreas[n].name)) {
     area->picture = std::move(picture);
+    if (DisplayObject* none = stage.object(kNoGamesText)) none->visible = false;
     stage.platform().listener.picturePlaced(kAreas[n].name, address);
   }
 }

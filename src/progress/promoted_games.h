@@ -5,12 +5,18 @@
 // loads, so a late report can never act twice or on another screen.
 #pragma once
 
+#include <string_view>
+
 #include "platform/network.h"
 #include "progress/promo_handlers.h"
 #include "shell/tapped.h"
 
 class GameStage;
 struct DisplayObject;
+
+// The more-games screen's word while it has no picture to show; the first picture placed hides
+// it. Offline, or with no feed set, it is all the screen has to say.
+inline constexpr std::string_view kNoGamesText = "nogames_txt";
 
 // How long the monitor waits on the game clock before it asks again after a probe failed.
 constexpr int kProbeIntervalMs = 5000;

@@ -174,6 +174,7 @@ TEST_F(PromoOverHttps, TheFeedPlacesBothPicturesAndEachOpensItsPage) {
                   server->url("one.png") + "\npicture endGame2 " + server->url("two.jpg") + "\n"));
   const DisplayObject* second = game.stage().object("endGame2");
   ASSERT_TRUE(second && second->picture);
+  EXPECT_FALSE(game.stage().object("nogames_txt")->visible);
   EXPECT_EQ(std::pair(second->picture->width, second->picture->height), std::pair(64, 48));
   EXPECT_EQ(game.run("down endGame1\ndown endGame2"),
             "open https://games.test/one\nopen https://games.test/two\n");
@@ -269,6 +270,7 @@ TEST_F(PromoOverHttps, WithoutNetworkTheAreasStayEmptyAndTheMenusWork) {
                 &network);
   EXPECT_EQ(game.run("netwait\ngoto more\nnetwait\nwait 5000\nnetwait"), "scene 8\n");
   EXPECT_EQ(game.run("down endGame1"), "error: endGame1 is not shown\n");
+  EXPECT_TRUE(game.stage().object("nogames_txt")->visible);
   EXPECT_EQ(game.run("tap backmm2_btn\ntap backmm_btn\ntap play_btn"),
             "sound sndBtn\nscene 6\nsound sndBtn\nscene 5\nsound sndBtn\nscene 9\n");
 }
