@@ -2,16 +2,22 @@
 // gzipped, since the service worker fetches them all on the first visit), and the time from
 // navigation to the first drawn frame in headless Chromium, on a first visit (nothing cached)
 // and on a later one (served by the service worker), medians of five; and the main thread's busy
-// time over 10 s idle on the main menu.
+// time over 10 s idle on the main menu. Then the same game on a cheap phone's terms: a landscape
+// phone screen at twice the pixels, the processor slowed four times, the first frame and the time
+// from a finger's lift to the drawn answer (into the level select, the busiest menu, and back,
+// twice: the first touch also opens the sound).
 //   node bench/web_bench.mjs   (after scripts/build-web.sh; bench/web_bench.sh does both)
 import { readdirSync, readFileSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 
-import { launchChromium, serveSite, siteDir, waitForServiceWorker } from "../tests/web/browser.mjs";
+import {
+  launchChromium, pagePoint, serveSite, siteDir, stageCentre, waitForScene, waitForServiceWorker,
+} from "../tests/web/browser.mjs";
 
 const kRuns = 5;
 const kTargetGzip = 400 * 1024;
 const kTargetFirstFrameMs = 500;
+const kCheapPhoneSlowdown = 4;
 
 function kind(file) {
   if (file.endsWith(".wasm")) return "wasm";
@@ -76,6 +82,48 @@ async function idleBusy(browser, url, seconds) {
   return busy / seconds;
 }
 
+// From the lift of a touch on `name` to the frame that shows `scene`, timed in the page: the
+// lift's time, then the second animation frame after the scene changed (the game draws in the
+// first).
+async function tapToFrame(page, name, scene) {
+  const [x, y] = await pagePoint(page, await stageCentre(page, name));
+  const answered = page.evaluate((n) => new Promise((done) => {
+    addEventListener("pointerup", () => {
+      const lifted = performance.now();
+      const frame = () => {
+        if (Module.rl.scene !== n) return requestAnimationFrame(frame);
+        requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now() - lifted)));
+      };
+      frame();
+    }, { capture: true, once: true });
+  }), scene);
+  await page.touchscreen.tap(x, y);
+  return answered;
+}
+
+async function cheapPhone(browser, url) {
+  const first = [];
+  const firstTap = [];  // opens the sound as well, and draws the level select for the first time
+  const taps = [];
+  for (let run = 0; run < kRuns; run++) {
+    const context = await browser.newContext({
+      viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+    });
+    const page = await context.newPage();
+    const session = await context.newCDPSession(page);
+    await session.send("Emulation.setCPUThrottlingRate", { rate: kCheapPhoneSlowdown });
+    await page.goto(url);
+    first.push(await firstFrame(page));
+    await waitForScene(page, 5);
+    firstTap.push(await tapToFrame(page, "play_btn", 9));
+    taps.push(await tapToFrame(page, "backmm_btn", 5));
+    taps.push(await tapToFrame(page, "play_btn", 9));
+    taps.push(await tapToFrame(page, "backmm_btn", 5));
+    await context.close();
+  }
+  return { first, firstTap, taps };
+}
+
 const totals = transferSizes();
 let raw = 0;
 let gzip = 0;
@@ -101,6 +149,12 @@ try {
   const busy = await idleBusy(browser, server.url, 10);
   console.log(`idle on the main menu: the page's main thread busy ${(busy * 100).toFixed(2)} % ` +
               "of the time over 10 s");
+  const phone = await cheapPhone(browser, server.url);
+  console.log(`a cheap phone (844 x 390 at 2x, processor ${kCheapPhoneSlowdown} times slower): ` +
+              `first frame ${median(phone.first).toFixed(0)} ms (runs: ${show(phone.first)}), ` +
+              `lift to drawn answer: the first touch ${median(phone.firstTap).toFixed(0)} ms ` +
+              `(runs: ${show(phone.firstTap)}), later ones ${median(phone.taps).toFixed(0)} ms ` +
+              `(taps: ${show(phone.taps)})`);
 } finally {
   await browser.close();
   server.close();
