@@ -108,7 +108,7 @@ constexpr Emoji kEmoji[] = {
     {"sandwitch", "🥪"}, {"scissors", "✂️"}, {"shirt", "👕"},        {"shirt2", "👕"},
     {"soap", "🧼"},      {"soap2", "🧼"},      {"spray", "🧯"},     {"tab", "🧩"},
     {"tank", "🛢️"},   {"tank2", "🛢️"},   {"tank3", "🛢️"},  {"towel", "🧣"},
-    {"vase", "🏺"},      {"wire", "➰"},          {"wrench", "🔧"},
+    {"wire", "➰"},         {"wrench", "🔧"},
 };
 
 void emoji(Canvas& c, const Piece& p) {
