@@ -119,25 +119,6 @@ void vase(Canvas& c, const Piece& p) {
   inDesign(c, p.at, 100, 150, [&] { amphoraShape(c); });
 }
 
-// The vase, large: a round blue-glazed belly, a narrow neck, a painted band. It fills r.
-void bottleVase(Canvas& c, const Rect& r) {
-  const double cx = r.centreX(), w = r.w, h = r.h, y = r.y;
-  c.moveTo(cx - w * 0.16, y + h * 0.04);
-  c.curveTo(cx - w * 0.14, y + h * 0.2, cx - w * 0.12, y + h * 0.26, cx - w * 0.3, y + h * 0.4);
-  c.curveTo(cx - w * 0.52, y + h * 0.58, cx - w * 0.42, y + h * 0.9, cx - w * 0.2, y + h);
-  c.lineTo(cx + w * 0.2, y + h);
-  c.curveTo(cx + w * 0.42, y + h * 0.9, cx + w * 0.52, y + h * 0.58, cx + w * 0.3, y + h * 0.4);
-  c.curveTo(cx + w * 0.12, y + h * 0.26, cx + w * 0.14, y + h * 0.2, cx + w * 0.16, y + h * 0.04);
-  c.closePath();
-  c.fillAndStroke(horizontal(r, rgb(0x5F9FD0), rgb(0x1F4E7A)), rgb(0x12304D), 4);
-  ellipsePath(c, cx, y + h * 0.04, w * 0.17, h * 0.03);
-  c.fillAndStroke(rgb(0x0E2338), rgb(0x12304D), 3);
-  const Rect band{cx - w * 0.4, y + h * 0.6, w * 0.8, h * 0.07};
-  fillRect(c, band, rgb(0xE9C46A, 0.9));
-  ellipsePath(c, cx - w * 0.18, y + h * 0.52, w * 0.06, h * 0.1);
-  c.fill(rgb(0xFFFFFF, 0.25));
-}
-
 // A sheet of old paper lying on the card, a little askew.
 void sheet(Canvas& c, const Rect& r) {
   dropShadow(c, r, 4, 8, 0.35);
@@ -253,13 +234,14 @@ void doorOpen(Canvas& c, const Piece& piece) {
 // hotspot's picture).
 void vaseStanding(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  bottleVase(c, inset(closeUpSubject(piece.at), 40, 0));
+  standingDesign(c, inset(closeUpSubject(piece.at), 40, 0), 100, 150, [&] { amphoraShape(c); });
 }
 
 void vaseMoved(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
   const Rect subject = closeUpSubject(piece.at);
-  bottleVase(c, {subject.x - 230, subject.y, subject.w - 80, subject.h});
+  standingDesign(c, {subject.x - 230, subject.y, subject.w - 80, subject.h}, 100, 150,
+                 [&] { amphoraShape(c); });
 }
 
 // The paper's close-ups: dusty, then brushed clean, which shows the three symbols in a row
