@@ -120,7 +120,11 @@ void rack(Canvas& c, const Rect& r, const Palette& p, bool vaseOpen, bool safeOp
     const Rect book{r.x + r.w * 0.74 + i * bw * 1.08, upper - bh, bw, bh};
     fillRect(c, book, vertical(book, lighter(spines[i], 0.15), darker(spines[i], 0.25)));
   }
-  vase(c, {r.x + r.w * 0.1, upper - r.h * 0.38, r.w * 0.25, r.h * 0.38}, p, vaseOpen);
+  // The vase keeps its shape however narrow the rack is drawn: a narrower rack gets a smaller
+  // vase, not a thinner one.
+  constexpr double kVaseAspect = 0.745;  // width over height
+  const double vaseH = std::min(r.h * 0.38, r.w * 0.55 / kVaseAspect), vaseW = vaseH * kVaseAspect;
+  vase(c, {r.x + r.w * 0.1, upper - vaseH, vaseW, vaseH}, p, vaseOpen);
   safe(
       c,
       {r.x + r.w * 0.46, upper + r.h * 0.035 + r.h * 0.025, r.w * 0.44, lower - upper - r.h * 0.06},
