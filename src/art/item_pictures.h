@@ -35,4 +35,17 @@ void inDesign(Canvas& c, const Rect& r, double w, double h, F&& draw) {
   c.restore();
 }
 
+// Like inDesign, but the design rests on r's bottom edge: an item standing on a stand or a
+// shelf in a view touches it, where a slot's air would leave it hovering.
+template <class F>
+void standingDesign(Canvas& c, const Rect& r, double w, double h, F&& draw) {
+  const double air = std::min(r.w, r.h) * 0.08;
+  const Rect f = fitted({r.x + air, r.y + air, r.w - 2 * air, r.h - air}, w, h);
+  c.save();
+  c.translate(f.x, r.y + r.h - f.h);
+  c.scale(f.w / w, f.h / h);
+  draw();
+  c.restore();
+}
+
 }  // namespace art

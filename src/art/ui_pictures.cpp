@@ -93,12 +93,24 @@ void closeUp(Canvas& c, const Piece& p) {
 
 }  // namespace
 
+namespace {
+
+Rect cardOf(const Rect& area) {
+  return {area.x + 40, area.y + 24, area.w - 80, area.h - 44};
+}
+
+}  // namespace
+
+void closeUpFacePath(Canvas& c, const Rect& area) {
+  roundRectPath(c, inset(cardOf(area), 12), 18);
+}
+
 void closeUpCard(Canvas& c, const Rect& area) {
-  const Rect card{area.x + 40, area.y + 24, area.w - 80, area.h - 44};
+  const Rect card = cardOf(area);
   dropShadow(c, card, 26, 10, 0.6);
   roundRectPath(c, card, 26);
   c.fillAndStroke(vertical(card, rgb(0xF4E4C4), rgb(0xDDC196)), theme::kInk, 3);
-  roundRectPath(c, inset(card, 12), 18);
+  closeUpFacePath(c, area);
   c.stroke(withAlpha(theme::kWood, 0.35), 2);
   const Rect s = closeUpSubject(area);
   circlePath(c, s.centreX(), s.centreY(), s.w * 0.62);

@@ -20,6 +20,9 @@ constexpr Rect kViewArea{0, 80, 1160, 640};
 
 // The lit card a close-up view shows its item on, filling the close-up's rectangle.
 void closeUpCard(Canvas& c, const Rect& area);
+// Adds the card's face inside its border to the path: a close-up that shows its item larger
+// than the card clips to it.
+void closeUpFacePath(Canvas& c, const Rect& area);
 // Where a close-up view puts the examined item, as a part of the close-up's rectangle: the
 // card's lit middle, where the state's hotspots expect it.
 inline Rect closeUpSubject(const Rect& closeUp) {

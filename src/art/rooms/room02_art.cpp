@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "art/interior.h"
+#include "art/item_pictures.h"
 #include "art/props.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
@@ -59,23 +60,63 @@ void stand(Canvas& c, const Rect& r, const Palette& p) {
   }
 }
 
-// The vase, large: a round blue-glazed belly, a narrow neck, a painted band. It fills r.
-void vase(Canvas& c, const Rect& r) {
-  const double cx = r.centreX(), w = r.w, h = r.h, y = r.y;
-  c.moveTo(cx - w * 0.16, y + h * 0.04);
-  c.curveTo(cx - w * 0.14, y + h * 0.2, cx - w * 0.12, y + h * 0.26, cx - w * 0.3, y + h * 0.4);
-  c.curveTo(cx - w * 0.52, y + h * 0.58, cx - w * 0.42, y + h * 0.9, cx - w * 0.2, y + h);
-  c.lineTo(cx + w * 0.2, y + h);
-  c.curveTo(cx + w * 0.42, y + h * 0.9, cx + w * 0.52, y + h * 0.58, cx + w * 0.3, y + h * 0.4);
-  c.curveTo(cx + w * 0.12, y + h * 0.26, cx + w * 0.14, y + h * 0.2, cx + w * 0.16, y + h * 0.04);
-  c.closePath();
-  c.fillAndStroke(horizontal(r, rgb(0x5F9FD0), rgb(0x1F4E7A)), rgb(0x12304D), 4);
-  ellipsePath(c, cx, y + h * 0.04, w * 0.17, h * 0.03);
-  c.fillAndStroke(rgb(0x0E2338), rgb(0x12304D), 3);
-  const Rect band{cx - w * 0.4, y + h * 0.6, w * 0.8, h * 0.07};
-  fillRect(c, band, rgb(0xE9C46A, 0.9));
-  ellipsePath(c, cx - w * 0.18, y + h * 0.52, w * 0.06, h * 0.1);
-  c.fill(rgb(0xFFFFFF, 0.25));
+// The vase: a terracotta amphora in a 100 x 150 design space, its foot on the bottom edge. Two
+// handles from neck to shoulder, a dark rim and foot, and a key pattern round its belly.
+void amphoraShape(Canvas& c) {
+  constexpr Color kClay = rgb(0xF07A36);
+  constexpr Color kGlaze = rgb(0x3A1A0C);
+  floorShadow(c, 50, 149, 32, 4, 0.35);
+  for (double side : {-1.0, 1.0}) {
+    c.moveTo(50 + side * 11, 24);
+    c.curveTo(50 + side * 34, 18, 50 + side * 42, 34, 50 + side * 31, 56);
+    c.stroke(kGlaze, 6);
+  }
+  auto outline = [&] {
+    c.moveTo(38, 16);
+    c.curveTo(38, 30, 40, 38, 36, 44);
+    c.curveTo(14, 50, 7, 68, 11, 84);
+    c.curveTo(15, 104, 34, 120, 42, 134);
+    c.lineTo(58, 134);
+    c.curveTo(66, 120, 85, 104, 89, 84);
+    c.curveTo(93, 68, 86, 50, 64, 44);
+    c.curveTo(60, 38, 62, 30, 62, 16);
+    c.closePath();
+  };
+  outline();
+  c.fillAndStroke(horizontal({8, 0, 84, 1}, lighter(kClay, 0.25), darker(kClay, 0.3)), kGlaze, 2.5);
+  // The painted bands, kept inside the body's outline.
+  c.save();
+  outline();
+  c.clip();
+  fillRect(c, {0, 68, 100, 22}, kGlaze);
+  for (double x = 9; x < 90; x += 14) {
+    c.moveTo(x, 87);
+    c.lineTo(x, 72);
+    c.lineTo(x + 10, 72);
+    c.lineTo(x + 10, 82);
+    c.lineTo(x + 5, 82);
+    c.lineTo(x + 5, 77);
+    c.stroke(kClay, 2.4);
+  }
+  for (double y : {60.0, 98.0})
+    line(c, {0, y}, {100, y}, kGlaze, 2.5);
+  for (double x = 30; x < 72; x += 8)
+    fillPolygon(c, {{x, 128}, {x + 8, 128}, {x + 4, 106}}, kGlaze);
+  c.restore();
+  roundRectPath(c, {31, 8, 38, 10}, 4);
+  c.fill(kGlaze);
+  fillPolygon(c, {{41, 133}, {59, 133}, {67, 150}, {33, 150}}, kGlaze);
+  ellipsePath(c, 25, 56, 5, 10);
+  c.fill(rgb(0xFFFFFF, 0.3));
+}
+
+// On its stand the vase rests on the stand's top; in a slot it keeps the slot's air.
+void vase(Canvas& c, const Piece& p) {
+  if (p.at.h > p.at.w * 1.2) {
+    standingDesign(c, p.at, 100, 150, [&] { amphoraShape(c); });
+    return;
+  }
+  inDesign(c, p.at, 100, 150, [&] { amphoraShape(c); });
 }
 
 // A sheet of old paper lying on the card, a little askew.
@@ -193,13 +234,14 @@ void doorOpen(Canvas& c, const Piece& piece) {
 // hotspot's picture).
 void vaseStanding(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  vase(c, inset(closeUpSubject(piece.at), 40, 0));
+  standingDesign(c, inset(closeUpSubject(piece.at), 40, 0), 100, 150, [&] { amphoraShape(c); });
 }
 
 void vaseMoved(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
   const Rect subject = closeUpSubject(piece.at);
-  vase(c, {subject.x - 230, subject.y, subject.w - 80, subject.h});
+  standingDesign(c, {subject.x - 230, subject.y, subject.w - 80, subject.h}, 100, 150,
+                 [&] { amphoraShape(c); });
 }
 
 // The paper's close-ups: dusty, then brushed clean, which shows the three symbols in a row
@@ -244,6 +286,7 @@ const Look kLooks[] = {
     {"vase-moved", vaseMoved},
     {"paper-dusty", paperDusty},
     {"paper2-brushed", paperBrushed},
+    {"vase", vase},
 };
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Room 03: a pink attic room with its exit ahead, a little slider box on the wall beside it. A
 // wooden crate stands at the front left, a carton at the front right, a ladder against the far
 // wall left of the door, and a high shelf hangs under the ceiling at the far right, too high to
-// see onto; behind the player, a bag lies under the window. The lantern waits on the high shelf,
-// the rock in the crate, the ball in the carton. The blown-up balloon carries the door's three
-// slider settings, drawn as the sliders themselves.
+// see onto, though the lantern standing on it shows over its lip (a mask in the room's table,
+// while the lantern is there); behind the player, a bag lies under the window. The lantern waits on
+// the high shelf, the rock in the crate, the ball in the carton. The blown-up balloon carries the
+// door's three slider settings, drawn as the sliders themselves.
 #include <algorithm>
 #include <cmath>
 #include <string_view>

@@ -25,7 +25,7 @@ namespace {
 constexpr Color kInk = rgb(0x1F2A36);
 constexpr Color kPaper = rgb(0xF7F1DE);
 constexpr Color kSteel = rgb(0x8E9BA6);
-constexpr Color kLeather = rgb(0x8A4B2A);
+constexpr Color kLeather = rgb(0xE0782A);
 
 // --- the room's things ---
 
@@ -120,7 +120,11 @@ void rack(Canvas& c, const Rect& r, const Palette& p, bool vaseOpen, bool safeOp
     const Rect book{r.x + r.w * 0.74 + i * bw * 1.08, upper - bh, bw, bh};
     fillRect(c, book, vertical(book, lighter(spines[i], 0.15), darker(spines[i], 0.25)));
   }
-  vase(c, {r.x + r.w * 0.1, upper - r.h * 0.38, r.w * 0.25, r.h * 0.38}, p, vaseOpen);
+  // The vase keeps its shape however narrow the rack is drawn: a narrower rack gets a smaller
+  // vase, not a thinner one.
+  constexpr double kVaseAspect = 0.745;  // width over height
+  const double vaseH = std::min(r.h * 0.38, r.w * 0.55 / kVaseAspect), vaseW = vaseH * kVaseAspect;
+  vase(c, {r.x + r.w * 0.1, upper - vaseH, vaseW, vaseH}, p, vaseOpen);
   safe(
       c,
       {r.x + r.w * 0.46, upper + r.h * 0.035 + r.h * 0.025, r.w * 0.44, lower - upper - r.h * 0.06},
@@ -265,45 +269,86 @@ void padlock(Canvas& c, const Rect& body, double shackle) {
                   rgb(0x5A3C00), 3);
 }
 
-// A satchel in the room's leather: the flap closed with its padlock, or thrown back open.
-void satchel(Canvas& c, const Rect& r, bool open) {
-  const Rect body{r.x, r.y + r.h * 0.28, r.w, r.h * 0.72};
-  // The strap over the top.
-  c.moveTo(r.x + r.w * 0.12, body.y + 4);
-  c.curveTo(r.x + r.w * 0.1, r.y - r.h * 0.1, r.x + r.w * 0.9, r.y - r.h * 0.1, r.x + r.w * 0.88,
-            body.y + 4);
-  c.stroke(darker(kLeather, 0.3), r.w * 0.045);
-  dropShadow(c, body, r.w * 0.08, 8);
-  roundRectPath(c, body, r.w * 0.08);
-  c.fillAndStroke(vertical(body, lighter(kLeather, 0.15), darker(kLeather, 0.3)),
-                  darker(kLeather, 0.6), 3);
+// The padlock's face in the close-up of the lock, the wheels riding on it (see the room's
+// table), and where the same padlock hangs on the bag in the bag's design space.
+constexpr Rect kLockFace{300, 240, 560, 210};
+constexpr Rect kBagLock{52, 66, 56, 21};
+
+// The bag's padlock at `at`: the lock's close-up face shrunk, with its four wheels blank, so
+// the close-up of the lock is the bag's own padlock seen near.
+void bagPadlock(Canvas& c, const Rect& at) {
+  c.save();
+  c.translate(at.x, at.y);
+  c.scale(at.w / kLockFace.w, at.h / kLockFace.h);
+  // The shackle rises from inside the body: short, it stays on the card seen near.
+  padlock(c, {0, 0, kLockFace.w, kLockFace.h}, -60);
+  for (int k = 0; k < 4; ++k)
+    wheelWindow(c, {30 + k * 130.0, 44, 110, 122}, "", kInk);
+  c.restore();
+}
+
+// The handbag in a 160 x 130 design space: orange leather, one handle over the top, the flap
+// shut with the four-wheel padlock, or thrown back over the handle with the mouth gaping. `pen`
+// scales the seams and outlines only, so a view far closer than the design still has fine lines.
+void handbagShape(Canvas& c, bool open, double pen = 1) {
+  const Color handle = rgb(0x7A3A16);
+  floorShadow(c, 80, 126, 70, 6, 0.35);
   if (open) {
-    const Rect mouth{body.x + body.w * 0.06, body.y - body.h * 0.04, body.w * 0.88, body.h * 0.3};
-    ellipsePath(c, mouth.centreX(), mouth.y + mouth.h * 0.5, mouth.w / 2, mouth.h / 2);
-    c.fill(rgb(0x1E0E06));
-    // The flap, thrown back over the top.
-    const Rect flap{body.x + body.w * 0.04, r.y - r.h * 0.02, body.w * 0.92, r.h * 0.28};
-    roundRectPath(c, flap, r.w * 0.06);
-    c.fillAndStroke(vertical(flap, darker(kLeather, 0.25), lighter(kLeather, 0.05)),
-                    darker(kLeather, 0.6), 3);
+    polygonPath(c, {{20, 40}, {140, 40}, {148, 16}, {12, 16}});
+    c.fillAndStroke(vertical({0, 16, 1, 24}, darker(kLeather, 0.3), darker(kLeather, 0.1)),
+                    darker(kLeather, 0.55), 2.5 * pen);
+  }
+  c.moveTo(52, 40);
+  c.curveTo(52, 4, 108, 4, 108, 40);
+  c.stroke(handle, 9);
+  c.moveTo(54, 38);
+  c.curveTo(54, 8, 106, 8, 106, 38);
+  c.stroke(lighter(handle, 0.3), 3);
+  for (double x : {46.0, 102.0})
+    fillRoundRect(c, {x, 33, 12, 10}, 3, darker(handle, 0.1));
+  const Rect body{6, 38, 148, 86};
+  c.moveTo(26, 38);
+  c.lineTo(134, 38);
+  c.curveTo(142, 38, 146, 44, 148, 54);
+  c.lineTo(154, 112);
+  c.curveTo(155, 120, 150, 124, 142, 124);
+  c.lineTo(18, 124);
+  c.curveTo(10, 124, 5, 120, 6, 112);
+  c.lineTo(12, 54);
+  c.curveTo(14, 44, 18, 38, 26, 38);
+  c.closePath();
+  c.fillAndStroke(vertical(body, lighter(kLeather, 0.15), darker(kLeather, 0.3)),
+                  darker(kLeather, 0.55), 2.5 * pen);
+  const Color thread = rgb(0xFBE3C0, 0.8);
+  for (double x = 18; x < 142; x += 8)
+    line(c, {x, 116}, {x + 4, 116}, thread, 1.5 * pen);
+  if (open) {
+    c.moveTo(16, 42);
+    c.curveTo(44, 32, 116, 32, 144, 42);
+    c.curveTo(138, 100, 22, 100, 16, 42);
+    c.closePath();
+    c.fillAndStroke(rgb(0x2A1206), lighter(kLeather, 0.2), 3 * pen);
     return;
   }
-  const Rect flap{body.x, body.y, body.w, body.h * 0.55};
-  c.moveTo(flap.x, flap.y);
-  c.lineTo(flap.x + flap.w, flap.y);
-  c.lineTo(flap.x + flap.w, flap.y + flap.h * 0.7);
-  c.curveTo(flap.x + flap.w * 0.7, flap.y + flap.h * 1.1, flap.x + flap.w * 0.3,
-            flap.y + flap.h * 1.1, flap.x, flap.y + flap.h * 0.7);
+  // The flap, its curved edge stitched, and the padlock over the edge's middle.
+  c.moveTo(22, 38);
+  c.lineTo(138, 38);
+  c.curveTo(146, 38, 149, 46, 150, 56);
+  c.lineTo(150, 66);
+  c.curveTo(120, 90, 40, 90, 10, 66);
+  c.lineTo(10, 56);
+  c.curveTo(11, 46, 14, 38, 22, 38);
   c.closePath();
-  c.fillAndStroke(vertical(flap, lighter(kLeather, 0.25), kLeather), darker(kLeather, 0.6), 3);
-  // The little four-wheel padlock that keeps it shut.
-  const Rect lock{flap.centreX() - r.w * 0.16, flap.y + flap.h * 0.7, r.w * 0.32, r.h * 0.16};
-  padlock(c, lock, lock.h * 0.9);
-  for (int k = 0; k < 4; ++k)
-    wheelWindow(
-        c,
-        {lock.x + lock.w * (0.08 + 0.22 * k), lock.y + lock.h * 0.2, lock.w * 0.18, lock.h * 0.6},
-        "", kInk);
+  c.fillAndStroke(vertical({0, 38, 1, 46}, lighter(kLeather, 0.3), kLeather),
+                  darker(kLeather, 0.55), 2.5 * pen);
+  const auto edge = [](double t, double lift) {
+    const double u = 1 - t;
+    return Point{u * u * u * 150 + 3 * u * u * t * 120 + 3 * u * t * t * 40 + t * t * t * 10,
+                 u * u * u * 66 + 3 * u * u * t * 90 + 3 * u * t * t * 90 + t * t * t * 66 - lift};
+  };
+  for (double t = 0.03; t < 0.97; t += 0.06)
+    line(c, edge(t, 5), edge(t + 0.03, 5), thread, 1.5 * pen);
+  bagPadlock(c, kBagLock);
 }
 
 // A sheet of paper with a folded corner, lying a little askew.
@@ -462,19 +507,26 @@ void ballCut(Canvas& c, const Piece& piece) {
 
 void bagClosed(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  satchel(c, inset(closeUpSubject(piece.at), 0, 10), false);
+  inDesign(c, closeUpSubject(piece.at), 160, 130, [&] { handbagShape(c, false); });
 }
 
 void bagOpen(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  satchel(c, inset(closeUpSubject(piece.at), 0, 10), true);
+  inDesign(c, closeUpSubject(piece.at), 160, 130, [&] { handbagShape(c, true); });
 }
 
-// The padlock large: its wheels are the text fields laid over the windows.
+// The bag seen so near that its padlock fills the card: the wheels are the text fields laid
+// over the padlock's windows. Its seams are drawn finer than the zoom would make them.
 void bagLock(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  // The shackle rises from inside the body, so it stays on the card, clear of the top strip.
-  padlock(c, {300, 240, 560, 210}, -60);
+  const double zoom = kLockFace.w / kBagLock.w;
+  c.save();
+  closeUpFacePath(c, piece.at);
+  c.clip();
+  c.translate(kLockFace.x - kBagLock.x * zoom, kLockFace.y - kBagLock.y * zoom);
+  c.scale(zoom, zoom);
+  handbagShape(c, false, 3 / zoom);
+  c.restore();
   // Each wheel rolls on when tapped: a small mark above each says so.
   for (int k = 0; k < 4; ++k) {
     const double x = 385 + k * 130.0;
@@ -553,6 +605,10 @@ void sd(Canvas& c, const Piece& p) {
   });
 }
 
+void bag(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 160, 130, [&] { handbagShape(c, false); });
+}
+
 // The switch as it is carried: the lever on its plate, down.
 void switchItem(Canvas& c, const Piece& p) {
   inDesign(c, p.at, 120, 120, [&] { leverSwitch(c, {20, 6, 80, 108}, false); });
@@ -589,6 +645,7 @@ const Look kLooks[] = {
     {"ball2", ball2},
     {"sd", sd},
     {"switch", switchItem},
+    {"bag", bag},
 };
 
 }  // namespace
