@@ -15,11 +15,11 @@ site=build-web/site
 page=src/app/web/site
 rm -rf "$site"
 mkdir -p "$site"
-cp "$page"/index.html "$page"/manifest.webmanifest "$page"/icon.svg "$page"/settings.txt \
+cp "$page"/index.html "$page"/manifest.webmanifest src/app/icon.svg "$page"/settings.txt \
   build-web/roomlock.js build-web/roomlock.wasm "$site"/
 # Home screens want pictures, not drawings: the icon at the sizes phones ask for.
 for size in 192 512; do
-  rsvg-convert -w $size -h $size "$page"/icon.svg -o "$site"/icon-$size.png
+  rsvg-convert -w $size -h $size src/app/icon.svg -o "$site"/icon-$size.png
 done
 # The game's face, cut to the letters a game in English shows and packed as WOFF2: a third of
 # the whole face's download, gzipped. Any other letter comes from the next face, as natively.

@@ -10,6 +10,7 @@
 #include "app/native/game_window.h"
 #include "app/native/native_browser.h"
 #include "app/native/sdl_audio.h"
+#include "app/native/window_icon.h"
 #include "app/save_location.h"
 #include "app/seeded_random.h"
 #include "app/settings_file.h"
@@ -48,6 +49,13 @@ int runWindow(const Options& options) {
     std::cerr << "roomlock: cannot open a window (" << SDL_GetError() << ")\n";
     SDL_Quit();
     return 1;
+  }
+  // Without its icon the window is still the game; the reason is worth a line all the same.
+  if (SDL_Surface* icon = windowIcon(128)) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  } else {
+    std::cerr << "roomlock: the window has no icon (" << SDL_GetError() << ")\n";
   }
   {
     Content content = gameContent();
