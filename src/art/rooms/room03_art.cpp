@@ -419,13 +419,7 @@ void upView(Canvas& c, const Palette& p, bool ladder, bool lamp) {
   door(c, {-60, 330, 480, 420}, p, DoorForm::kClosed);
   sliderBox(c, {512, 420, 100, 130}, p);
   highShelf(c, {560, 262, 400, 22}, p, false);
-  if (lamp) {
-    c.save();
-    c.translate(700, 132);
-    c.scale(1, 130.0 / 160);
-    lanternShape(c, false);
-    c.restore();
-  }
+  if (lamp) standingDesign(c, {700, 122, 120, 140}, 120, 160, [&] { lanternShape(c, false); });
   if (ladder) ladderShape(c, {680, 300, 160, 400});
   turnRoundMark(c, kBehindMark);
   finish(c, p);
