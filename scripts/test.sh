@@ -19,7 +19,8 @@ echo "== browser build and test"
 need_packages $WEB_PACKAGES
 need_web_test_modules
 sh scripts/build-web.sh
-node --test tests/web/
+# Every test has a time limit of its own; this one is for a browser that never starts at all.
+timeout 1200 node --test tests/web/ || { echo "browser tests failed or ran past 20 minutes"; exit 1; }
 
 echo "== build and test with sanitizers"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROOMLOCK_SANITIZE=ON \
