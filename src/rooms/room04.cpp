@@ -120,7 +120,7 @@ const Room& room04() {
             .objects = {{.name = "s04_obag", .at = {400, 160, 440, 400}, .tap = f04_obag{}}}},
            {.number = 19, .look = "bag-open",
             .objects = {{.name = "s04_xbag", .at = {400, 150, 440, 130}, .tap = CloseUpStep{.fnc = "f03_xbag", .sound = "Closebox", .by = -1}},
-                        {.name = "s04_getswitch", .at = {510, 330, 220, 160}, .look = "switch", .tap = CloseUpTake{.fnc = "f04_getswitch", .examined = "bag"}}}},
+                        {.name = "s04_getswitch", .at = {540, 290, 160, 112}, .look = "switch", .tap = CloseUpTake{.fnc = "f04_getswitch", .examined = "bag"}}}},
            {.number = 20, .look = "bag-lock",
             .objects = {{.name = "locktxt1_04", .kind = ObjectKind::kText, .at = wheel(1), .look = "bag-wheel", .text = "0"},
                         {.name = "locktxt2_04", .kind = ObjectKind::kText, .at = wheel(2), .look = "bag-wheel", .text = "0"},
