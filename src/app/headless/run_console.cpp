@@ -2,30 +2,23 @@
 
 #include <iostream>
 
+#include "app/desktop_start.h"
 #include "app/file_store.h"
 #include "app/headless/console.h"
 #include "app/headless/headless_platform.h"
 #include "app/native/curl_network.h"
 #include "app/native/feed_xml.h"
-#include "app/save_location.h"
-#include "app/settings_file.h"
 #include "game/game_content.h"
 #include "progress/level_flow.h"
 #include "shell/game_stage.h"
 
 int runConsole(const Options& options) {
-  std::string error;
-  const auto directory = saveDirectory(options.saveDir, error);
-  if (!directory) {
-    std::cerr << "roomlock: " << error << "\n";
-    return 2;
-  }
-  auto settings = readSettings(options.settingsFile, std::cerr);
-  if (!settings) return 2;
+  auto desktop = readDesktopStart(options.saveDir, options.settingsFile, std::cerr);
+  if (!desktop) return 2;
   Content content = gameContent();
-  content.settings = std::move(*settings);
+  content.settings = std::move(desktop->settings);
 
-  FileStore saved(*directory, std::cerr);
+  FileStore saved(desktop->saveDir, std::cerr);
   LoggedStore store(std::cout, saved);
   CurlNetwork network(content.settings.caFile, std::cerr);
   FeedXmlReader xml;

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "app/desktop_start.h"
 #include "app/file_store.h"
 #include "app/native/curl_network.h"
 #include "app/native/feed_xml.h"
@@ -11,22 +12,14 @@
 #include "app/native/native_browser.h"
 #include "app/native/sdl_audio.h"
 #include "app/native/window_icon.h"
-#include "app/save_location.h"
 #include "app/seeded_random.h"
-#include "app/settings_file.h"
 #include "game/game_content.h"
 #include "progress/level_flow.h"
 #include "shell/game_stage.h"
 
 int runWindow(const Options& options) {
-  std::string error;
-  const auto directory = saveDirectory(options.saveDir, error);
-  if (!directory) {
-    std::cerr << "roomlock: " << error << "\n";
-    return 2;
-  }
-  auto settings = readSettings(options.settingsFile, std::cerr);
-  if (!settings) return 2;
+  auto desktop = readDesktopStart(options.saveDir, options.settingsFile, std::cerr);
+  if (!desktop) return 2;
 
   // A finger is handled as a finger: SDL is not to make mouse clicks of it, nor fingers of the
   // mouse.
@@ -59,8 +52,8 @@ int runWindow(const Options& options) {
   }
   {
     Content content = gameContent();
-    content.settings = std::move(*settings);
-    FileStore store(*directory, std::cerr);
+    content.settings = std::move(desktop->settings);
+    FileStore store(desktop->saveDir, std::cerr);
     SdlAudio audio(std::cerr);
     NativeBrowser browser(std::cerr);
     SeededRandom random(options.seed);
