@@ -32,8 +32,10 @@ const char* boolText(bool value) {
 
 std::string joinList(const std::vector<int>& values) {
   std::string text;
-  for (int value : values)
-    text += (text.empty() ? "" : ",") + std::to_string(value);
+  for (int value : values) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(value);
+  }
   return text;
 }
 
@@ -229,7 +231,8 @@ std::string Console::valueLine(std::string_view name) {
     text = numberText(stage_.soundVal);
   } else if (key == "LvlOrder") {
     for (std::string_view letter : GameStage::kLvlOrder) {
-      text += (text.empty() ? "" : ",") + std::string(letter);
+      if (!text.empty()) text += ',';
+      text += letter;
     }
   } else if (stage_.state().hasList(key)) {
     text = joinList(stage_.state().list(key));
