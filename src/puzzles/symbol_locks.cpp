@@ -44,13 +44,6 @@ bool wheelsShow(GameStage& stage, const Tapped& tapped, std::string_view field,
   return true;
 }
 
-std::vector<std::string_view> characters(std::string_view text) {
-  std::vector<std::string_view> places;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    places.push_back(text.substr(i, 1));
-  return places;
-}
-
 }  // namespace
 
 void run(GameStage& stage, const Tapped& tapped, const LockBtn_fnc&) {
@@ -85,7 +78,7 @@ void run(GameStage& stage, const Tapped& tapped, const SymBtn_fnc&) {
 }
 
 void run(GameStage& stage, const Tapped& tapped, const checkCode_fnc1& h) {
-  if (wheelsShow(stage, tapped, "lock", tapped.room(), characters(h.code))) {
+  if (wheelsShow(stage, tapped, "lock", tapped.room(), wheels::characters(h.code))) {
     lockSolved(stage, tapped, "code", h.sound, h.hide, h.scene);
   } else {
     stage.play("Closed");
@@ -93,7 +86,7 @@ void run(GameStage& stage, const Tapped& tapped, const checkCode_fnc1& h) {
 }
 
 void run(GameStage& stage, const Tapped& tapped, const checkChar_fnc1& h) {
-  if (wheelsShow(stage, tapped, "char", tapped.room(), characters(h.solution))) {
+  if (wheelsShow(stage, tapped, "char", tapped.room(), wheels::characters(h.solution))) {
     lockSolved(stage, tapped, "char", h.sound, h.hide, h.scene);
   } else {
     stage.play("Beepreset");
@@ -126,7 +119,7 @@ void run(GameStage& stage, const Tapped& tapped, const LockBtn_fnc04&) {
 }
 
 void run(GameStage& stage, const Tapped& tapped, const checkCode_fnc04&) {
-  if (!wheelsShow(stage, tapped, "lock", kRoom04, characters(examine_mc::Code04))) {
+  if (!wheelsShow(stage, tapped, "lock", kRoom04, wheels::characters(examine_mc::Code04))) {
     stage.play("Closed");
     return;
   }

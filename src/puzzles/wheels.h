@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "puzzles/puzzle_handlers.h"
 
@@ -33,6 +34,14 @@ inline constexpr TextWheel kDigit04{"lock", kWheelNumberAt, kDigits, "Lock"};  /
 inline constexpr TextWheel kLetter14{"char", kWheelNumberAt, kLetters14, "Lock"};
 inline constexpr TextWheel kLetter6{"char", kWheelNumberAt, kLetters6, "Lock"};
 inline constexpr TextWheel kNumeral{"rom", kWidgetNumberAt, kNumerals, "Lock"};
+
+// A solution written as one character per wheel, split into the values its wheels must show.
+inline std::vector<std::string_view> characters(std::string_view solution) {
+  std::vector<std::string_view> places;
+  for (std::size_t i = 0; i < solution.size(); ++i)
+    places.push_back(solution.substr(i, 1));
+  return places;
+}
 
 // The symbol wheel s<LL>_mov<k> keeps is<k>_<LL>, 0 to kSymbolLast, in the store.
 inline constexpr int kSymbolLast = 5;

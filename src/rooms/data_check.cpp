@@ -1,6 +1,7 @@
 #include "rooms/data_check.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <variant>
@@ -13,6 +14,12 @@
 #include "shell/sound_bank.h"
 
 namespace {
+
+std::string colourText(std::uint32_t colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour & 0xFFFFFF));
+  return text;
+}
 
 // The room's locks: every enter button with its check's solution.
 std::map<std::string, std::string> roomLocks(const Room& room) {
@@ -209,14 +216,17 @@ class Checker {
   void operator()(const checkCode_fnc1& h) {
     texts("lock", h.code.size(), room_.code);
     digitsAtMost(h.code, 9, "values");
+    wheelsCanShow("lock", wheels::characters(h.code));
     success("code", h.sound, h.hide, h.scene);
   }
   void operator()(const checkChar_fnc1& h) {
     texts("char", h.solution.size(), room_.code);
+    wheelsCanShow("char", wheels::characters(h.solution));
     success("char", h.sound, h.hide, h.scene);
   }
   void operator()(const checkRom_fnc& h) {
     texts("rom", h.solution.size(), room_.code);
+    wheelsCanShow("rom", {h.solution.begin(), h.solution.end()});
     success("rom", h.sound, h.hide, h.scene);
   }
   void operator()(const checkSym_fnc1& h) {
@@ -227,6 +237,7 @@ class Checker {
   void operator()(const LockBtn_fnc04&) { wheelField(wheels::kDigit04, "04"); }
   void operator()(const checkCode_fnc04&) {
     texts("lock", examine_mc::Code04.size(), "04");
+    wheelsCanShow("lock", wheels::characters(examine_mc::Code04));
     flag("icode_04");
     item("hint");
   }
@@ -246,9 +257,15 @@ class Checker {
   }
   void operator()(const colBtn_fnc1& h) {
     if (h.cycle.empty()) problem("a colour cell needs a cycle");
+    for (std::uint32_t colour : h.cycle)
+      canShow_[name_].push_back(colourText(colour));
   }
   void operator()(const checkCol_fnc1& h) {
     widgets("col", h.solution.size());
+    for (std::size_t place = 0; place < h.solution.size(); ++place) {
+      wants(names::widget(room_.code, "col", static_cast<int>(place) + 1),
+            colourText(h.solution[place]));
+    }
     success("col", h.sound, h.hide, h.scene);
   }
   void operator()(const angBtn_fnc2&) {}
@@ -418,7 +435,32 @@ class Checker {
       object(names::widgetText(field, static_cast<int>(k), room));
   }
   void wheelField(const wheels::TextWheel& wheel, std::string_view room) {
-    object(names::widgetText(wheel.field, names::digitAt(name_, wheel.numberAt), room));
+    const std::string field =
+        names::widgetText(wheel.field, names::digitAt(name_, wheel.numberAt), room);
+    object(field);
+    canShow_[field].assign(wheel.cycle.begin(), wheel.cycle.end());
+  }
+  // A check's solution is only reached if each place's wheel or cell can come to show it.
+  void wheelsCanShow(std::string_view field, const std::vector<std::string_view>& solution) {
+    for (std::size_t place = 0; place < solution.size(); ++place)
+      wants(names::widgetText(field, static_cast<int>(place) + 1, room_.code), solution[place]);
+  }
+  void wants(std::string widget, std::string_view value) {
+    wanted_.push_back({name_, std::move(widget), std::string(value)});
+  }
+  // Run once the whole state is read, as a check may stand before the wheels it reads.
+  void checkWanted() {
+    for (const Wanted& w : wanted_) {
+      name_ = w.check;
+      const auto shows = canShow_.find(w.widget);
+      if (shows == canShow_.end()) {
+        problem("nothing here turns " + w.widget);
+      } else if (std::find(shows->second.begin(), shows->second.end(), w.value) ==
+                 shows->second.end()) {
+        problem("solution cannot be reached: " + w.widget + " never shows \"" + w.value + "\"");
+      }
+    }
+    name_.clear();
   }
   // Each digit of a solution is a number of taps, so none may exceed what the widget can show.
   void digitsAtMost(std::string_view solution, unsigned most, std::string_view what) {
@@ -492,6 +534,8 @@ class Checker {
   // The objects, bindings and entry rules of a state, then those of every clip it hosts.
   void checkContents(const StateDef& state) {
     objects_.clear();
+    canShow_.clear();
+    wanted_.clear();
     for (const ObjectDef& def : state.objects)
       objects_.insert(std::string(def.name));
     const std::string prefix = "s" + std::string(room_.code) + "_";
@@ -507,7 +551,7 @@ class Checker {
         if (*binding) std::visit(*this, (*binding)->call);
       }
     }
-    name_.clear();
+    checkWanted();
     for (const EntryRule& rule : state.entry)
       std::visit(*this, rule.rule);
     const std::string host = where_;
@@ -568,6 +612,12 @@ class Checker {
   const Room& room_;
   const RoomRange* range_;
   std::set<std::string> items_, flags_, objects_;
+  // A value a check wants a wheel or cell to show, and what each can show, in this state.
+  struct Wanted {
+    std::string check, widget, value;
+  };
+  std::vector<Wanted> wanted_;
+  std::map<std::string, std::vector<std::string>> canShow_;
   std::map<std::string, std::string_view> pictures_;  // each item's look
   std::string_view look_;                             // the object being checked
   std::map<int, const StateDef*> scenes_;

@@ -171,7 +171,9 @@ TEST(SymbolLocks, WheelsStepThroughTheirCycleAndWrap) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.taps) + " taps to " + c.shows);
-    PuzzleGame game(lockOf({c.wheel, "02", 34, 1, {"1"}, {}, "Openbox", "", 32}, "1"));
+    // Any solution the wheel can show will do: the steps are what is watched.
+    const std::string first(c.wheel == Wheel::kSymbol ? "1" : kindOf(c.wheel).first);
+    PuzzleGame game(lockOf({c.wheel, "02", 34, 1, {first}, {}, "Openbox", "", 32}, first));
     const std::string_view button = game.room().widget(kindOf(c.wheel).button, 1);
     EXPECT_EQ(game.run(taps(button, 1)),
               c.wheel == Wheel::kDigit ? "sound sndClick\n" : "sound sndLock\n");

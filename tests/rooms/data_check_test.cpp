@@ -58,12 +58,21 @@ TEST(DataCheck, FindsNamesThatDoNotAgree) {
 // clang-format off
 const Room kUnreachable{
     .code = "20",
-    .flags = {"ilvl_20", "idrk_20", "iind_20"},
+    .flags = {"ilvl_20", "idrk_20", "iind_20", "ichar_20", "irom_20", "icol_20"},
     .scenes = {{.number = 367, .label = "T",
                 .objects = {{.name = "s20_lvl1", .tap = lvlBtn_fnc{.start = 5, .steps = 4, .end = 137}},
                             {.name = "s20_enter1", .tap = checkLvl_fnc{.solution = "8974", .start = 5, .steps = 4, .end = 137, .scene = 367}},
                             {.name = "s20_enter2", .tap = checkDrk_fnc2{.scene = 367, .solution = "4"}},
                             {.name = "s20_enter3", .tap = checkInd_fnc1{.solution = "1x", .steps = 0, .scene = 367}},
+                            {.name = "chartxt1_20", .kind = ObjectKind::kText},
+                            {.name = "chartxt2_20", .kind = ObjectKind::kText},
+                            {.name = "s20_enter4", .tap = checkChar_fnc1{.solution = "EA", .scene = 367}},
+                            {.name = "s20_char1", .tap = charBtn_fnc2{}},
+                            {.name = "romtxt1_20", .kind = ObjectKind::kText},
+                            {.name = "s20_rom1", .tap = romBtn_fnc{}},
+                            {.name = "s20_enter5", .tap = checkRom_fnc{.solution = {"XIII"}, .scene = 367}},
+                            {.name = "s20_col1", .tap = colBtn_fnc1{.cycle = {0xFF0000, 0x0000FF}}},
+                            {.name = "s20_enter6", .tap = checkCol_fnc1{.solution = {0x00FF00}, .scene = 367}},
                             {.name = "s20_endlevel", .tap = endLevel_fnc{}}},
                 .entry = {RoomEntry{}}}},
 };
@@ -81,6 +90,10 @@ TEST(DataCheck, FindsPuzzleSolutionsNoTappingReaches) {
            "s20_enter2: no object s20_drk1 here",
            "s20_enter3: solution \"1x\" cannot be reached: place 2 is not a digit",
            "s20_enter3: a widget needs at least one step",
+           "s20_enter4: solution cannot be reached: chartxt1_20 never shows \"E\"",
+           "s20_enter4: nothing here turns chartxt2_20",
+           "s20_enter5: solution cannot be reached: romtxt1_20 never shows \"XIII\"",
+           "s20_enter6: solution cannot be reached: s20_col1 never shows \"#00FF00\"",
        }) {
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
   }
