@@ -12,9 +12,7 @@ std::string join(const auto& values) {
   for (const auto& value : values) {
     if (!text.empty()) text += ",";
     if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::uint32_t>) {
-      char colour[8];
-      std::snprintf(colour, sizeof colour, "#%06X", static_cast<unsigned>(value));
-      text += colour;
+      text += colourText(value);
     } else if constexpr (std::is_integral_v<std::decay_t<decltype(value)>>) {
       text += std::to_string(value);
     } else {
@@ -25,6 +23,12 @@ std::string join(const auto& values) {
 }
 
 }  // namespace
+
+std::string colourText(std::uint32_t colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour & 0xFFFFFF));
+  return text;
+}
 
 std::optional<std::string> solutionText(const Handler& handler) {
   return std::visit(

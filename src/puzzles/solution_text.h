@@ -3,6 +3,7 @@
 // "-90,45,-135"), colours as #RRGGBB. Used by the data check to hold clues against locks.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,3 +11,6 @@
 
 // The solution of `handler` if it is a lock's check; nothing for any other handler.
 std::optional<std::string> solutionText(const Handler& handler);
+
+// A colour of a cell or a cycle as the solutions write it: #RRGGBB.
+std::string colourText(std::uint32_t colour);

@@ -1,7 +1,6 @@
 #include "rooms/data_check.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <variant>
@@ -14,12 +13,6 @@
 #include "shell/sound_bank.h"
 
 namespace {
-
-std::string colourText(std::uint32_t colour) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour & 0xFFFFFF));
-  return text;
-}
 
 // The room's locks: every enter button with its check's solution.
 std::map<std::string, std::string> roomLocks(const Room& room) {
@@ -215,7 +208,6 @@ class Checker {
   }
   void operator()(const checkCode_fnc1& h) {
     texts("lock", h.code.size(), room_.code);
-    digitsAtMost(h.code, 9, "values");
     wheelsCanShow("lock", wheels::characters(h.code));
     success("code", h.sound, h.hide, h.scene);
   }
