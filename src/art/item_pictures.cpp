@@ -5,6 +5,7 @@
 
 #include "art/props.h"
 #include "art/shapes.h"
+#include "art/ui_pictures.h"
 
 namespace art {
 
@@ -185,10 +186,33 @@ void rubberBall(Canvas& c, double cx, double cy, double r, bool cut) {
   c.fillAndStroke(rgb(0x240806), rgb(0x5E120A), r * 0.04);
 }
 
+namespace {
+
+// The rubber ball of rooms 03 and 04: whole, and in its close-ups whole or cut open (what lay
+// inside is the cut ball's hotspot).
+void ball(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 100, 100, [&] { rubberBall(c, 50, 48, 42, false); });
+}
+
+template <bool cut>
+void ballCloseUp(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  const Rect s = closeUpSubject(piece.at);
+  rubberBall(c, s.centreX(), s.centreY(), std::min(s.w, s.h) * 0.45, cut);
+}
+
+}  // namespace
+
 std::span<const Look> itemLooks() {
   static const std::vector<Look> looks = [] {
-    std::vector<Look> all{
-        {"hammer", hammer}, {"box", box}, {"box2", box2}, {"key1", key1}, {"key2", key2}};
+    std::vector<Look> all{{"hammer", hammer},
+                          {"box", box},
+                          {"box2", box2},
+                          {"key1", key1},
+                          {"key2", key2},
+                          {"ball", ball},
+                          {"ball-whole", ballCloseUp<false>},
+                          {"ball-cut", ballCloseUp<true>}};
     for (const Emoji& e : kEmoji)
       all.push_back({e.item, emoji});
     return all;

@@ -17,13 +17,13 @@ namespace art {
 
 namespace {
 
-// Every module's pictures, listed by hand, sorted by key for lookup.
-const std::vector<Look>& table() {
+// The shared pictures of every module, listed by hand, sorted by key for lookup.
+const std::vector<Look>& shared() {
   static const std::vector<Look> looks = [] {
     std::vector<Look> all;
     for (std::span<const Look> part :
          {controlLooks(), screenLooks(), menuLooks(), tourLooks(), loadingLooks(), propLooks(),
-          itemLooks(), widgetLooks(), room01Looks(), room02Looks(), room03Looks(), room04Looks()}) {
+          itemLooks(), widgetLooks()}) {
       all.insert(all.end(), part.begin(), part.end());
     }
     std::sort(all.begin(), all.end(), [](const Look& a, const Look& b) { return a.key < b.key; });
@@ -34,15 +34,18 @@ const std::vector<Look>& table() {
 
 }  // namespace
 
-const Look* findLook(std::string_view key) {
-  const std::vector<Look>& looks = table();
+const Look* findLook(std::string_view key, std::string_view room) {
+  for (const Look& look : roomLooks(room)) {
+    if (look.key == key) return &look;
+  }
+  const std::vector<Look>& looks = shared();
   auto found = std::lower_bound(looks.begin(), looks.end(), key,
                                 [](const Look& look, std::string_view k) { return look.key < k; });
   return found != looks.end() && found->key == key ? &*found : nullptr;
 }
 
-std::span<const Look> allLooks() {
-  return table();
+std::span<const Look> sharedLooks() {
+  return shared();
 }
 
 }  // namespace art

@@ -7,9 +7,10 @@
 //   <item>              an inventory item, by its own name as the item tables spell it: hammer,
 //                       box2, key2. The bar's button, the hotspot where the item lies and a mask
 //                       that shows it in place all draw the same picture, fitted to their
-//                       rectangle. No other key may be an item's name. Where rooms share an
-//                       item's name but not its look, a room's item names its own picture
-//                       (ItemDef::look): ball-with-key, handbag.
+//                       rectangle. No shared key other than an item's picture may be an item's
+//                       name. A room's own picture of an item (room 03's bag, room 04's ball2)
+//                       stands in its room's table under the item's name: rooms share names,
+//                       not pictures.
 //   <prop>-<form>       furniture in one of its forms, in the room's palette, filling the
 //                       object's rectangle: door-closed, door-lock, door-open, exit (the way out,
 //                       open), crate-closed, crate-open, crate-broken, drawer-closed, drawer-open,
@@ -17,12 +18,13 @@
 //                       safe-closed, safe-open, shelf-books, table-wood, picture-hills,
 //                       picture-sea, window-day.
 //   room<LL>-<view>     a room view's backdrop, a scene's look, drawn by that room's art module
-//                       (src/art/rooms/): walls, floor and all that never changes there. A view
+//                       (src/art/rooms/), whose table is searched before the shared pictures on
+//                       the room's scenes: walls, floor and all that never changes there. A view
 //                       may be named for what it shows (room01-right-hammer) though the item is
 //                       its hotspot's own picture.
 //   <item>-<form>       a close-up view, a close-up state's look: the card with the examined item
 //                       large on it, where the state's hotspots expect it (box-closed,
-//                       box-broken). Drawn by the item's room.
+//                       box-broken). Drawn by the item's room, in its own table.
 //   room-plain          a room whose art is not written yet.
 //   puzzle controls     wheel (a combination wheel's drum), wheel-text (its value field: the
 //                       text, large and dark), symbol (a clip: state 1 to 6 shows symbol 0 to
@@ -75,9 +77,11 @@ struct Look {
 };
 inline constexpr double kKeptMargin = 16;
 
-// The look of `key`, or null if no picture has that key.
-const Look* findLook(std::string_view key);
-// Every known key, for the tests that check room data against it.
-std::span<const Look> allLooks();
+// The look of `key` as room `room` ("01" to "20") draws it: the room's own pictures first, then
+// the shared ones, so rooms may give an item name (key2, bag) or a close-up's form a picture of
+// their own. Null if neither has the key.
+const Look* findLook(std::string_view key, std::string_view room);
+// The pictures every room and screen shares, for the tests that check data against them.
+std::span<const Look> sharedLooks();
 
 }  // namespace art

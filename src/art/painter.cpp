@@ -14,12 +14,13 @@ namespace art {
 
 namespace {
 
-// The room whose scene range holds `scene`; the menus take the first room's colours.
+// The room whose scene range holds `scene`. The menus take the first room's colours and
+// pictures: the tutorial tours room 01.
 std::string_view roomOfScene(int scene) {
   for (const RoomRange& range : kRoomRanges) {
     if (scene >= range.firstScene && scene <= range.lastScene) return range.code;
   }
-  return {};
+  return kRoomRanges[0].code;
 }
 
 // A backdrop is drawn from its key, its rectangle and the palette alone, and a kept object's
@@ -54,7 +55,8 @@ class PictureKey {
 
 class Painter {
  public:
-  Painter(Canvas& canvas, const Palette& palette) : canvas_(canvas), palette_(palette) {}
+  Painter(Canvas& canvas, std::string_view room)
+      : canvas_(canvas), room_(room), palette_(roomPalette(room)) {}
 
   void paint(const DisplayObject& object) {
     if (!object.visible) return;
@@ -68,7 +70,7 @@ class Painter {
       c.translate(-cx, -cy);
     }
     const Piece piece{object.look, object, object.rect, palette_};
-    if (const Look* look = object.look.empty() ? nullptr : findLook(object.look)) {
+    if (const Look* look = object.look.empty() ? nullptr : findLook(object.look, room_)) {
       if (look->kept) {
         c.cached(PictureKey(piece).with(object).hash(), inset(piece.at, -kKeptMargin),
                  [&](Canvas& into) { look->draw(into, piece); });
@@ -81,7 +83,7 @@ class Painter {
     if (const StateDef* state = object.clip ? object.clip->state(object.state) : nullptr) {
       if (!state->look.empty()) {
         const Piece backdrop{state->look, object, object.rect, palette_};
-        const Look* look = findLook(backdrop.key);
+        const Look* look = findLook(backdrop.key, room_);
         c.cached(PictureKey(backdrop).hash(), backdrop.at,
                  [&](Canvas& into) { (look ? look->draw : unknownBackdrop)(into, backdrop); });
       }
@@ -95,6 +97,7 @@ class Painter {
 
  private:
   Canvas& canvas_;
+  std::string_view room_;  // whose pictures are found first
   const Palette& palette_;
 };
 
@@ -105,7 +108,7 @@ void paintStage(Canvas& canvas, const DisplayObject& root) {
   rectPath(canvas, root.rect);
   canvas.clip();
   fillRect(canvas, root.rect, rgb(0x000000));
-  Painter(canvas, roomPalette(roomOfScene(root.state))).paint(root);
+  Painter(canvas, roomOfScene(root.state)).paint(root);
   canvas.restore();
 }
 

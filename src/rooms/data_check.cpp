@@ -34,7 +34,6 @@ class Checker {
   explicit Checker(const Room& room) : room_(room), range_(roomRange(room.code)) {
     for (const ItemDef& item : room.items) {
       items_.insert(std::string(item.name));
-      pictures_[std::string(item.name)] = item.picture();
       flags_.insert(names::selected(item.name, room.code));
     }
     for (std::string_view flag : room.flags)
@@ -480,10 +479,9 @@ class Checker {
   }
   // An item lying where it is taken looks as it will in the bar.
   void drawnAsItem() {
-    auto found = pictures_.find(hotspotItem());
-    if (look_.empty() || found == pictures_.end() || found->second == look_) return;
-    problem("drawn as " + std::string(look_) + ", not as its item " + found->first + " (" +
-            std::string(found->second) + ")");
+    const std::string item = hotspotItem();
+    if (look_.empty() || !items_.count(item) || look_ == item) return;
+    problem("drawn as " + std::string(look_) + ", not as its item " + item);
   }
   void use(std::string_view s, bool setsUsed) {
     sound(s);
@@ -610,7 +608,6 @@ class Checker {
   };
   std::vector<Wanted> wanted_;
   std::map<std::string, std::vector<std::string>> canShow_;
-  std::map<std::string, std::string_view> pictures_;  // each item's look
   std::string_view look_;                             // the object being checked
   std::map<int, const StateDef*> scenes_;
   std::map<int, std::vector<int>> targets_;

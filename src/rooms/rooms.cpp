@@ -1,6 +1,11 @@
 #include "rooms/rooms.h"
 
 const std::vector<const Room*>& allRooms() {
-  static const std::vector<const Room*> rooms{&room01(), &room02(), &room03(), &room04()};
+  static const std::vector<const Room*> rooms{
+      &room01(),
+      &room02(),
+      &room03(),
+      &room04(),
+  };
   return rooms;
 }

@@ -39,11 +39,6 @@ struct ItemDef {
   std::string_view name;
   int slot = 1;          // 1 to 6
   bool closeUp = false;  // selecting it opens its close-up, labelled <name>_<room>
-  // Its picture's look key; empty: the name. Rooms share item names (ball2, bag) for things that
-  // look different: a ball cut open on a key here, on a screwdriver there.
-  std::string_view look;
-
-  std::string_view picture() const { return look.empty() ? name : look; }
 };
 
 struct RoomItem {

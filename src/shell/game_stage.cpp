@@ -50,7 +50,7 @@ GameStage::GameStage(Content content, platform::Platform platform)
     DisplayObject button{.name = names::itemButton(entry.room, item.name),
                          .rect = layout::slot(item.slot),
                          .visible = false,
-                         .look = item.picture()};
+                         .look = item.name};
     bar.fixedChildren.push_back(std::move(button));
   }
   fixed.push_back(std::move(bar));

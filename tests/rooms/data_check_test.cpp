@@ -46,7 +46,7 @@ TEST(DataCheck, FindsNamesThatDoNotAgree) {
            "s01_godoor: flag door_pos_01 is not the room's",
            "s01_godoor: no scene 25 in the room",
            "s01_2drwer: no sound sndOpendrwer",
-           "s01_getbox: drawn as crate-closed, not as its item box (box)",
+           "s01_getbox: drawn as crate-closed, not as its item box",
            "no close-up labelled box_01",
            "scene 22 cannot be reached",
            "the room has no exit",

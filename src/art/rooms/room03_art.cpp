@@ -615,10 +615,10 @@ const Look kLooks[] = {
     {"ladder", ladder},
     {"lamp", lamp},
     {"lamp2", lamp2},
-    {"handbag", handbag},
+    {"bag", handbag},
     {"ballon", ballon},
     {"ballon2", ballon2},
-    {"ball-with-key", ballWithKey},
+    {"ball2", ballWithKey},
 };
 
 }  // namespace

@@ -493,18 +493,6 @@ void doorView(Canvas& c, const Piece& piece) {
 
 // --- the close-ups ---
 
-void ballWhole(Canvas& c, const Piece& piece) {
-  closeUpCard(c, piece.at);
-  const Rect s = closeUpSubject(piece.at);
-  rubberBall(c, s.centreX(), s.centreY(), std::min(s.w, s.h) * 0.45, false);
-}
-
-void ballCut(Canvas& c, const Piece& piece) {
-  closeUpCard(c, piece.at);
-  const Rect s = closeUpSubject(piece.at);
-  rubberBall(c, s.centreX(), s.centreY(), std::min(s.w, s.h) * 0.45, true);
-}
-
 void bagClosed(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
   inDesign(c, closeUpSubject(piece.at), 160, 130, [&] { handbagShape(c, false); });
@@ -570,10 +558,6 @@ void hintBack(Canvas& c, const Piece& piece) {
 
 // --- the room's items ---
 
-void ball(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 100, 100, [&] { rubberBall(c, 50, 48, 42, false); });
-}
-
 void ball2(Canvas& c, const Piece& p) {
   inDesign(c, p.at, 100, 100, [&] {
     rubberBall(c, 50, 48, 42, true);
@@ -633,15 +617,12 @@ const Look kLooks[] = {
     {"room04-switch-fitted", switchFitted},
     {"room04-switch-thrown", switchThrown},
     {"room04-door", doorView},
-    {"ball-whole", ballWhole},
-    {"ball-cut", ballCut},
     {"bag-closed", bagClosed},
     {"bag-open", bagOpen},
     {"bag-lock", bagLock},
     {"bag-wheel", bagWheel},
     {"hint-front", hintFront},
     {"hint-back", hintBack},
-    {"ball", ball},
     {"ball2", ball2},
     {"sd", sd},
     {"switch", switchItem},

@@ -1,0 +1,29 @@
+#include "art/rooms/room_art.h"
+
+namespace art {
+
+namespace {
+
+struct RoomArt {
+  std::string_view code;
+  std::span<const Look> (*looks)();
+};
+
+// The rooms whose art is written, one line each.
+constexpr RoomArt kRoomArt[] = {
+    {"01", room01Looks},
+    {"02", room02Looks},
+    {"03", room03Looks},
+    {"04", room04Looks},
+};
+
+}  // namespace
+
+std::span<const Look> roomLooks(std::string_view code) {
+  for (const RoomArt& room : kRoomArt) {
+    if (room.code == code) return room.looks();
+  }
+  return {};
+}
+
+}  // namespace art
