@@ -21,9 +21,8 @@ namespace {
 const std::vector<Look>& shared() {
   static const std::vector<Look> looks = [] {
     std::vector<Look> all;
-    for (std::span<const Look> part :
-         {controlLooks(), screenLooks(), menuLooks(), tourLooks(), loadingLooks(), propLooks(),
-          itemLooks(), widgetLooks()}) {
+    for (std::span<const Look> part : {controlLooks(), screenLooks(), menuLooks(), tourLooks(),
+                                       loadingLooks(), propLooks(), itemLooks(), widgetLooks()}) {
       all.insert(all.end(), part.begin(), part.end());
     }
     std::sort(all.begin(), all.end(), [](const Look& a, const Look& b) { return a.key < b.key; });

@@ -608,7 +608,7 @@ class Checker {
   };
   std::vector<Wanted> wanted_;
   std::map<std::string, std::vector<std::string>> canShow_;
-  std::string_view look_;                             // the object being checked
+  std::string_view look_;  // the object being checked
   std::map<int, const StateDef*> scenes_;
   std::map<int, std::vector<int>> targets_;
   std::vector<std::string> problems_;
