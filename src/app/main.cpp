@@ -15,11 +15,12 @@ int main(int argc, char** argv) {
     std::cerr << "roomlock: " << error << "\n"
               << "usage: roomlock [--headless] [--save-dir DIR] [--settings FILE] "
                  "[--all-levels-open] [--seed N] [--export-sounds DIR] [--render DIR]\n"
-                 "       [--window WxH] [--fullscreen] [--bench]\n";
+                 "       [--hotspots] [--window WxH] [--fullscreen] [--bench]\n";
     return 2;
   }
   if (!options->exportSounds.empty()) return exportSounds(options->exportSounds, std::cerr);
-  if (!options->renderDir.empty()) return renderScenes(options->renderDir, std::cerr);
+  if (!options->renderDir.empty())
+    return renderScenes(options->renderDir, options->hotspots, std::cerr);
   if (options->headless) return runConsole(*options);
   return runWindow(*options);
 }

@@ -68,6 +68,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         error = "--window needs a size like 1280x720, not " + std::string(*size);
         return std::nullopt;
       }
+    } else if (arg == "--hotspots") {
+      options.hotspots = true;
     } else if (arg == "--fullscreen") {
       options.fullscreen = true;
     } else if (arg == "--bench") {
@@ -85,6 +87,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       error = "unknown option " + std::string(arg);
       return std::nullopt;
     }
+  }
+  if (options.hotspots && options.renderDir.empty()) {
+    error = "--hotspots outlines what --render draws: give --render DIR too";
+    return std::nullopt;
   }
   return options;
 }

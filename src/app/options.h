@@ -12,6 +12,7 @@ struct Options {
   std::string settingsFile;    // --settings FILE: addresses and video ids over the built-in ones
   bool allLevelsOpen = false;  // --all-levels-open: every level open for this run, nothing saved
   std::string renderDir;       // --render DIR: a PNG of every scene and close-up state, then quit
+  bool hotspots = false;       // --hotspots: --render outlines every tappable rectangle
   int windowWidth = 1280;      // --window WxH: the window's size in pixels
   int windowHeight = 720;
   bool fullscreen = false;  // --fullscreen: the whole screen, the stage letterboxed on it

@@ -26,6 +26,13 @@ class Frame {
     art::paintFitted(surface_, stage.root(), cache);
     cairo_surface_flush(surface_);
   }
+  // The picture the console's `shot FILE hotspots` writes.
+  static Frame shotWithHotspots(GameStage& stage) {
+    const std::string path = ::testing::TempDir() + "painter-hotspots.png";
+    std::string error;
+    EXPECT_TRUE(art::writeStagePng(stage.root(), path, error, true)) << error;
+    return Frame(cairo_image_surface_create_from_png(path.c_str()));
+  }
   ~Frame() { cairo_surface_destroy(surface_); }
   Frame(const Frame&) = delete;
   Frame& operator=(const Frame&) = delete;
@@ -55,6 +62,8 @@ class Frame {
   }
 
  private:
+  explicit Frame(cairo_surface_t* surface) : surface_(surface) {}
+
   cairo_surface_t* surface_;
 };
 
@@ -89,6 +98,25 @@ TEST(PainterTest, HotspotsWithoutALookAreInvisibleAndMasksShowWhatTheyCover) {
       << "the door is the backdrop's, not the hotspot's";
   // The box on the floor goes with its mask.
   EXPECT_GT(before.differing(after, mask->rect), mask->rect.w * mask->rect.h / 4);
+}
+
+// The authoring view outlines each tappable rectangle where the stage model has it, and leaves
+// what takes no taps as the player sees it.
+TEST(PainterTest, TheAuthoringViewOutlinesEveryRectangleThatTakesTaps) {
+  TestGame game;
+  game.run("goto A");
+  const Frame plain(game.stage());
+  const Frame outlined = Frame::shotWithHotspots(game.stage());
+  const DisplayObject* left = game.stage().object("s01_goleft");
+  ASSERT_TRUE(left);
+  const int edgeX = static_cast<int>(left->rect.x) + 1;
+  const int midY = static_cast<int>(left->rect.centreY());
+  EXPECT_GT(outlined.red(edgeX, midY), 200);
+  EXPECT_LT(outlined.green(edgeX, midY), 90);
+  EXPECT_GT(outlined.blue(edgeX, midY), 150);
+  const Rect wall{330, 100, 40, 40};  // between the left-hand way and the door
+  EXPECT_FALSE(stage::hit(game.stage().root(), wall.centreX(), wall.centreY()));
+  EXPECT_EQ(plain.differing(outlined, wall), 0);
 }
 
 TEST(PainterTest, ItemsShowInTheirSlotsAndTheSelectedSlotGlowsGold) {

@@ -122,14 +122,16 @@ DisplayObject* Console::resolve(std::string_view name) {
   return stage::find(root, name);
 }
 
-// The frame as the window would show it at the stage's own size; the path is the caller's.
+// The frame as the window would show it at the stage's own size, with the tappable rectangles
+// outlined after the word `hotspots`; the path is the caller's.
 void Console::shot(const std::vector<std::string>& words) {
-  if (words.size() != 2) {
-    out_ << "error: shot takes a file name\n";
+  const bool hotspots = words.size() == 3 && words[2] == "hotspots";
+  if (words.size() != 2 && !hotspots) {
+    out_ << "error: shot takes a file name and, after it, hotspots or nothing\n";
     return;
   }
   std::string error;
-  if (!art::writeStagePng(stage_.root(), words[1], error)) {
+  if (!art::writeStagePng(stage_.root(), words[1], error, hotspots)) {
     out_ << "error: cannot write " << words[1] << ": " << error << '\n';
   }
 }

@@ -38,7 +38,7 @@ void showAsPlayed(GameStage& stage, int scene) {
 
 // A fresh run, shown as `show` leaves it, written to `path`.
 bool renderFresh(const std::function<void(GameStage&)>& show, const std::filesystem::path& path,
-                 std::ostream& errors) {
+                 bool hotspots, std::ostream& errors) {
   std::ostream quiet(nullptr);
   MemoryStore memory;
   HeadlessPlatform platform(quiet, memory, 1);
@@ -46,14 +46,14 @@ bool renderFresh(const std::function<void(GameStage&)>& show, const std::filesys
   stage.start();
   show(stage);
   std::string error;
-  if (art::writeStagePng(stage.root(), path.string(), error)) return true;
+  if (art::writeStagePng(stage.root(), path.string(), error, hotspots)) return true;
   errors << "roomlock: cannot write " << path.string() << ": " << error << "\n";
   return false;
 }
 
 }  // namespace
 
-int renderScenes(const std::string& directory, std::ostream& errors) {
+int renderScenes(const std::string& directory, bool hotspots, std::ostream& errors) {
   const std::filesystem::path dir(directory);
   std::error_code failure;
   std::filesystem::create_directories(dir, failure);
@@ -65,7 +65,7 @@ int renderScenes(const std::string& directory, std::ostream& errors) {
   for (int n = 1; n <= kSceneCount; ++n) {
     if (!content.scenes[n - 1]) continue;
     if (!renderFresh([n](GameStage& stage) { showAsPlayed(stage, n); }, dir / fileName("scene", n),
-                     errors)) {
+                     hotspots, errors)) {
       return 1;
     }
   }
@@ -76,7 +76,7 @@ int renderScenes(const std::string& directory, std::ostream& errors) {
       stage.closeUp().visible = true;
       stage.closeUpGoTo(n);
     };
-    if (!renderFresh(show, dir / fileName("overlay", n), errors)) return 1;
+    if (!renderFresh(show, dir / fileName("overlay", n), hotspots, errors)) return 1;
   }
   return 0;
 }

@@ -5,5 +5,6 @@
 #include <ostream>
 #include <string>
 
-// Returns the exit status; problems go to `errors`.
-int renderScenes(const std::string& directory, std::ostream& errors);
+// With `hotspots`, every tappable rectangle is outlined over the picture and labelled with its
+// object's name. Returns the exit status; problems go to `errors`.
+int renderScenes(const std::string& directory, bool hotspots, std::ostream& errors);

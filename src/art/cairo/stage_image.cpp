@@ -1,12 +1,16 @@
 #include "art/cairo/stage_image.h"
 
 #include "art/cairo/cairo_canvas.h"
+#include "art/hotspot_overlay.h"
 #include "art/painter.h"
 #include "art/stage_fit.h"
 
 namespace art {
 
-void paintFitted(cairo_surface_t* surface, const DisplayObject& root, CairoPictureCache* cache) {
+namespace {
+
+void paint(cairo_surface_t* surface, const DisplayObject& root, CairoPictureCache* cache,
+           bool hotspots) {
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
   const StageFit fit = StageFit::of(width, height);
@@ -18,15 +22,23 @@ void paintFitted(cairo_surface_t* surface, const DisplayObject& root, CairoPictu
   {
     CairoCanvas canvas(cairo, cache);
     paintStage(canvas, root);
+    if (hotspots) paintHotspots(canvas, root);
   }
   cairo_destroy(cairo);
   cairo_surface_flush(surface);
 }
 
-bool writeStagePng(const DisplayObject& root, const std::string& path, std::string& error) {
+}  // namespace
+
+void paintFitted(cairo_surface_t* surface, const DisplayObject& root, CairoPictureCache* cache) {
+  paint(surface, root, cache, false);
+}
+
+bool writeStagePng(const DisplayObject& root, const std::string& path, std::string& error,
+                   bool hotspots) {
   cairo_surface_t* surface = cairo_image_surface_create(
       CAIRO_FORMAT_RGB24, static_cast<int>(kStageWidth), static_cast<int>(kStageHeight));
-  paintFitted(surface, root);
+  paint(surface, root, nullptr, hotspots);
   const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) {

@@ -15,7 +15,9 @@ namespace art {
 // kept looks are kept in `cache` when there is one.
 void paintFitted(cairo_surface_t* surface, const DisplayObject& root,
                  CairoPictureCache* cache = nullptr);
-// Writes the stage at 1280 x 720 to `path` as a PNG; on failure returns false and says why.
-bool writeStagePng(const DisplayObject& root, const std::string& path, std::string& error);
+// Writes the stage at 1280 x 720 to `path` as a PNG, with every tappable rectangle outlined
+// over it when `hotspots` is set; on failure returns false and says why.
+bool writeStagePng(const DisplayObject& root, const std::string& path, std::string& error,
+                   bool hotspots = false);
 
 }  // namespace art
