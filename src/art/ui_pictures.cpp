@@ -1,5 +1,6 @@
 #include "art/ui_pictures.h"
 
+#include <algorithm>
 #include <string>
 
 #include "art/shapes.h"
@@ -29,8 +30,14 @@ void arrowLeft(Canvas& c, const Rect& r, Color color) {
   c.stroke(color, s * 0.28);
 }
 
+// A control that spans the top strip for the finger shows its face inside the strip's margins.
+Rect faceOf(const Rect& r) {
+  const bool spansStrip = r.y == layout::kTopBar.y && r.h == layout::kTopBar.h;
+  return spansStrip ? inset(r, 0, 10) : r;
+}
+
 void back(Canvas& c, const Piece& p) {
-  const Rect& r = p.at;
+  const Rect r = faceOf(p.at);
   buttonFace(c, r, theme::kButtonTop, theme::kButtonBottom);
   arrowLeft(c, {r.x + 10, r.y, r.h * 0.8, r.h}, theme::kInk);
   c.text(p.object.text, {r.x + r.h * 0.75, r.y, r.w - r.h * 0.75 - 10, r.h},
@@ -40,7 +47,7 @@ void back(Canvas& c, const Piece& p) {
 void button(Canvas& c, const Piece& p) {
   Color tint;
   if (p.object.tint) tint = rgb(*p.object.tint);
-  labelledButton(c, p.at, p.object.text, p.object.tint ? &tint : nullptr);
+  labelledButton(c, faceOf(p.at), p.object.text, p.object.tint ? &tint : nullptr);
 }
 
 // The level's number, on a badge in the room's strip; until a room's entry sets it (a view
@@ -56,7 +63,7 @@ void levelNumber(Canvas& c, const Piece& p) {
 
 void close(Canvas& c, const Piece& p) {
   const Rect& r = p.at;
-  const double cx = r.centreX(), cy = r.centreY(), radius = r.w / 2 - 3;
+  const double cx = r.centreX(), cy = r.centreY(), radius = std::min(r.w / 2 - 3, 34.0);
   c.save();
   c.translate(0, 3);
   circlePath(c, cx, cy, radius);

@@ -8,9 +8,9 @@
 
 namespace layout {
 
-constexpr Rect kMenuButton{12, 10, 150, 60};          // rooms, tutorial, rate and end screens
-constexpr Rect kLevelText{560, 10, 160, 60};          // lvl_txt
-constexpr Rect kWalkthroughButton{980, 10, 170, 60};  // showwt_btn
-constexpr Rect kScreenTitle{340, 30, 600, 90};        // a menu screen's heading
+constexpr Rect kMenuButton{12, 0, 150, 80};          // rooms, tutorial, rate and end screens
+constexpr Rect kLevelText{560, 10, 160, 60};         // lvl_txt
+constexpr Rect kWalkthroughButton{980, 0, 170, 80};  // showwt_btn
+constexpr Rect kScreenTitle{340, 30, 600, 90};       // a menu screen's heading
 
 }  // namespace layout

@@ -25,9 +25,12 @@ constexpr int kSlotCount = 6;
 // inventory bar runs down the right-hand edge, clear of the close-up, so it stays reachable while
 // a close-up is shown; a room's own controls share the strip along the top.
 namespace layout {
+// A finger needs 88 stage pixels each way (48 CSS pixels on a landscape phone): the controls
+// along the top take the strip's whole height, their faces drawn inside its margins.
+constexpr Rect kTopBar{0, 0, 1280, 80};
 constexpr Rect kCloseUp{0, 80, 1160, 640};
-constexpr Rect kCloseButton{1078, 92, 70, 70};
-constexpr Rect kBack{180, 10, 150, 60};  // every back button, in the rooms and on the menus
+constexpr Rect kCloseButton{1066, 86, 88, 88};
+constexpr Rect kBack{180, 0, 150, 80};  // every back button, in the rooms and on the menus
 constexpr Rect kBar{1160, 80, 120, 640};
 constexpr Rect slot(int number) {
   return {1166, 86 + (number - 1) * 106.0, 108, 100};
