@@ -13,6 +13,8 @@
 #include "art/interior.h"
 #include "art/item_pictures.h"
 #include "art/props.h"
+#include "art/props/digit_wheel.h"
+#include "art/props/padlock.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
@@ -24,7 +26,6 @@ namespace {
 
 constexpr Color kInk = rgb(0x1F2A36);
 constexpr Color kPaper = rgb(0xF7F1DE);
-constexpr Color kSteel = rgb(0x8E9BA6);
 constexpr Color kLeather = rgb(0xE0782A);
 
 // --- the room's things ---
@@ -244,31 +245,6 @@ void turnOverArrow(Canvas& c, double cx, double cy, double r, Color color) {
               color);
 }
 
-// One wheel window of the bag's padlock, showing `digit` (empty: a blank wheel).
-void wheelWindow(Canvas& c, const Rect& r, std::string_view digit, Color ink) {
-  roundRectPath(c, r, r.w * 0.12);
-  c.fillAndStroke(
-      linear(r.x, r.y, r.x, r.y + r.h,
-             {{0, rgb(0x9AA3A8)}, {0.3, rgb(0xFFFFFF)}, {0.7, rgb(0xFFFFFF)}, {1, rgb(0x9AA3A8)}}),
-      rgb(0x2A3136), std::max(2.0, r.w * 0.04));
-  c.text(digit, r, {.size = r.h * 0.62, .bold = true, .color = ink});
-}
-
-// The bag's padlock: a brass body on a steel shackle, four wheels across it at `wheels`.
-void padlock(Canvas& c, const Rect& body, double shackle) {
-  const double sw = body.w * 0.05;
-  c.moveTo(body.x + body.w * 0.22, body.y + 2);
-  c.lineTo(body.x + body.w * 0.22, body.y - shackle * 0.5);
-  c.arc(body.centreX(), body.y - shackle * 0.5, body.w * 0.28, kPi, 2 * kPi);
-  c.lineTo(body.x + body.w * 0.78, body.y + 2);
-  c.stroke(kSteel, sw);
-  dropShadow(c, body, body.w * 0.06);
-  roundRectPath(c, body, body.w * 0.06);
-  c.fillAndStroke(linear(body.x, body.y, body.x, body.y + body.h,
-                         {{0, rgb(0xF2CF6A)}, {0.5, rgb(0xD9A441)}, {1, rgb(0x9A6E1E)}}),
-                  rgb(0x5A3C00), 3);
-}
-
 // The padlock's face in the close-up of the lock, the wheels riding on it (see the room's
 // table), and where the same padlock hangs on the bag in the bag's design space.
 constexpr Rect kLockFace{300, 240, 560, 210};
@@ -276,21 +252,21 @@ constexpr Rect kBagLock{52, 66, 56, 21};
 
 // The bag's padlock at `at`: the lock's close-up face shrunk, with its four wheels blank, so
 // the close-up of the lock is the bag's own padlock seen near.
-void bagPadlock(Canvas& c, const Rect& at) {
+void bagPadlock(Canvas& c, const Rect& at, const Palette& p) {
   c.save();
   c.translate(at.x, at.y);
   c.scale(at.w / kLockFace.w, at.h / kLockFace.h);
   // The shackle rises from inside the body: short, it stays on the card seen near.
-  padlock(c, {0, 0, kLockFace.w, kLockFace.h}, -60);
+  padlock(c, {0, 0, kLockFace.w, kLockFace.h}, p, -60);
   for (int k = 0; k < 4; ++k)
-    wheelWindow(c, {30 + k * 130.0, 44, 110, 122}, "", kInk);
+    digitWheel(c, {30 + k * 130.0, 44, 110, 122}, p, "", kInk);
   c.restore();
 }
 
 // The handbag in a 160 x 130 design space: orange leather, one handle over the top, the flap
 // shut with the four-wheel padlock, or thrown back over the handle with the mouth gaping. `pen`
 // scales the seams and outlines only, so a view far closer than the design still has fine lines.
-void handbagShape(Canvas& c, bool open, double pen = 1) {
+void handbagShape(Canvas& c, const Palette& p, bool open, double pen = 1) {
   const Color handle = rgb(0x7A3A16);
   floorShadow(c, 80, 126, 70, 6, 0.35);
   if (open) {
@@ -348,7 +324,7 @@ void handbagShape(Canvas& c, bool open, double pen = 1) {
   };
   for (double t = 0.03; t < 0.97; t += 0.06)
     line(c, edge(t, 5), edge(t + 0.03, 5), thread, 1.5 * pen);
-  bagPadlock(c, kBagLock);
+  bagPadlock(c, kBagLock, p);
 }
 
 // A sheet of paper with a folded corner, lying a little askew.
@@ -495,12 +471,12 @@ void doorView(Canvas& c, const Piece& piece) {
 
 void bagClosed(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  inDesign(c, closeUpSubject(piece.at), 160, 130, [&] { handbagShape(c, false); });
+  inDesign(c, closeUpSubject(piece.at), 160, 130, [&] { handbagShape(c, piece.palette, false); });
 }
 
 void bagOpen(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  inDesign(c, closeUpSubject(piece.at), 160, 130, [&] { handbagShape(c, true); });
+  inDesign(c, closeUpSubject(piece.at), 160, 130, [&] { handbagShape(c, piece.palette, true); });
 }
 
 // The bag seen so near that its padlock fills the card: the wheels are the text fields laid
@@ -513,7 +489,7 @@ void bagLock(Canvas& c, const Piece& piece) {
   c.clip();
   c.translate(kLockFace.x - kBagLock.x * zoom, kLockFace.y - kBagLock.y * zoom);
   c.scale(zoom, zoom);
-  handbagShape(c, false, 3 / zoom);
+  handbagShape(c, piece.palette, false, 3 / zoom);
   c.restore();
   // Each wheel rolls on when tapped: a small mark above each says so.
   for (int k = 0; k < 4; ++k) {
@@ -523,7 +499,7 @@ void bagLock(Canvas& c, const Piece& piece) {
 }
 
 void bagWheel(Canvas& c, const Piece& piece) {
-  wheelWindow(c, inset(piece.at, 0, 14), piece.object.text, kInk);
+  digitWheel(c, inset(piece.at, 0, 14), piece.palette, piece.object.text, kInk);
 }
 
 // The hint paper's front: the bag's padlock with its wheels blank, and the sign to turn over.
@@ -532,9 +508,9 @@ void hintFront(Canvas& c, const Piece& piece) {
   const Rect paper{330, 130, 500, 480};
   sheet(c, paper, kPaper);
   const Rect lock{400, 250, 360, 130};
-  padlock(c, lock, 70);
+  padlock(c, lock, piece.palette, 70);
   for (int k = 0; k < 4; ++k)
-    wheelWindow(c, {lock.x + 24 + k * 84.0, lock.y + 22, 62, 86}, "?", rgb(0x8A96A0));
+    digitWheel(c, {lock.x + 24 + k * 84.0, lock.y + 22, 62, 86}, piece.palette, "?", rgb(0x8A96A0));
   turnOverArrow(c, 580, 500, 50, kInk);
   c.text("turn over", {430, 560, 300, 40}, {.size = 30, .bold = true, .color = kInk});
 }
@@ -550,7 +526,8 @@ void hintBack(Canvas& c, const Piece& piece) {
   c.rotate(-0.04);
   const std::string_view digits = clueReading(room04(), "s04_enter2");
   for (std::size_t k = 0; k < digits.size(); ++k)
-    wheelWindow(c, {-210 + k * 108.0, -90, 92, 150}, digits.substr(k, 1), rgb(0xB0261A));
+    digitWheel(c, {-210 + k * 108.0, -90, 92, 150}, piece.palette, digits.substr(k, 1),
+               rgb(0xB0261A));
   c.restore();
   line(c, {paper.x + 40, paper.y + 380}, {paper.x + paper.w - 40, paper.y + 380},
        withAlpha(kInk, 0.3), 2);
@@ -590,7 +567,7 @@ void sd(Canvas& c, const Piece& p) {
 }
 
 void bag(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 160, 130, [&] { handbagShape(c, false); });
+  inDesign(c, p.at, 160, 130, [&] { handbagShape(c, p.palette, false); });
 }
 
 // The switch as it is carried: the lever on its plate, down.
