@@ -18,6 +18,7 @@
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
+#include "rooms/room04_places.h"
 #include "rooms/rooms.h"
 
 namespace art {
@@ -101,8 +102,10 @@ void vase(Canvas& c, const Rect& r, const Palette& p, bool open) {
 }
 
 // The rack: a wooden shelving unit, the vase on its upper shelf, the safe on its lower one.
-// r is the unit's outside; its shelves are at 52% and 92% of its height.
+// r is the unit's outside; its shelves are at 52% and 92% of its height. Its things stand where
+// the rack seen near has them, so every view of it agrees with the near one's hotspots.
 void rack(Canvas& c, const Rect& r, const Palette& p, bool vaseOpen, bool safeOpen) {
+  using namespace places04;
   floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.55, r.h * 0.03, 0.35);
   const double post = r.w * 0.04;
   fillRect(c, r, rgb(0x1A120C, 0.55));
@@ -113,7 +116,7 @@ void rack(Canvas& c, const Rect& r, const Palette& p, bool vaseOpen, bool safeOp
     const Rect board{r.x, r.y + r.h * f, r.w, r.h * 0.035};
     fillRect(c, board, vertical(board, lighter(p.wood, 0.2), p.woodDark));
   }
-  const double upper = r.y + r.h * 0.52, lower = r.y + r.h * 0.92;
+  const double upper = r.y + r.h * 0.52;
   // A few books at the upper shelf's right end, so it reads as a shelf and not a box.
   const std::array<Color, 4> spines{p.accent, rgb(0x3E6E8E), rgb(0xD9B44A), rgb(0x4F7A4C)};
   for (int i = 0; i < 4; ++i) {
@@ -121,15 +124,17 @@ void rack(Canvas& c, const Rect& r, const Palette& p, bool vaseOpen, bool safeOp
     const Rect book{r.x + r.w * 0.74 + i * bw * 1.08, upper - bh, bw, bh};
     fillRect(c, book, vertical(book, lighter(spines[i], 0.15), darker(spines[i], 0.25)));
   }
+  const auto at = [&](const Rect& near) {
+    const double sx = r.w / kRackNear.w, sy = r.h / kRackNear.h;
+    return Rect{r.x + (near.x - kRackNear.x) * sx, r.y + (near.y - kRackNear.y) * sy, near.w * sx,
+                near.h * sy};
+  };
   // The vase keeps its shape however narrow the rack is drawn: a narrower rack gets a smaller
-  // vase, not a thinner one.
-  constexpr double kVaseAspect = 0.745;  // width over height
-  const double vaseH = std::min(r.h * 0.38, r.w * 0.55 / kVaseAspect), vaseW = vaseH * kVaseAspect;
-  vase(c, {r.x + r.w * 0.1, upper - vaseH, vaseW, vaseH}, p, vaseOpen);
-  safe(
-      c,
-      {r.x + r.w * 0.46, upper + r.h * 0.035 + r.h * 0.025, r.w * 0.44, lower - upper - r.h * 0.06},
-      p, safeOpen);
+  // vase standing on the same shelf, not a thinner one.
+  const Rect v = at(kVase);
+  const double vw = std::min(v.w, v.h * kVase.w / kVase.h), vh = vw * kVase.h / kVase.w;
+  vase(c, {v.x, v.y + v.h - vh, vw, vh}, p, vaseOpen);
+  safe(c, at(kSafe), p, safeOpen);
 }
 
 // A woven basket; r is its body, the rim on top.
@@ -245,21 +250,23 @@ void turnOverArrow(Canvas& c, double cx, double cy, double r, Color color) {
               color);
 }
 
-// The padlock's face in the close-up of the lock, the wheels riding on it (see the room's
-// table), and where the same padlock hangs on the bag in the bag's design space.
-constexpr Rect kLockFace{300, 240, 560, 210};
+// Where the padlock hangs on the bag, in the bag's design space; the close-up of the lock shows
+// it at places04::kLockFace.
 constexpr Rect kBagLock{52, 66, 56, 21};
 
 // The bag's padlock at `at`: the lock's close-up face shrunk, with its four wheels blank, so
 // the close-up of the lock is the bag's own padlock seen near.
 void bagPadlock(Canvas& c, const Rect& at, const Palette& p) {
+  using places04::kLockFace;
   c.save();
   c.translate(at.x, at.y);
   c.scale(at.w / kLockFace.w, at.h / kLockFace.h);
   // The shackle rises from inside the body: short, it stays on the card seen near.
   padlock(c, {0, 0, kLockFace.w, kLockFace.h}, p, -60);
-  for (int k = 0; k < 4; ++k)
-    digitWheel(c, {30 + k * 130.0, 44, 110, 122}, p, "", kInk);
+  for (int k = 1; k <= 4; ++k) {
+    const Rect w = places04::wheel(k);
+    digitWheel(c, inset({w.x - kLockFace.x, w.y - kLockFace.y, w.w, w.h}, 0, 14), p, "", kInk);
+  }
   c.restore();
 }
 
@@ -343,25 +350,40 @@ void sheet(Canvas& c, const Rect& r, Color paper) {
 
 // --- the views ---
 
+// The back wall's picture and exit door, as seen through `zoom`, above the floor at floorY.
+// The switch place beside them changes with the game, so each view draws it from its own look.
+void backWall(Canvas& c, const Palette& p, const places04::Zoom& zoom, double floorY, bool door,
+              bool pictureHung = true) {
+  using namespace places04;
+  c.save();
+  rectPath(c, {kViewArea.x, kViewArea.y, kViewArea.w, floorY - kViewArea.y});
+  c.clip();
+  if (pictureHung) wallPicture(c, zoom(kWallPicture), p, Scenery::kSea);
+  if (door) art::door(c, zoom(kDoor), p, DoorForm::kClosed);
+  c.restore();
+}
+
+void lamp(Canvas& c, const Palette& p) {
+  litByLamp(c, {.x = 580, .drop = 24, .floorY = 620, .rx = 420, .ry = 110}, p);
+  finishView(c);
+}
+
 void main(Canvas& c, const Piece& piece) {
+  using namespace places04;
   const Palette& p = piece.palette;
   perspectiveRoom(c, kViewArea, kFarWall, p);
-  wallPicture(c, {300, 215, 140, 105}, p, Scenery::kSea);
-  door(c, {490, 230, 180, 360}, p, DoorForm::kClosed);
-  switchPlace(c, {778, 335, 66, 84}, Place::kScrewed);
+  backWall(c, p, {}, kFarWall.y + kFarWall.h, true);
   rug(c, 560, 660, 300, 44, p);
-  rack(c, {30, 250, 190, 420}, p, false, false);
-  basket(c, {915, 600, 190, 100}, p);
+  rack(c, kRack, p, false, false);
+  basket(c, kBasket, p);
   litByLamp(c, {.x = 580, .drop = 40, .floorY = 640, .rx = 360, .ry = 90}, p);
   finishView(c);
 }
 
 void rackView(Canvas& c, const Palette& p, bool vaseOpen, bool safeOpen) {
   straightWall(c, kViewArea, 690, p);
-  wallPicture(c, {930, 200, 150, 110}, p, Scenery::kHills);
-  rack(c, {260, 140, 640, 565}, p, vaseOpen, safeOpen);
-  litByLamp(c, {.x = 580, .drop = 24, .floorY = 620, .rx = 420, .ry = 110}, p);
-  finishView(c);
+  rack(c, places04::kRackNear, p, vaseOpen, safeOpen);
+  lamp(c, p);
 }
 
 void rackClosed(Canvas& c, const Piece& piece) {
@@ -375,32 +397,26 @@ void rackSafe(Canvas& c, const Piece& piece) {
 }
 
 void basketView(Canvas& c, const Piece& piece) {
-  const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 560, p);
-  window(c, {820, 160, 200, 240}, p);
-  basket(c, {380, 450, 400, 230}, p);
-  plant(c, 180, 700, 220, p);
-  litByLamp(c, {.x = 580, .drop = 24, .floorY = 620, .rx = 420, .ry = 110}, p);
-  finishView(c);
+  straightWall(c, kViewArea, 560, piece.palette);
+  basket(c, places04::kBasketBody, piece.palette);
+  lamp(c, piece.palette);
 }
 
 // The picture hangs in front of the closet; moved, it leans against the wall below.
 void pictureView(Canvas& c, const Piece& piece, bool moved, bool closetOpen) {
+  using namespace places04;
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 640, p);
-  if (!moved) {
-    wallPicture(c, {380, 170, 400, 300}, p, Scenery::kSea);
-  } else {
-    closet(c, {450, 170, 260, 360}, p, closetOpen);
+  backWall(c, p, kPictureView, 640, true, !moved);
+  if (moved) {
+    closet(c, kCloset, p, closetOpen);
     c.save();
     c.translate(140, 650);
     c.rotate(-0.12);
     wallPicture(c, {0, -230, 260, 200}, p, Scenery::kSea);
     c.restore();
   }
-  plant(c, 960, 700, 240, p);
-  litByLamp(c, {.x = 580, .drop = 24, .floorY = 620, .rx = 420, .ry = 110}, p);
-  finishView(c);
+  lamp(c, p);
 }
 
 void pictureHung(Canvas& c, const Piece& piece) {
@@ -414,14 +430,12 @@ void closetOpen(Canvas& c, const Piece& piece) {
 }
 
 void switchView(Canvas& c, const Piece& piece, Place place) {
+  using namespace places04;
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 660, p);
-  // The exit door's frame at the left edge: the switch place is beside it.
-  door(c, {-160, 110, 260, 550}, p, DoorForm::kClosed);
-  if (place == Place::kScrewed) {
-    switchPlace(c, {430, 200, 300, 360}, place);
-  } else {
-    switchPlace(c, {450, 220, 260, 320}, place);
+  backWall(c, p, kSwitchView, 660, true);
+  switchPlace(c, kBox, place);
+  if (place != Place::kScrewed) {
     // The plate that covered it, leaning against the wall.
     c.save();
     c.translate(820, 668);
@@ -429,8 +443,7 @@ void switchView(Canvas& c, const Piece& piece, Place place) {
     switchPlace(c, {0, -250, 200, 240}, Place::kScrewed);
     c.restore();
   }
-  litByLamp(c, {.x = 580, .drop = 24, .floorY = 620, .rx = 420, .ry = 110}, p);
-  finishView(c);
+  lamp(c, p);
 }
 
 void switchScrewed(Canvas& c, const Piece& piece) {
@@ -449,21 +462,29 @@ void switchThrown(Canvas& c, const Piece& piece) {
   switchView(c, piece, Place::kThrown);
 }
 
-// The exit door up close, the door itself being its hotspot's picture; the rack's edge, the
-// switch place and the basket stand where they are in the main view.
+// The switch place as the far views show it, screwed shut or opened to its closed box.
+void platePicture(Canvas& c, const Piece& piece) {
+  switchPlace(c, piece.at, Place::kScrewed);
+}
+void boxPicture(Canvas& c, const Piece& piece) {
+  switchPlace(c, piece.at, Place::kClosed);
+}
+
+// The exit door up close, the door itself being its hotspot's picture; the rack's edge and the
+// basket stand where they are in the main view.
 void doorView(Canvas& c, const Piece& piece) {
+  using namespace places04;
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  straightWall(c, v, 670, p);
+  straightWall(c, kViewArea, 670, p);
+  backWall(c, p, kDoorView, 670, false);
   c.save();
-  rectPath(c, {0, 80, 215, 640});
+  rectPath(c, kRackEdge);
   c.clip();
-  rack(c, {-220, 170, 430, 500}, p, false, false);
+  rack(c, {kRackEdge.x - 220, kRackEdge.y, 430, kRackEdge.h}, p, false, false);
   c.restore();
-  switchPlace(c, {812, 310, 86, 118}, Place::kScrewed);
-  basket(c, {950, 590, 180, 110}, p);
+  basket(c, kBasketNear, p);
   fillRoundRect(c, {440, 672, 280, 36}, 10, darker(p.accent, 0.15));
-  ceilingLamp(c, 580, v.y, 20, p);
+  ceilingLamp(c, 580, kViewArea.y, 20, p);
   finishView(c);
 }
 
@@ -483,6 +504,7 @@ void bagOpen(Canvas& c, const Piece& piece) {
 // over the padlock's windows. Its seams are drawn finer than the zoom would make them.
 void bagLock(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
+  using places04::kLockFace;
   const double zoom = kLockFace.w / kBagLock.w;
   c.save();
   closeUpFacePath(c, piece.at);
@@ -492,9 +514,10 @@ void bagLock(Canvas& c, const Piece& piece) {
   handbagShape(c, piece.palette, false, 3 / zoom);
   c.restore();
   // Each wheel rolls on when tapped: a small mark above each says so.
-  for (int k = 0; k < 4; ++k) {
-    const double x = 385 + k * 130.0;
-    fillPolygon(c, {{x - 12, 262}, {x + 12, 262}, {x, 248}}, rgb(0x5A3C00));
+  for (int k = 1; k <= 4; ++k) {
+    const Rect w = places04::wheel(k);
+    const double x = w.centreX(), y = w.y - 8;
+    fillPolygon(c, {{x - 12, y}, {x + 12, y}, {x, y - 14}}, rgb(0x5A3C00));
   }
 }
 
@@ -505,8 +528,7 @@ void bagWheel(Canvas& c, const Piece& piece) {
 // The hint paper's front: the bag's padlock with its wheels blank, and the sign to turn over.
 void hintFront(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  const Rect paper{330, 130, 500, 480};
-  sheet(c, paper, kPaper);
+  sheet(c, places04::kHintPaper, kPaper);
   const Rect lock{400, 250, 360, 130};
   padlock(c, lock, piece.palette, 70);
   for (int k = 0; k < 4; ++k)
@@ -519,7 +541,7 @@ void hintFront(Canvas& c, const Piece& piece) {
 // on it.
 void hintBack(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  const Rect paper{330, 130, 500, 480};
+  const Rect& paper = places04::kHintPaper;
   sheet(c, paper, darker(kPaper, 0.06));
   c.save();
   c.translate(paper.x + paper.w * 0.5, paper.y + paper.h * 0.5);
@@ -594,6 +616,8 @@ const Look kLooks[] = {
     {"room04-switch-fitted", switchFitted},
     {"room04-switch-thrown", switchThrown},
     {"room04-door", doorView},
+    {"switch-plate", platePicture},
+    {"switch-box", boxPicture},
     {"bag-closed", bagClosed},
     {"bag-open", bagOpen},
     {"bag-lock", bagLock},
