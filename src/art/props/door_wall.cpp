@@ -15,7 +15,7 @@ struct Place {
 constexpr Place kPlaces[] = {
     {0.15, 0.0, 0.33, 0.25},    // kHills
     {0.15, 0.0, 0.33, 0.25},    // kSea
-    {0.17, -0.05, 0.28, 0.41},  // kWindow
+    {0.17, -0.02, 0.28, 0.41},  // kWindow
     {0.13, 0.02, 0.41, 0.22},   // kBookShelf
 };
 
