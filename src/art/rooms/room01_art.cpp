@@ -27,6 +27,8 @@ struct OnWall {
   Rect at;
 };
 constexpr double kSideFloor = 590;  // where a side wall meets the floor, seen straight on
+// The table's top is where the hammer's picture ends, so the hammer lies on it.
+constexpr Rect kUnderHammer{400, places01::kHammer.y + places01::kHammer.h - 20, 420, 128};
 // Nothing here opens: the Part gives these walls no hotspot but the items'.
 constexpr OnWall kLeftWall[] = {
     {Thing::kBookcase, {90, 150, 270, 440}},
@@ -34,7 +36,7 @@ constexpr OnWall kLeftWall[] = {
 };
 constexpr OnWall kRightWall[] = {
     {Thing::kWindow, {120, 170, 210, 250}}, {Thing::kSea, {520, 190, 180, 130}},
-    {Thing::kShelf, {820, 250, 280, 130}},  {Thing::kTable, {400, 590, 420, 118}},
+    {Thing::kShelf, {820, 250, 280, 130}},  {Thing::kTable, kUnderHammer},
     {Thing::kPlant, {945, 542, 170, 170}},
 };
 
