@@ -542,8 +542,8 @@ class Checker {
       }
     }
     checkWanted();
-    for (const EntryRule& rule : state.entry)
-      std::visit(*this, rule.rule);
+    for (const Bound<EntryRule>& rule : state.entry)
+      std::visit(*this, rule->rule);
     const std::string host = where_;
     for (const ObjectDef& def : state.objects) {
       if (!def.clip) continue;

@@ -3,12 +3,15 @@
 // closet, with a little crate at the coffin's foot. The vase, the crate, the closet and the doors
 // are hotspots that draw themselves; these are the walls around them, and the close-ups of the
 // vase and of the paper, whose brushed face carries the closet's three symbols.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "art/interior.h"
 #include "art/item_pictures.h"
 #include "art/props.h"
+#include "art/props/sheet.h"
+#include "art/props/vase.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
 #include "art/symbol_pictures.h"
@@ -60,71 +63,10 @@ void stand(Canvas& c, const Rect& r, const Palette& p) {
   }
 }
 
-// The vase: a terracotta amphora in a 100 x 150 design space, its foot on the bottom edge. Two
-// handles from neck to shoulder, a dark rim and foot, and a key pattern round its belly.
-void amphoraShape(Canvas& c) {
-  constexpr Color kClay = rgb(0xF07A36);
-  constexpr Color kGlaze = rgb(0x3A1A0C);
-  floorShadow(c, 50, 149, 32, 4, 0.35);
-  for (double side : {-1.0, 1.0}) {
-    c.moveTo(50 + side * 11, 24);
-    c.curveTo(50 + side * 34, 18, 50 + side * 42, 34, 50 + side * 31, 56);
-    c.stroke(kGlaze, 6);
-  }
-  auto outline = [&] {
-    c.moveTo(38, 16);
-    c.curveTo(38, 30, 40, 38, 36, 44);
-    c.curveTo(14, 50, 7, 68, 11, 84);
-    c.curveTo(15, 104, 34, 120, 42, 134);
-    c.lineTo(58, 134);
-    c.curveTo(66, 120, 85, 104, 89, 84);
-    c.curveTo(93, 68, 86, 50, 64, 44);
-    c.curveTo(60, 38, 62, 30, 62, 16);
-    c.closePath();
-  };
-  outline();
-  c.fillAndStroke(horizontal({8, 0, 84, 1}, lighter(kClay, 0.25), darker(kClay, 0.3)), kGlaze, 2.5);
-  // The painted bands, kept inside the body's outline.
-  c.save();
-  outline();
-  c.clip();
-  fillRect(c, {0, 68, 100, 22}, kGlaze);
-  for (double x = 9; x < 90; x += 14) {
-    c.moveTo(x, 87);
-    c.lineTo(x, 72);
-    c.lineTo(x + 10, 72);
-    c.lineTo(x + 10, 82);
-    c.lineTo(x + 5, 82);
-    c.lineTo(x + 5, 77);
-    c.stroke(kClay, 2.4);
-  }
-  for (double y : {60.0, 98.0})
-    line(c, {0, y}, {100, y}, kGlaze, 2.5);
-  for (double x = 30; x < 72; x += 8)
-    fillPolygon(c, {{x, 128}, {x + 8, 128}, {x + 4, 106}}, kGlaze);
-  c.restore();
-  roundRectPath(c, {31, 8, 38, 10}, 4);
-  c.fill(kGlaze);
-  fillPolygon(c, {{41, 133}, {59, 133}, {67, 150}, {33, 150}}, kGlaze);
-  ellipsePath(c, 25, 56, 5, 10);
-  c.fill(rgb(0xFFFFFF, 0.3));
-}
-
-// On its stand the vase rests on the stand's top; in a slot it keeps the slot's air.
+// The vase stands on the stand, or on a slot's floor, with a little air at its sides.
 void vase(Canvas& c, const Piece& p) {
-  if (p.at.h > p.at.w * 1.2) {
-    standingDesign(c, p.at, 100, 150, [&] { amphoraShape(c); });
-    return;
-  }
-  inDesign(c, p.at, 100, 150, [&] { amphoraShape(c); });
-}
-
-// A sheet of old paper lying on the card, a little askew.
-void sheet(Canvas& c, const Rect& r) {
-  dropShadow(c, r, 4, 8, 0.35);
-  polygonPath(
-      c, {{r.x + 6, r.y}, {r.x + r.w, r.y + 8}, {r.x + r.w - 6, r.y + r.h}, {r.x, r.y + r.h - 8}});
-  c.fillAndStroke(vertical(r, kPaper, darker(kPaper, 0.08)), rgb(0xB8A98A), 2.5);
+  const double air = std::min(p.at.w, p.at.h) * 0.08;
+  vase(c, {p.at.x + air, p.at.y + air, p.at.w - 2 * air, p.at.h - air}, p.palette, VaseForm::kOpen);
 }
 
 // Charcoal dust over the paper: it hides what is written underneath.
@@ -234,14 +176,13 @@ void doorOpen(Canvas& c, const Piece& piece) {
 // hotspot's picture).
 void vaseStanding(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  standingDesign(c, inset(closeUpSubject(piece.at), 40, 0), 100, 150, [&] { amphoraShape(c); });
+  vase(c, inset(closeUpSubject(piece.at), 40, 0), piece.palette, VaseForm::kOpen);
 }
 
 void vaseMoved(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
   const Rect subject = closeUpSubject(piece.at);
-  standingDesign(c, {subject.x - 230, subject.y, subject.w - 80, subject.h}, 100, 150,
-                 [&] { amphoraShape(c); });
+  vase(c, {subject.x - 230, subject.y, subject.w - 80, subject.h}, piece.palette, VaseForm::kOpen);
 }
 
 // The paper's close-ups: dusty, then brushed clean, which shows the three symbols in a row
@@ -250,7 +191,7 @@ void vaseMoved(Canvas& c, const Piece& piece) {
 void paperDusty(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
   const Rect r = closeUpSubject(piece.at);
-  sheet(c, r);
+  sheet(c, r, kPaper);
   dust(c, r, 0.55);
   c.text("?", r, {.size = 120, .bold = true, .color = withAlpha(theme::kInk, 0.25)});
 }
@@ -258,7 +199,7 @@ void paperDusty(Canvas& c, const Piece& piece) {
 void paperBrushed(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
   const Rect r = closeUpSubject(piece.at);
-  sheet(c, r);
+  sheet(c, r, kPaper);
   dust(c, {r.x - r.w * 0.15, r.y + r.h * 0.7, r.w * 1.3, r.h * 0.5}, 0.2);
   const std::string_view reads = clueReading(room02(), "s02_enter1");
   const double cell = (r.w - 40) / 3;

@@ -13,6 +13,8 @@
 #include "art/interior.h"
 #include "art/item_pictures.h"
 #include "art/props.h"
+#include "art/props/handbag.h"
+#include "art/props/slider_track.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
 #include "art/theme.h"
@@ -124,43 +126,6 @@ void lanternShape(Canvas& c, bool broken) {
   c.fillAndStroke(vertical(base, lighter(kTin, 0.2), darker(kTin, 0.35)), rgb(0x1E2A22), 2.5);
 }
 
-// A leather handbag in a 160 x 130 design space, two handles over the top and a clasp with a
-// keyhole; open, the clasp hangs loose and the mouth gapes.
-void handbagShape(Canvas& c, bool open) {
-  floorShadow(c, 80, 124, 66, 7, 0.35);
-  for (double x : {46.0, 114.0}) {
-    c.arc(x, 40, 22, kPi, 2 * kPi);
-    c.stroke(darker(kLeather, 0.35), 7);
-  }
-  const Rect body{10, 38, 140, 84};
-  c.moveTo(22, 38);
-  c.lineTo(138, 38);
-  c.curveTo(150, 60, 152, 100, 146, 122);
-  c.lineTo(14, 122);
-  c.curveTo(8, 100, 10, 60, 22, 38);
-  c.closePath();
-  c.fillAndStroke(vertical(body, lighter(kLeather, 0.2), darker(kLeather, 0.3)),
-                  darker(kLeather, 0.6), 3);
-  // Stitching along the seams.
-  for (double x = 20; x < 142; x += 9)
-    line(c, {x, 112}, {x + 4, 112}, rgb(0xE8C99A, 0.8), 1.5);
-  if (open) {
-    ellipsePath(c, 80, 42, 58, 10);
-    c.fill(rgb(0x1A0C06));
-    // The clasp, undone, hangs from the front.
-    roundRectPath(c, {68, 44, 24, 30}, 5);
-    c.fillAndStroke(vertical({68, 44, 24, 30}, rgb(0xF0CF74), rgb(0xA67A22)), rgb(0x5A3C00), 2);
-    return;
-  }
-  fillRect(c, {14, 36, 132, 10}, darker(kLeather, 0.15));
-  const Rect clasp{62, 34, 36, 34};
-  roundRectPath(c, clasp, 6);
-  c.fillAndStroke(vertical(clasp, rgb(0xF0CF74), rgb(0xA67A22)), rgb(0x5A3C00), 2);
-  circlePath(c, 80, 47, 4.5);
-  c.fill(rgb(0x2A1A08));
-  fillPolygon(c, {{77, 49}, {83, 49}, {85, 60}, {75, 60}}, rgb(0x2A1A08));
-}
-
 // A balloon blown up, in a 160 x 220 design space: round, with its knot and a ribbon.
 void balloonShape(Canvas& c) {
   c.moveTo(80, 172);
@@ -201,40 +166,6 @@ void flatBalloonShape(Canvas& c) {
   fillPolygon(c, {{54, 114}, {66, 114}, {64, 134}, {56, 134}}, darker(kBalloon, 0.1));
   ellipsePath(c, 60, 137, 9, 5);
   c.fillAndStroke(darker(kBalloon, 0.2), darker(kBalloon, 0.55), 2);
-}
-
-// One slider track drawn as the door's lock has it: a slot with its marks, and the handle on
-// mark `at`, counted from the bottom (0: where every slider starts). r is the track's box.
-void sliderTrack(Canvas& c, const Rect& r, int at, Color ink, double grip) {
-  const double top = r.y + grip / 2, bottom = r.y + r.h - grip / 2;
-  const double cx = r.centreX(), slot = r.w * 0.16;
-  roundRectPath(c, {cx - slot / 2, r.y, slot, r.h}, slot / 2);
-  c.fill(withAlpha(ink, 0.85));
-  const double tick = r.w * 0.3;
-  for (int k = 0; k < kMarks; ++k) {
-    const double y = bottom - (bottom - top) * k / (kMarks - 1);
-    line(c, {cx - slot - tick, y}, {cx - slot, y}, ink, std::max(2.0, r.w * 0.05));
-    line(c, {cx + slot, y}, {cx + slot + tick, y}, ink, std::max(2.0, r.w * 0.05));
-  }
-  if (at < 0) return;
-  const double y = bottom - (bottom - top) * at / (kMarks - 1);
-  const Rect handle{r.x + r.w * 0.12, y - grip / 2, r.w * 0.76, grip};
-  roundRectPath(c, handle, grip * 0.25);
-  c.fillAndStroke(vertical(handle, rgb(0xE4E8EB), rgb(0x7C858C)), ink, std::max(2.0, r.w * 0.05));
-  line(c, {handle.x + handle.w * 0.25, y}, {handle.x + handle.w * 0.75, y}, withAlpha(ink, 0.7),
-       std::max(1.5, r.w * 0.04));
-}
-
-// The small slider box beside the exit door: three tracks, handles at the bottom.
-void sliderBox(Canvas& c, const Rect& r, const Palette& p) {
-  dropShadow(c, r, 8, 4);
-  roundRectPath(c, r, 8);
-  c.fillAndStroke(vertical(r, lighter(p.metal, 0.35), darker(p.metal, 0.25)), darker(p.metal, 0.55),
-                  3);
-  const double w = r.w * 0.24;
-  for (int k = 0; k < 3; ++k)
-    sliderTrack(c, {r.x + r.w * 0.06 + k * r.w * 0.31, r.y + r.h * 0.12, w, r.h * 0.76}, 0,
-                rgb(0x2A1A10), r.h * 0.12);
 }
 
 // A cardboard carton, flaps folded out, seen from a little above: its front face is `front`;
@@ -356,7 +287,7 @@ void main(Canvas& c, const Piece& piece) {
   perspectiveRoom(c, kViewArea, kFarWall, p);
   wallPicture(c, {372, 236, 76, 60}, p, Scenery::kHills);
   door(c, {466, 222, 228, 368}, p, DoorForm::kClosed);
-  sliderBox(c, {710, 352, 56, 76}, p);
+  sliderPanel(c, {710, 352, 56, 76}, p, kMarks, "000");
   highShelf(c, {740, 186, 160, 14}, p, true);
   rug(c, 580, 660, 250, 40, p);
   crate(c, {40, 578, 200, 132}, p, BoxForm::kClosed);
@@ -417,7 +348,7 @@ void upView(Canvas& c, const Palette& p, bool ladder, bool lamp) {
   straightWall(c, kViewArea, 690, p);
   // The exit door's edge and its slider box at the left, as the main view has them.
   door(c, {-60, 330, 480, 420}, p, DoorForm::kClosed);
-  sliderBox(c, {512, 420, 100, 130}, p);
+  sliderPanel(c, {512, 420, 100, 130}, p, kMarks, "000");
   highShelf(c, {560, 262, 400, 22}, p, false);
   if (lamp) standingDesign(c, {700, 122, 120, 140}, 120, 160, [&] { lanternShape(c, false); });
   if (ladder) ladderShape(c, {680, 300, 160, 400});
@@ -480,7 +411,7 @@ void lockView(Canvas& c, const Piece& piece) {
   c.fillAndStroke(vertical(box, lighter(p.metal, 0.35), darker(p.metal, 0.25)),
                   darker(p.metal, 0.55), 5);
   for (double x : {355.0, 525.0, 695.0})
-    sliderTrack(c, {x, 290 - 125, 110, 125 + 44}, -1, rgb(0x2A1A10), 44);
+    sliderTrack(c, {x, 290 - 125, 110, 125 + 44}, kMarks, -1, rgb(0x2A1A10), 44);
   finishView(c);
 }
 
@@ -488,7 +419,7 @@ void lockView(Canvas& c, const Piece& piece) {
 void doorView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 670, p);
-  sliderBox(c, {800, 330, 100, 130}, p);
+  sliderPanel(c, {800, 330, 100, 130}, p, kMarks, "000");
   exitSign(c, {790, 160, 130, 46}, 26);
   wallPicture(c, {110, 230, 170, 130}, p, Scenery::kHills);
   finish(c, p);
@@ -517,11 +448,11 @@ void lampBroken(Canvas& c, const Piece& piece) {
 }
 
 void bagLocked(Canvas& c, const Piece& piece) {
-  onCard(c, piece, 160, 130, [&] { handbagShape(c, false); });
+  onCard(c, piece, 160, 130, [&] { handbagShape(c, kLeather, BagForm::kClasped); });
 }
 
 void bagOpened(Canvas& c, const Piece& piece) {
-  onCard(c, piece, 160, 130, [&] { handbagShape(c, true); });
+  onCard(c, piece, 160, 130, [&] { handbagShape(c, kLeather, BagForm::kOpen); });
 }
 
 void ballonFlat(Canvas& c, const Piece& piece) {
@@ -538,7 +469,7 @@ void ballonBlown(Canvas& c, const Piece& piece) {
     balloonShape(c);
     const std::string_view reads = clueReading(room03(), "s03_enter1");
     for (std::size_t k = 0; k < reads.size(); ++k) {
-      sliderTrack(c, {24 + k * 40.0, 38, 32, 96}, reads[k] - '0', kBalloonInk, 14);
+      sliderTrack(c, {24 + k * 40.0, 38, 32, 96}, kMarks, reads[k] - '0', kBalloonInk, 14);
     }
   });
 }
@@ -573,7 +504,7 @@ void lamp2(Canvas& c, const Piece& p) {
 }
 
 void handbag(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 160, 130, [&] { handbagShape(c, false); });
+  inDesign(c, p.at, 160, 130, [&] { handbagShape(c, kLeather, BagForm::kClasped); });
 }
 
 void ballon(Canvas& c, const Piece& p) {
