@@ -15,7 +15,7 @@ using namespace places04;
 namespace {
 
 // The door view sees the switch place and the basket as the main view does.
-std::vector<EntryRule> doorViewEntry() {
+std::vector<Bound<EntryRule>> doorViewEntry() {
   return {HideIf{.flag = "sd_test_04", .object = "s04_mskplate"}, ShowIf{.flag = "sd_test_04", .object = "s04_mskbox"}, HideIf{.flag = "hint_pos_04", .object = "s04_mskhint"}};
 }
 

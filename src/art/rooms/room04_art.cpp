@@ -14,7 +14,10 @@
 #include "art/item_pictures.h"
 #include "art/props.h"
 #include "art/props/digit_wheel.h"
+#include "art/props/handbag.h"
 #include "art/props/padlock.h"
+#include "art/props/sheet.h"
+#include "art/props/vase.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
@@ -68,39 +71,6 @@ void leverSwitch(Canvas& c, const Rect& r, bool up) {
   c.fill(rgb(0x15191C));
 }
 
-// A lidded vase; open, its lid lies on its side next to it.
-void vase(Canvas& c, const Rect& r, const Palette& p, bool open) {
-  const double cx = r.centreX(), b = r.y + r.h;
-  floorShadow(c, cx, b, r.w * 0.4, r.h * 0.04, 0.3);
-  c.moveTo(cx - r.w * 0.18, r.y + r.h * 0.2);
-  c.curveTo(cx - r.w * 0.55, r.y + r.h * 0.45, cx - r.w * 0.4, b - r.h * 0.08, cx - r.w * 0.2, b);
-  c.lineTo(cx + r.w * 0.2, b);
-  c.curveTo(cx + r.w * 0.4, b - r.h * 0.08, cx + r.w * 0.55, r.y + r.h * 0.45, cx + r.w * 0.18,
-            r.y + r.h * 0.2);
-  c.closePath();
-  c.fillAndStroke(horizontal(r, lighter(p.accent, 0.25), darker(p.accent, 0.35)),
-                  darker(p.accent, 0.6), 2.5);
-  for (double f : {0.45, 0.7})
-    line(c, {cx - r.w * 0.4, r.y + r.h * f}, {cx + r.w * 0.4, r.y + r.h * f}, rgb(0xF4E2B0, 0.8),
-         4);
-  const Rect mouth{cx - r.w * 0.22, r.y + r.h * 0.14, r.w * 0.44, r.h * 0.08};
-  if (open) {
-    ellipsePath(c, mouth.centreX(), mouth.centreY(), mouth.w / 2, mouth.h / 2);
-    c.fillAndStroke(rgb(0x1A0E06), darker(p.accent, 0.6), 2);
-    // The lid, set down beside the vase.
-    const Rect lid{r.x - r.w * 0.32, b - r.h * 0.14, r.w * 0.36, r.h * 0.14};
-    ellipsePath(c, lid.centreX(), lid.y + lid.h * 0.6, lid.w / 2, lid.h * 0.4);
-    c.fillAndStroke(darker(p.accent, 0.1), darker(p.accent, 0.6), 2);
-    circlePath(c, lid.centreX(), lid.y + lid.h * 0.2, lid.h * 0.3);
-    c.fill(rgb(0xF4E2B0));
-    return;
-  }
-  roundRectPath(c, {mouth.x - 4, mouth.y - r.h * 0.04, mouth.w + 8, mouth.h + r.h * 0.02}, 6);
-  c.fillAndStroke(darker(p.accent, 0.1), darker(p.accent, 0.6), 2);
-  circlePath(c, cx, mouth.y - r.h * 0.07, r.w * 0.07);
-  c.fillAndStroke(rgb(0xF4E2B0), darker(p.accent, 0.6), 2);
-}
-
 // The rack: a wooden shelving unit, the vase on its upper shelf, the safe on its lower one.
 // r is the unit's outside; its shelves are at 52% and 92% of its height. Its things stand where
 // the rack seen near has them, so every view of it agrees with the near one's hotspots.
@@ -129,11 +99,7 @@ void rack(Canvas& c, const Rect& r, const Palette& p, bool vaseOpen, bool safeOp
     return Rect{r.x + (near.x - kRackNear.x) * sx, r.y + (near.y - kRackNear.y) * sy, near.w * sx,
                 near.h * sy};
   };
-  // The vase keeps its shape however narrow the rack is drawn: a narrower rack gets a smaller
-  // vase standing on the same shelf, not a thinner one.
-  const Rect v = at(kVase);
-  const double vw = std::min(v.w, v.h * kVase.w / kVase.h), vh = vw * kVase.h / kVase.w;
-  vase(c, {v.x, v.y + v.h - vh, vw, vh}, p, vaseOpen);
+  vase(c, at(kVase), p, vaseOpen ? VaseForm::kLidOff : VaseForm::kLidded);
   safe(c, at(kSafe), p, safeOpen);
 }
 
@@ -270,82 +236,10 @@ void bagPadlock(Canvas& c, const Rect& at, const Palette& p) {
   c.restore();
 }
 
-// The handbag in a 160 x 130 design space: orange leather, one handle over the top, the flap
-// shut with the four-wheel padlock, or thrown back over the handle with the mouth gaping. `pen`
-// scales the seams and outlines only, so a view far closer than the design still has fine lines.
-void handbagShape(Canvas& c, const Palette& p, bool open, double pen = 1) {
-  const Color handle = rgb(0x7A3A16);
-  floorShadow(c, 80, 126, 70, 6, 0.35);
-  if (open) {
-    polygonPath(c, {{20, 40}, {140, 40}, {148, 16}, {12, 16}});
-    c.fillAndStroke(vertical({0, 16, 1, 24}, darker(kLeather, 0.3), darker(kLeather, 0.1)),
-                    darker(kLeather, 0.55), 2.5 * pen);
-  }
-  c.moveTo(52, 40);
-  c.curveTo(52, 4, 108, 4, 108, 40);
-  c.stroke(handle, 9);
-  c.moveTo(54, 38);
-  c.curveTo(54, 8, 106, 8, 106, 38);
-  c.stroke(lighter(handle, 0.3), 3);
-  for (double x : {46.0, 102.0})
-    fillRoundRect(c, {x, 33, 12, 10}, 3, darker(handle, 0.1));
-  const Rect body{6, 38, 148, 86};
-  c.moveTo(26, 38);
-  c.lineTo(134, 38);
-  c.curveTo(142, 38, 146, 44, 148, 54);
-  c.lineTo(154, 112);
-  c.curveTo(155, 120, 150, 124, 142, 124);
-  c.lineTo(18, 124);
-  c.curveTo(10, 124, 5, 120, 6, 112);
-  c.lineTo(12, 54);
-  c.curveTo(14, 44, 18, 38, 26, 38);
-  c.closePath();
-  c.fillAndStroke(vertical(body, lighter(kLeather, 0.15), darker(kLeather, 0.3)),
-                  darker(kLeather, 0.55), 2.5 * pen);
-  const Color thread = rgb(0xFBE3C0, 0.8);
-  for (double x = 18; x < 142; x += 8)
-    line(c, {x, 116}, {x + 4, 116}, thread, 1.5 * pen);
-  if (open) {
-    c.moveTo(16, 42);
-    c.curveTo(44, 32, 116, 32, 144, 42);
-    c.curveTo(138, 100, 22, 100, 16, 42);
-    c.closePath();
-    c.fillAndStroke(rgb(0x2A1206), lighter(kLeather, 0.2), 3 * pen);
-    return;
-  }
-  // The flap, its curved edge stitched, and the padlock over the edge's middle.
-  c.moveTo(22, 38);
-  c.lineTo(138, 38);
-  c.curveTo(146, 38, 149, 46, 150, 56);
-  c.lineTo(150, 66);
-  c.curveTo(120, 90, 40, 90, 10, 66);
-  c.lineTo(10, 56);
-  c.curveTo(11, 46, 14, 38, 22, 38);
-  c.closePath();
-  c.fillAndStroke(vertical({0, 38, 1, 46}, lighter(kLeather, 0.3), kLeather),
-                  darker(kLeather, 0.55), 2.5 * pen);
-  const auto edge = [](double t, double lift) {
-    const double u = 1 - t;
-    return Point{u * u * u * 150 + 3 * u * u * t * 120 + 3 * u * t * t * 40 + t * t * t * 10,
-                 u * u * u * 66 + 3 * u * u * t * 90 + 3 * u * t * t * 90 + t * t * t * 66 - lift};
-  };
-  for (double t = 0.03; t < 0.97; t += 0.06)
-    line(c, edge(t, 5), edge(t + 0.03, 5), thread, 1.5 * pen);
+// The bag with its padlock over the flap's middle. `pen` scales the seams and outlines only.
+void lockedBag(Canvas& c, const Palette& p, double pen = 1) {
+  handbagShape(c, kLeather, BagForm::kShut, pen);
   bagPadlock(c, kBagLock, p);
-}
-
-// A sheet of paper with a folded corner, lying a little askew.
-void sheet(Canvas& c, const Rect& r, Color paper) {
-  dropShadow(c, r, 4, 8, 0.35);
-  const double fold = r.w * 0.12;
-  polygonPath(c, {{r.x, r.y},
-                  {r.x + r.w - fold, r.y},
-                  {r.x + r.w, r.y + fold},
-                  {r.x + r.w, r.y + r.h},
-                  {r.x, r.y + r.h}});
-  c.fillAndStroke(paper, darker(paper, 0.35), 2);
-  fillPolygon(c, {{r.x + r.w - fold, r.y}, {r.x + r.w - fold, r.y + fold}, {r.x + r.w, r.y + fold}},
-              darker(paper, 0.15));
 }
 
 // --- the views ---
@@ -492,12 +386,13 @@ void doorView(Canvas& c, const Piece& piece) {
 
 void bagClosed(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  inDesign(c, closeUpSubject(piece.at), 160, 130, [&] { handbagShape(c, piece.palette, false); });
+  inDesign(c, closeUpSubject(piece.at), 160, 130, [&] { lockedBag(c, piece.palette); });
 }
 
 void bagOpen(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  inDesign(c, closeUpSubject(piece.at), 160, 130, [&] { handbagShape(c, piece.palette, true); });
+  inDesign(c, closeUpSubject(piece.at), 160, 130,
+           [&] { handbagShape(c, kLeather, BagForm::kOpen); });
 }
 
 // The bag seen so near that its padlock fills the card: the wheels are the text fields laid
@@ -511,7 +406,7 @@ void bagLock(Canvas& c, const Piece& piece) {
   c.clip();
   c.translate(kLockFace.x - kBagLock.x * zoom, kLockFace.y - kBagLock.y * zoom);
   c.scale(zoom, zoom);
-  handbagShape(c, piece.palette, false, 3 / zoom);
+  lockedBag(c, piece.palette, 3 / zoom);
   c.restore();
   // Each wheel rolls on when tapped: a small mark above each says so.
   for (int k = 1; k <= 4; ++k) {
@@ -589,7 +484,7 @@ void sd(Canvas& c, const Piece& p) {
 }
 
 void bag(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 160, 130, [&] { handbagShape(c, p.palette, false); });
+  inDesign(c, p.at, 160, 130, [&] { lockedBag(c, p.palette); });
 }
 
 // The switch as it is carried: the lever on its plate, down.
