@@ -159,11 +159,12 @@ void doorOpen(Canvas& c, const Piece& piece) {
   doorView(c, piece, true);
 }
 
-// The crate's close-ups: it breaks where it stands, and the key shows through the hole.
+// The crate's close-ups: it breaks where it stands, where the hammer is used on it, and the key
+// shows through the hole.
 template <BoxForm form>
 void boxCloseUp(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  crate(c, closeUpSubject(piece.at), piece.palette, form);
+  crate(c, places01::kBoxInCloseUp, piece.palette, form);
 }
 
 // The views with an item still in them and without it differ only by the item's hotspot.
