@@ -1,7 +1,7 @@
 // The one place that turns a handler or entry-rule value into the call it stands for.
 #pragma once
 
-#include "shell/handler.h"
+#include "content/handler.h"
 #include "shell/tapped.h"
 
 class GameStage;

@@ -1,10 +1,11 @@
 #include "game/game_content.h"
 
+#include "content/handler.h"
 #include "game/dispatch.h"
 #include "game/start_up.h"
-#include "inventory/close_up_overlay.h"
 #include "progress/menu_screens.h"
 #include "progress/promoted_games.h"
+#include "progress/settings.h"
 #include "progress/walkthrough_dialog.h"
 #include "rooms/placeholder_rooms.h"
 #include "rooms/rooms.h"
@@ -32,7 +33,9 @@ void addRoom(Content& content, const Room& room) {
   for (const StateDef& state : room.closeUps)
     place(content.closeUps.states, state);
   for (const ItemDef& item : room.items) {
-    content.items.push_back({room.code, item});
+    Bound<Handler> select = item.closeUp ? Bound<Handler>(hitItem_fnc2{.slot = item.slot})
+                                         : Bound<Handler>(hitItem_fnc1{.slot = item.slot});
+    content.items.push_back({room.code, item, std::move(select)});
     content.roomFlags.emplace_back(names::selected(item.name, room.code),
                                    StateStore::FlagKind::kSelected);
   }
@@ -55,9 +58,11 @@ Content contentWith(const std::vector<const Room*>& rooms) {
     addRoom(content, *room);
   for (const Room* room : placeholderRooms(rooms))
     addRoom(content, *room);
-  content.closeUps.fixed = closeUpControls();
+  content.closeUps.fixed = {
+      {.name = "close1_btn", .at = layout::kCloseButton, .look = "close", .tap = close1{}}};
   content.roomHud = roomHud();
   content.dialogs = walkthroughDialog();
+  content.settings = std::make_shared<const Settings>();
   content.dispatch = {.run = runHandler,
                       .enter = runEntryRule,
                       .left = leavePromoScreen,

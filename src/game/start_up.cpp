@@ -1,5 +1,6 @@
 #include "game/start_up.h"
 
+#include "content/handler.h"
 #include "progress/level_flow.h"
 #include "shell/game_stage.h"
 #include "shell/names.h"

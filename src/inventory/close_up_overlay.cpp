@@ -26,12 +26,6 @@ bool flag(GameStage& stage, const std::string& name) {
 
 }  // namespace
 
-const std::vector<ObjectDef>& closeUpControls() {
-  static const std::vector<ObjectDef> controls{
-      {.name = "close1_btn", .at = layout::kCloseButton, .look = "close", .tap = close1{}}};
-  return controls;
-}
-
 void run(GameStage& stage, const Tapped&, const close1&) {
   stage.closeCloseUp();
 }

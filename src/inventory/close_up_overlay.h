@@ -3,16 +3,10 @@
 // depend on a flag. Puzzle clips hosted in a close-up state bring their own handlers.
 #pragma once
 
-#include <vector>
-
-#include "inventory/close_up_handlers.h"
-#include "shell/scene_def.h"
+#include "content/close_up_handlers.h"
 #include "shell/tapped.h"
 
 class GameStage;
-
-// The objects of every close-up state: the close button.
-const std::vector<ObjectDef>& closeUpControls();
 
 void run(GameStage& stage, const Tapped& tapped, const close1& h);
 void run(GameStage& stage, const Tapped& tapped, const CloseUpUse& h);

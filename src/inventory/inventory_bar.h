@@ -2,7 +2,7 @@
 // shown; selecting one highlights its slot, and an item with a close-up opens it.
 #pragma once
 
-#include "inventory/item_handlers.h"
+#include "content/item_handlers.h"
 #include "shell/tapped.h"
 
 class GameStage;

@@ -2,7 +2,7 @@
 // (s<LL>_use<item>). A use hotspot accepts only its own item, and only while it is selected.
 #pragma once
 
-#include "inventory/item_handlers.h"
+#include "content/item_handlers.h"
 #include "shell/tapped.h"
 
 class GameStage;

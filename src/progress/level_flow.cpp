@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/handler.h"
 #include "progress/settings.h"
 #include "progress/walkthrough_dialog.h"
 #include "shell/game_stage.h"
@@ -35,7 +36,7 @@ void setLevel(GameStage& stage) {
   const int level = levelOfLabel(stage.currentLevel);
   if (level == 0) return;
   stage.state().setFlag(names::levelFlag(level), true);
-  stage.videoLink = stage.content().settings.videoIds[level - 1];
+  stage.videoLink = stage.content().settings->videoIds[level - 1];
   if (DisplayObject* text = stage.object("lvl_txt")) text->text = std::to_string(level);
 }
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "progress/flow_handlers.h"
+#include "content/flow_handlers.h"
 #include "shell/tapped.h"
 
 class GameStage;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "content/handler.h"
 #include "progress/menu_looks.h"
 #include "progress/promoted_games.h"
 #include "progress/screen_layout.h"
@@ -70,8 +71,8 @@ constexpr Rect levelCell(int level) {
 
 // The twenty buttons of a level list and the lock overlays of levels 2 to 20. A tap on the
 // overlay of levels 12 to 20 is acknowledged; on the others it is silent.
-std::vector<ObjectDef> levelGrid(std::string (*buttonName)(int), std::optional<Handler> tap,
-                                 std::optional<Handler> down) {
+std::vector<ObjectDef> levelGrid(std::string (*buttonName)(int), Bound<Handler> tap,
+                                 Bound<Handler> down) {
   std::vector<ObjectDef> grid;
   for (int n = 1; n <= kLevelCount; ++n) {
     grid.push_back({.name = kept(buttonName(n)),
@@ -164,7 +165,7 @@ StateDef levelSelect() {
   return {.number = 9, .label = "lvls", .look = look::kMenuScreen,
           .objects = with({title("Choose a level"),
                            back("backmm_btn", "mm")},
-                          levelGrid(names::levelButton, GoLevel_fnc{}, std::nullopt)),
+                          levelGrid(names::levelButton, GoLevel_fnc{}, {})),
           .entry = {LockOverlays{}}};
 }
 
@@ -173,7 +174,7 @@ StateDef walkthroughList() {
           .objects = with({title("Walkthroughs"),
                            back("backmm2_btn", "options"),
                            {.name = "wts_txt", .kind = ObjectKind::kText, .at = {190, 642, 900, 56}, .look = look::kCaption, .text = "Tap an open level to watch a video of its solution in your browser."}},
-                          levelGrid(names::walkthroughButton, std::nullopt, watchvideo_fnc{})),
+                          levelGrid(names::walkthroughButton, {}, watchvideo_fnc{})),
           .entry = {LockOverlays{}}};
 }
 

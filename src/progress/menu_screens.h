@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "progress/menu_handlers.h"
+#include "content/menu_handlers.h"
 #include "shell/scene_def.h"
 #include "shell/tapped.h"
 

@@ -33,23 +33,23 @@ std::string quotedAddress(std::string_view address) {
 }
 
 void playVid_fnc(GameStage& stage) {
-  openWebAddress(stage, stage.content().settings.watchPrefix + stage.videoLink);
+  openWebAddress(stage, stage.content().settings->watchPrefix + stage.videoLink);
 }
 
 void run(GameStage& stage, const Tapped& tapped, const watchvideo_fnc&) {
   const int level = names::buttonLevel(tapped.name);
   if (level < 1 || level > kLevelCount) return;
-  stage.videoLink = stage.content().settings.videoIds[level - 1];
+  stage.videoLink = stage.content().settings->videoIds[level - 1];
   playVid_fnc(stage);
 }
 
 void run(GameStage& stage, const Tapped&, const ratenow_fnc&) {
   stage.play("Btn");
-  openWebAddress(stage, stage.content().settings.storePage);
+  openWebAddress(stage, stage.content().settings->storePage);
 }
 
 void run(GameStage& stage, const Tapped&, const rate_fnc&) {
   stage.play("Btn");
-  openWebAddress(stage, stage.content().settings.storePage);
+  openWebAddress(stage, stage.content().settings->storePage);
   stage.showLabel(GameStage::kLvlOrder[3]);
 }

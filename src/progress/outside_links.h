@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "progress/link_handlers.h"
+#include "content/link_handlers.h"
 #include "shell/tapped.h"
 
 class GameStage;

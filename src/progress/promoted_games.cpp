@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "content/handler.h"
 #include "progress/outside_links.h"
 #include "progress/settings.h"
 #include "shell/game_stage.h"
@@ -50,7 +51,7 @@ void ask(GameStage& stage, Step step, const std::string& address) {
 // monitor2b / monitor2: one question to the network, asked again on the game clock until it
 // is answered.
 void startProbe(GameStage& stage) {
-  ask(stage, Step::kProbe, stage.content().settings.networkProbe);
+  ask(stage, Step::kProbe, stage.content().settings->networkProbe);
 }
 
 // The showing ends: no monitor, no load, and no report of them counts any more.
@@ -73,7 +74,7 @@ void networkAvailable(GameStage& stage) {
       area->enabled = true;
     }
   }
-  ask(stage, Step::kFeed, stage.content().settings.promoFeed);
+  ask(stage, Step::kFeed, stage.content().settings->promoFeed);
 }
 
 // showXML2 / showXML. A feed that does not parse leaves the one read before it in place, for
@@ -128,7 +129,7 @@ void enter(GameStage& stage, DisplayObject& scope, const PromoScreen& rule) {
   }
   // Without a feed there is nothing to show, and without a probe the device is never online:
   // the areas stay empty and nothing goes over the network.
-  const Settings& settings = stage.content().settings;
+  const Settings& settings = *stage.content().settings;
   if (!settings.promoFeed.empty() && !settings.networkProbe.empty()) startProbe(stage);
 }
 

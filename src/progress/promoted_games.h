@@ -7,8 +7,8 @@
 
 #include <string_view>
 
+#include "content/promo_handlers.h"
 #include "platform/network.h"
-#include "progress/promo_handlers.h"
 #include "shell/tapped.h"
 
 class GameStage;

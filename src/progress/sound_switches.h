@@ -3,7 +3,7 @@
 // Each tap saves its switch at once.
 #pragma once
 
-#include "progress/menu_handlers.h"
+#include "content/menu_handlers.h"
 #include "shell/tapped.h"
 
 class GameStage;

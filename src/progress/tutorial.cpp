@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "content/handler.h"
 #include "progress/level_flow.h"
 #include "progress/menu_looks.h"
 #include "progress/room01_places.h"

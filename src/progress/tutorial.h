@@ -3,7 +3,7 @@
 // sounds and slot highlights but changes no room flag; finishing it counts as completing level 1.
 #pragma once
 
-#include "progress/tutorial_handlers.h"
+#include "content/tutorial_handlers.h"
 #include "shell/scene_def.h"
 #include "shell/tapped.h"
 

@@ -1,5 +1,6 @@
 #include "progress/walkthrough_dialog.h"
 
+#include "content/handler.h"
 #include "progress/menu_looks.h"
 #include "progress/outside_links.h"
 #include "shell/game_stage.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "progress/link_handlers.h"
+#include "content/link_handlers.h"
 #include "shell/scene_def.h"
 #include "shell/tapped.h"
 

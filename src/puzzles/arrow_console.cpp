@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "puzzles/puzzle_handlers.h"  // EmptyList
+#include "content/handler.h"
+#include "content/puzzle_handlers.h"  // EmptyList
 #include "shell/game_stage.h"
 #include "shell/names.h"
 

@@ -4,7 +4,7 @@
 // console keeps from then on. A wrong entry only clears the sequence.
 #pragma once
 
-#include "puzzles/clip_handlers.h"
+#include "content/clip_handlers.h"
 #include "shell/scene_def.h"
 #include "shell/tapped.h"
 

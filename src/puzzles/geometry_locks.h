@@ -4,7 +4,7 @@
 // rounded values as each kind says, so a value a step's fraction off still reads right.
 #pragma once
 
-#include "puzzles/puzzle_handlers.h"
+#include "content/puzzle_handlers.h"
 #include "shell/tapped.h"
 
 class GameStage;

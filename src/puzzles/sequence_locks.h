@@ -2,7 +2,7 @@
 // x_<LL>, and colour cells stepped through their cycle, with their checks.
 #pragma once
 
-#include "puzzles/puzzle_handlers.h"
+#include "content/puzzle_handlers.h"
 #include "shell/tapped.h"
 
 class GameStage;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <type_traits>
 
-#include "puzzles/puzzle_handlers.h"
+#include "content/puzzle_handlers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/handler.h"
+#include "content/handler.h"
 
 // The solution of `handler` if it is a lock's check; nothing for any other handler.
 std::optional<std::string> solutionText(const Handler& handler);

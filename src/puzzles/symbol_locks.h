@@ -4,7 +4,7 @@
 // game writes) steps to the first value too.
 #pragma once
 
-#include "puzzles/puzzle_handlers.h"
+#include "content/puzzle_handlers.h"
 #include "shell/tapped.h"
 
 class GameStage;

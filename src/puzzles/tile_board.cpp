@@ -1,5 +1,6 @@
 #include "puzzles/tile_board.h"
 
+#include "content/handler.h"
 #include "puzzles/geometry_locks.h"
 #include "shell/game_stage.h"
 #include "shell/names.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "puzzles/clip_handlers.h"
+#include "content/clip_handlers.h"
 #include "shell/scene_def.h"
 #include "shell/tapped.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "puzzles/puzzle_handlers.h"
+#include "content/puzzle_handlers.h"
 
 namespace wheels {
 

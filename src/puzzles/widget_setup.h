@@ -2,8 +2,8 @@
 // number of the store, a new empty list, and a clip state that gives way to another.
 #pragma once
 
-#include "puzzles/clip_handlers.h"
-#include "puzzles/puzzle_handlers.h"
+#include "content/clip_handlers.h"
+#include "content/puzzle_handlers.h"
 
 class GameStage;
 struct DisplayObject;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/handler.h"
 #include "shell/content.h"
 #include "shell/scene_def.h"
 

@@ -3,19 +3,21 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/network.h"
-#include "progress/settings.h"
+#include "shell/bound.h"
 #include "shell/geometry.h"
 #include "shell/scene_def.h"
 #include "shell/state_store.h"
 #include "shell/tapped.h"
 
 class GameStage;
+struct Settings;  // progress/settings.h
 
 constexpr int kSceneCount = 388;
 constexpr int kCloseUpStates = 127;
@@ -47,6 +49,7 @@ struct ItemDef {
 struct RoomItem {
   std::string_view room;
   ItemDef item;
+  Bound<Handler> select;  // the bar button's handler: selects the item, or opens its close-up
 };
 
 struct Dispatch {
@@ -67,8 +70,8 @@ struct Content {
   ClipDef closeUps{.states = std::vector<const StateDef*>(kCloseUpStates)};
   std::vector<RoomItem> items;
   std::vector<std::pair<std::string, StateStore::FlagKind>> roomFlags;
-  std::vector<ObjectDef> roomHud;  // persistent, shown on room scenes, under the close-up
-  std::vector<ObjectDef> dialogs;  // persistent, above everything
-  Settings settings;               // the addresses the game opens
+  std::vector<ObjectDef> roomHud;            // persistent, shown on room scenes, under the close-up
+  std::vector<ObjectDef> dialogs;            // persistent, above everything
+  std::shared_ptr<const Settings> settings;  // the addresses the game opens; never null
   Dispatch dispatch;
 };

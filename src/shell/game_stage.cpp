@@ -39,14 +39,8 @@ GameStage::GameStage(Content content, platform::Platform platform)
         .name = names::slot(n), .kind = ObjectKind::kClip, .rect = layout::slot(n), .look = "slot"};
     bar.fixedChildren.push_back(std::move(slot));
   }
-  itemBindings_.reserve(content_.items.size());
   for (const RoomItem& entry : content_.items) {
     const ItemDef& item = entry.item;
-    if (item.closeUp) {
-      itemBindings_.emplace_back(hitItem_fnc2{.slot = item.slot});
-    } else {
-      itemBindings_.emplace_back(hitItem_fnc1{.slot = item.slot});
-    }
     DisplayObject button{.name = names::itemButton(entry.room, item.name),
                          .rect = layout::slot(item.slot),
                          .visible = false,
@@ -69,7 +63,7 @@ GameStage::GameStage(Content content, platform::Platform platform)
   for (std::size_t i = 0; i < content_.items.size(); ++i) {
     DisplayObject* button = &bar_->fixedChildren[inBar++];
     // Start-up step 13 binds each item button once, for the whole run.
-    button->onTap = &itemBindings_[i];
+    button->onTap = content_.items[i].select.get();
     items_.push_back(button);
     itemsByName_[button->name] = button;
   }
@@ -217,8 +211,8 @@ void GameStage::startHostedClips(DisplayObject& host) {
 
 void GameStage::runEntryRules(DisplayObject& clip) {
   if (const StateDef* def = clip.clip ? clip.clip->state(clip.state) : nullptr) {
-    for (const EntryRule& rule : def->entry)
-      content_.dispatch.enter(*this, rule, clip);
+    for (const Bound<EntryRule>& rule : def->entry)
+      content_.dispatch.enter(*this, *rule, clip);
   }
 }
 

@@ -141,7 +141,6 @@ class GameStage {
   Content content_;
   platform::Platform platform_;
   ClipDef sceneSequence_;
-  std::vector<Handler> itemBindings_;
   DisplayObject root_;
   DisplayObject* overlay_ = nullptr;
   DisplayObject* bar_ = nullptr;  // the slots and the item buttons

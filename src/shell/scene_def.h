@@ -3,14 +3,15 @@
 // objects and entry rules. Rooms and menus are written as these values.
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "shell/bound.h"
 #include "shell/display_object.h"
-#include "shell/handler.h"
 
 struct ClipDef;
+struct Handler;    // content/handler.h
+struct EntryRule;  // content/handler.h
 
 struct ObjectDef {
   std::string_view name;
@@ -22,8 +23,8 @@ struct ObjectDef {
   bool backdrop = false;  // a clip that swallows the taps aimed at what it covers
   double opacity = 1;
   int state = 1;
-  std::optional<Handler> tap;   // bound on every showing
-  std::optional<Handler> down;  // acts on touch-down
+  Bound<Handler> tap;   // bound on every showing
+  Bound<Handler> down;  // acts on touch-down
   const ClipDef* clip = nullptr;
 };
 
@@ -33,7 +34,7 @@ struct StateDef {
   std::string_view label;
   std::string_view look;  // the backdrop the painter draws behind the objects
   std::vector<ObjectDef> objects;
-  std::vector<EntryRule> entry;  // run after the objects are in their default look
+  std::vector<Bound<EntryRule>> entry;  // run after the objects are in their default look
 };
 
 struct ClipDef {

@@ -85,8 +85,8 @@ DisplayObject build(const ObjectDef& def) {
       .text = std::string(def.text),
       .state = def.state,
       .look = def.look,
-      .onTap = def.tap ? &*def.tap : nullptr,
-      .onDown = def.down ? &*def.down : nullptr,
+      .onTap = def.tap.get(),
+      .onDown = def.down.get(),
       .clip = def.clip,
   };
   if (def.clip) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "progress/level_flow.h"
+#include "progress/settings.h"
 #include "support/test_game.h"
 
 namespace {
@@ -67,8 +68,10 @@ TEST(OutsideLinks, OnlyWebAddressesReachTheBrowser) {
   };
   for (const Case& c : cases) {
     Content content = gameContent();
-    content.settings.storePage = c.storePage;
-    content.settings.watchPrefix = c.watchPrefix;
+    Settings settings;
+    settings.storePage = c.storePage;
+    settings.watchPrefix = c.watchPrefix;
+    content.settings = std::make_shared<const Settings>(std::move(settings));
     TestGame game(std::move(content));
     game.run("goto options");
     std::string opened = game.run("tap ratenow_btn");

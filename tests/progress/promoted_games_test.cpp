@@ -10,6 +10,7 @@
 
 #include "app/native/curl_network.h"
 #include "app/native/feed_xml.h"
+#include "progress/settings.h"
 #include "support/local_https.h"
 #include "support/picture_files.h"
 #include "support/test_game.h"
@@ -18,9 +19,11 @@ namespace {
 
 Content promoContent(std::string feed, std::string probe, std::string caFile = {}) {
   Content content = gameContent();
-  content.settings.promoFeed = std::move(feed);
-  content.settings.networkProbe = std::move(probe);
-  content.settings.caFile = std::move(caFile);
+  Settings settings;
+  settings.promoFeed = std::move(feed);
+  settings.networkProbe = std::move(probe);
+  settings.caFile = std::move(caFile);
+  content.settings = std::make_shared<const Settings>(std::move(settings));
   return content;
 }
 

@@ -71,8 +71,7 @@ class PuzzleRoom {
     std::vector<ObjectDef> puzzle = widgets_;
     puzzle.push_back(
         backButton(keep(names::roomObject(lock_.room, "back2")), goBack_fnc2{.scene = entry_}));
-    puzzle.push_back(
-        {.name = enter(), .at = {1000, 600, 120, 80}, .look = "enter", .tap = *check_});
+    puzzle.push_back({.name = enter(), .at = {1000, 600, 120, 80}, .look = "enter", .tap = check_});
     // clang-format off
     room_ = Room{
         .code = lock_.room,
@@ -94,7 +93,7 @@ class PuzzleRoom {
   std::string flag_;
   std::deque<std::string> names_;  // a deque never moves what it holds
   std::vector<ObjectDef> widgets_;
-  std::vector<EntryRule> setUp_;
-  std::optional<Handler> check_;
+  std::vector<Bound<EntryRule>> setUp_;
+  Bound<Handler> check_;
   std::optional<Room> room_;
 };

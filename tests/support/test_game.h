@@ -27,7 +27,7 @@ class TestGame {
   }
   // A game on `network`, its feed read by `xml`; `netwait` waits for `waitFor`, if given.
   TestGame(Content content, platform::Network& network, platform::XmlReader& xml,
-           CurlNetwork* waitFor = nullptr)
+           NetworkWait* waitFor = nullptr)
       : store_(out_, memory_),
         platform_(out_, store_, 1, network, xml),
         stage_(std::move(content), platform_.platform()),

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/headless/number_text.h"
-#include "app/native/curl_network.h"
+#include "app/network_wait.h"
 #include "art/cairo/stage_image.h"
 #include "shell/game_stage.h"
 #include "shell/stage_tree.h"

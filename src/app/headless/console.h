@@ -10,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
-class CurlNetwork;
+class NetworkWait;
 class GameStage;
 struct DisplayObject;
 
 class Console {
  public:
   // `network`: what `netwait` waits for; without one the game is offline and nothing is.
-  Console(GameStage& stage, std::ostream& out, CurlNetwork* network = nullptr)
+  Console(GameStage& stage, std::ostream& out, NetworkWait* network = nullptr)
       : stage_(stage), out_(out), network_(network) {}
 
   // Runs every line of `in`; returns the exit status (1 if an expect failed).
@@ -38,6 +38,6 @@ class Console {
 
   GameStage& stage_;
   std::ostream& out_;
-  CurlNetwork* network_;
+  NetworkWait* network_;
   bool failed_ = false;
 };

@@ -16,11 +16,11 @@ int runConsole(const Options& options) {
   auto desktop = readDesktopStart(options.saveDir, options.settingsFile, std::cerr);
   if (!desktop) return 2;
   Content content = gameContent();
-  content.settings = std::move(desktop->settings);
+  content.settings = std::make_shared<const Settings>(std::move(desktop->settings));
 
   FileStore saved(desktop->saveDir, std::cerr);
   LoggedStore store(std::cout, saved);
-  CurlNetwork network(content.settings.caFile, std::cerr);
+  CurlNetwork network(content.settings->caFile, std::cerr);
   FeedXmlReader xml;
   HeadlessPlatform platform(std::cout, store, options.seed, network, xml);
   GameStage stage(std::move(content), platform.platform());

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/network_wait.h"
 #include "platform/network.h"
 
 struct NetworkLimits {
@@ -26,7 +27,7 @@ struct NetworkLimits {
   std::size_t maxPicture = platform::kMaxPictureBytes;  // a larger picture file is refused
 };
 
-class CurlNetwork : public platform::Network {
+class CurlNetwork : public platform::Network, public NetworkWait {
  public:
   // `caFile`: certificates to trust instead of the system's; empty: the system's. One that
   // cannot be read is reported on `log`, and then no https address is trusted. `wake` runs on
@@ -43,10 +44,8 @@ class CurlNetwork : public platform::Network {
   void cancel(platform::RequestId id) override;
   std::vector<platform::NetworkReport> takeReports() override;
 
-  // Whether a request is asked for whose report has not been taken yet.
-  bool busy() const;
-  // Returns when a report is waiting to be taken, or after `timeout`.
-  void waitForReport(std::chrono::milliseconds timeout);
+  bool busy() const override;
+  void waitForReport(std::chrono::milliseconds timeout) override;
 
   enum class Kind { kProbe, kText, kPicture };
   struct Job {

@@ -52,14 +52,14 @@ int runWindow(const Options& options) {
   }
   {
     Content content = gameContent();
-    content.settings = std::move(desktop->settings);
+    content.settings = std::make_shared<const Settings>(std::move(desktop->settings));
     FileStore store(desktop->saveDir, std::cerr);
     SdlAudio audio(std::cerr);
     NativeBrowser browser(std::cerr);
     SeededRandom random(options.seed);
     GameWindow game(window, options.bench);
     // A report wakes the event loop, which hands it to the game between events.
-    CurlNetwork network(content.settings.caFile, std::cerr, {}, GameWindow::wakeUp);
+    CurlNetwork network(content.settings->caFile, std::cerr, {}, GameWindow::wakeUp);
     FeedXmlReader xml;
     GameStage stage(std::move(content), {audio, store, browser, random, game, network, xml});
     stage.start();

@@ -121,7 +121,7 @@ EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
 // The game with the settings the page was given.
 Content pageContent() {
   Content content = gameContent();
-  content.settings = pageSettings();
+  content.settings = std::make_shared<const Settings>(pageSettings());
   return content;
 }
 

@@ -5,19 +5,21 @@
 // EntryRule is the same for what a scene or close-up state does each time it is shown.
 #pragma once
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
-#include "inventory/close_up_handlers.h"
-#include "inventory/item_handlers.h"
-#include "progress/flow_handlers.h"
-#include "progress/link_handlers.h"
-#include "progress/menu_handlers.h"
-#include "progress/promo_handlers.h"
-#include "progress/tutorial_handlers.h"
-#include "puzzles/clip_handlers.h"
-#include "puzzles/puzzle_handlers.h"
+#include "content/clip_handlers.h"
+#include "content/close_up_handlers.h"
+#include "content/flow_handlers.h"
+#include "content/item_handlers.h"
+#include "content/link_handlers.h"
+#include "content/menu_handlers.h"
+#include "content/promo_handlers.h"
+#include "content/puzzle_handlers.h"
+#include "content/tutorial_handlers.h"
+#include "shell/bound.h"
 #include "shell/entry_rules.h"
 #include "shell/navigation_handlers.h"
 
@@ -68,6 +70,13 @@ struct EntryRule {
 
   Rule rule;
 };
+
+// A handler or entry rule is bound where it is written in a definition; the stage holds it
+// without knowing its kind (shell/bound.h).
+template <class T>
+template <class V>
+requires(!std::is_same_v<std::remove_cvref_t<V>, Bound<T>>) Bound<T>::Bound(V value)
+    : value_(std::make_shared<const T>(std::move(value))) {}
 
 // For std::visit with one lambda per alternative.
 template <class... F>

@@ -14,7 +14,7 @@
 #include <string_view>
 #include "shell/fixed_list.h"
 
-#include "puzzles/colours.h"
+#include "content/colours.h"
 
 // Where a widget button's name holds its number k: at 7 in s<LL>_mov<k>, s<LL>_rom<k>,
 // s<LL>_arr<k>, s<LL>_sbt<k> and s<LL>_ord<k> (7 to the end), at 8 in s<LL>_lock<k> and
