@@ -108,7 +108,9 @@ void coffinWall(Canvas& c, const Palette& p, const WallView& v) {
   if (v.crate) crate(c, kCrate, p, BoxForm::kClosed);
   if (v.closet) closet(c, kCloset, p, false);
   c.restore();
-  litByLamp(c, {.x = v.to.centreX(), .drop = 24, .floorY = floorY, .rx = 460, .ry = 90}, p);
+  // The room's lamp hangs over the crate, wherever the crate is in the view.
+  const double lampX = v.to.x + (kCrate.centreX() - v.from.x) * s;
+  litByLamp(c, {.x = lampX, .drop = 24, .floorY = floorY, .rx = 460, .ry = 90}, p);
   finishView(c);
 }
 
@@ -139,11 +141,11 @@ void main(Canvas& c, const Piece& piece) {
   finishView(c);
 }
 
-// The stand up close, with or without the vase (the vase is its hotspot's picture).
+// The stand up close, with or without the vase (the vase is its hotspot's picture), before
+// the left-hand wall, as bare as the main view shows it.
 void standView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 640, p);
-  window(c, {120, 170, 210, 250}, p);
   stand(c, standBelow(kVase, 710), p);
   litByLamp(c, {.x = 580, .drop = 24, .floorY = 640, .rx = 420, .ry = 90}, p);
   finishView(c);
