@@ -57,7 +57,15 @@ struct CloseUpKey {
 };
 
 // Family 6: steps that depend on a flag.
-struct f04_obag {};  // open with sndOpenbox once icode_04 is set, else show the code lock
-struct f10_omobile {};
-struct f10_obear {};
-struct f10_gomobile {};
+struct f04_obag {  // open with sndOpenbox once `solved` is set, else show the code lock
+  std::string_view solved;
+};
+struct f10_omobile {  // sndBeep; once `used` is set the second step on, else mobile to mobile2
+  std::string_view used;
+};
+struct f10_obear {  // sndToy; a step on until `used` is set
+  std::string_view used;
+};
+struct f10_gomobile {  // sndBeep, then close-up state `state`
+  int state = 0;
+};

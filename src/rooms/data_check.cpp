@@ -195,14 +195,18 @@ class Checker {
     sound(h.sound);
     key(h.key);
   }
-  void operator()(const f04_obag&) { flag("icode_04"); }
-  void operator()(const f10_omobile&) {
-    flag("mobile_test_10");
+  void operator()(const f04_obag& h) { flag(h.solved); }
+  void operator()(const f10_omobile& h) {
+    flag(h.used);
     item("mobile");
     item("mobile2");
   }
-  void operator()(const f10_obear&) { flag("mobile_test_10"); }
-  void operator()(const f10_gomobile&) {}
+  void operator()(const f10_obear& h) { flag(h.used); }
+  void operator()(const f10_gomobile& h) {
+    if (h.state < range_->firstCloseUp || h.state > range_->lastCloseUp) {
+      problem("no close-up " + std::to_string(h.state) + " in the room");
+    }
+  }
   void operator()(const endLevel_fnc&) { exits_ = true; }
 
   // --- puzzles: the widgets a check reads stand beside it, and its solution can be tapped ---
@@ -234,9 +238,9 @@ class Checker {
     success("sym", h.sound, h.hide, h.scene);
   }
   void operator()(const LockBtn_fnc04&) { wheelField(wheels::kDigit04, "04"); }
-  void operator()(const checkCode_fnc04&) {
-    texts("lock", examine_mc::Code04.size(), "04");
-    wheelsCanShow("lock", wheels::characters(examine_mc::Code04));
+  void operator()(const checkCode_fnc04& h) {
+    texts("lock", h.code.size(), "04");
+    wheelsCanShow("lock", wheels::characters(h.code));
     flag("icode_04");
     item("hint");
   }

@@ -1,163 +1,166 @@
-// Room 01: a warm little sitting room. Ahead, the locked exit door between a painting and a
-// window; turn right for the table where the hammer lies, left for the wardrobe and the crate.
-// The hammer, the crate and the doors are hotspots that draw themselves; these are the rooms
-// around them, and the crate's two close-ups.
-#include <array>
-
+// Room 01: a warm little sitting room. Ahead, the locked exit door between a landscape and a
+// window; turn right for the table where the hammer lies, left for the bookcase and the crate in
+// the corner by the door. Each wall is one table of what stands on it, drawn straight on in its
+// own view and in perspective on the main view, so the views agree. The hammer, the crate and
+// the doors are hotspots that draw themselves; these are the rooms around them, and the crate's
+// two close-ups.
 #include "art/interior.h"
 #include "art/props.h"
+#include "art/props/door_wall.h"
+#include "art/props/turn_mark.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
+#include "progress/room01_places.h"
 
 namespace art {
 
 namespace {
 
-// A hint that the view turns: a soft chevron at the view's edge.
-void turnHint(Canvas& c, double x, double y, bool right) {
-  const double s = right ? 1 : -1;
-  circlePath(c, x, y, 34);
-  c.fill(rgb(0x1A0E06, 0.28));
-  c.moveTo(x - 9 * s, y - 16);
-  c.lineTo(x + 9 * s, y);
-  c.lineTo(x - 9 * s, y + 16);
-  c.stroke(rgb(0xFFF4DC, 0.85), 7);
+// The exit door's frame on the main view; up close it is the door's hotspot, places01::kDoor.
+constexpr Rect kDoorAhead{466, 222, 228, 368};
+constexpr DoorWall kDoorWall{.left = Hanging::kHills, .right = Hanging::kWindow};
+
+// An open bookcase: books on every shelf, and no door or drawer that could hide anything.
+void bookcase(Canvas& c, const Rect& r, const Palette& p) {
+  floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.6, r.h * 0.05);
+  fillRect(c, r, horizontal(r, lighter(p.wood, 0.05), darker(p.wood, 0.15)));
+  const Rect inside = inset(r, r.w * 0.06, r.h * 0.04);
+  fillRect(c, inside, darker(p.woodDark, 0.35));
+  for (int i = 0; i < 4; ++i)
+    bookShelf(c, part(inside, 0.02, i * 0.25 + 0.02, 0.96, 0.23), p);
 }
 
-// Where a point of the main view's side wall lands on screen: at screen column x, `up` of the way
-// from the floor to the ceiling; `out` > 0 moves it off the wall into the room by that share of the
-// room's width.
-Point onSideWall(double x, double up, double out = 0) {
-  const double vx = kFarWall.centreX(), vy = kFarWall.centreY();
-  const double edge = x < vx ? kFarWall.x : kFarWall.x + kFarWall.w;
-  const double t = (x - vx) / (edge - vx);
-  const double floor = vy + (kFarWall.y + kFarWall.h - vy) * t, top = vy + (kFarWall.y - vy) * t;
-  return {vx + (x - vx) * (1 - 2 * out), floor + (top - floor) * up};
+void pottedPlant(Canvas& c, const Rect& r, const Palette& p) {
+  plant(c, r.centreX(), r.y + r.h, r.h, p);
 }
 
-// A landscape hanging on the left-hand wall.
-void sidePicture(Canvas& c, const Palette& p) {
-  auto quad = [](double x1, double x2, double f1, double f2) {
-    return std::array{onSideWall(x1, f1), onSideWall(x2, f1), onSideWall(x2, f2),
-                      onSideWall(x1, f2)};
-  };
-  const auto frame = quad(112, 200, 0.46, 0.72);
-  const auto art = quad(120, 194, 0.49, 0.69);
-  const auto hill = quad(120, 194, 0.49, 0.57);
-  fillPolygon(c, {frame[0], frame[1], frame[2], frame[3]}, darker(p.metal, 0.1));
-  fillPolygon(c, {art[0], art[1], art[2], art[3]}, rgb(0xA9D6EE));
-  fillPolygon(c, {hill[0], hill[1], hill[2], hill[3]}, rgb(0x7DAF52));
-  c.moveTo(frame[3].x, frame[3].y);
-  c.lineTo(frame[2].x, frame[2].y);
-  c.stroke(lighter(p.metal, 0.4), 2);
+// What stands against a side wall, where it stands in the view straight at that wall.
+struct OnWall {
+  Prop draw;
+  Rect at;
+};
+constexpr double kSideFloor = 590;  // where a side wall meets the floor, seen straight on
+// The table's top is where the hammer's picture ends, so the hammer lies on it.
+constexpr Rect kUnderHammer{400, places01::kHammer.y + places01::kHammer.h - 20, 420, 128};
+// Nothing here opens, or looks as if it did: on these walls only the items take taps.
+constexpr OnWall kLeftWall[] = {
+    {bookcase, {90, 150, 270, 440}},
+    {painting<Scenery::kHills>, {500, 170, 190, 140}},
+};
+constexpr OnWall kRightWall[] = {
+    {window, {120, 170, 210, 250}},      {painting<Scenery::kSea>, {520, 190, 180, 130}},
+    {bookShelf, {820, 250, 280, 130}},   {table, kUnderHammer},
+    {pottedPlant, {945, 542, 170, 170}},
+};
+
+// A side wall's view: the wall straight on, and what stands against it.
+void sideView(Canvas& c, std::span<const OnWall> wall, const Palette& p) {
+  straightWall(c, kViewArea, kSideFloor, p);
+  for (const OnWall& on : wall)
+    on.draw(c, on.at, p);
+  litByLamp(c, {.x = 580, .drop = 24, .floorY = 620, .rx = 420, .ry = 110}, p);
+  finishView(c);
 }
 
-// A low chest of drawers against the right-hand wall.
-void sideChest(Canvas& c, const Palette& p) {
-  const double x1 = 935, x2 = 1050, h = 0.22, depth = 0.08;
-  const Point w1 = onSideWall(x2, 0), w2 = onSideWall(x2, h), w3 = onSideWall(x1, h);
-  const Point f0 = onSideWall(x1, 0, depth), f1 = onSideWall(x2, 0, depth),
-              f2 = onSideWall(x2, h, depth), f3 = onSideWall(x1, h, depth);
-  floorShadow(c, (f0.x + f1.x) / 2, (f0.y + f1.y) / 2 + 8, 110, 18, 0.35);
-  fillPolygon(c, {f0, f1, f2, f3}, darker(p.wood, 0.12));
-  fillPolygon(c, {f1, w1, w2, f2}, lighter(p.wood, 0.02));
-  fillPolygon(c, {w3, w2, f2, f3}, lighter(p.wood, 0.25));
-  for (double at : {0.34, 0.67}) {
-    const double up = h * at;
-    line(c, onSideWall(x1, up, depth), onSideWall(x2, up, depth), darker(p.woodDark, 0.2), 2.5);
+// Where a point of a side wall's straight view lands on the main view. The side view shows the
+// part of the wall the main view shows, from the screen's edge to the far wall's corner; the
+// left wall's far end is on its view's right, the right wall's on its view's left.
+Point onMainView(Point at, bool leftWall) {
+  const double along = at.x / kViewArea.w;  // 0 at the view's left, 1 at its right
+  const double vx = kFarWall.centreX(), vy = kFarWall.centreY(), half = kFarWall.w / 2;
+  const double near = half / vx;  // the far wall's distance over the screen edge's
+  const double depth = near + (1 - near) * (leftWall ? along : 1 - along);
+  const double scale = 1 / depth;
+  const double up = (kSideFloor - at.y) / (kSideFloor - kViewArea.y);
+  const double floor = vy + (kFarWall.y + kFarWall.h - vy) * scale;
+  const double top = vy + (kFarWall.y - vy) * scale;
+  return {vx + (leftWall ? -half : half) * scale, floor + (top - floor) * up};
+}
+
+// A side wall on the main view: each thing laid flat onto the wall in perspective, as the
+// tangent map at its middle (near enough for things this small beside the wall's length).
+void sideWallAhead(Canvas& c, std::span<const OnWall> wall, bool leftWall, const Palette& p) {
+  for (const OnWall& on : wall) {
+    const Rect& r = on.at;
+    const double cx = r.centreX(), cy = r.centreY();
+    const Point mid = onMainView({cx, cy}, leftWall);
+    const Point left = onMainView({r.x, cy}, leftWall),
+                right = onMainView({r.x + r.w, cy}, leftWall);
+    const Point top = onMainView({cx, r.y}, leftWall),
+                bottom = onMainView({cx, r.y + r.h}, leftWall);
+    const double xx = (right.x - left.x) / r.w, yx = (right.y - left.y) / r.w;
+    const double xy = (bottom.x - top.x) / r.h, yy = (bottom.y - top.y) / r.h;
+    c.save();
+    c.transform(xx, yx, xy, yy, mid.x - xx * cx - xy * cy, mid.y - yx * cx - yy * cy);
+    on.draw(c, on.at, p);
+    c.restore();
   }
-  for (double at : {0.17, 0.5, 0.83}) {
-    const Point k = onSideWall((x1 + x2) / 2, h * at, depth);
-    circlePath(c, k.x, k.y, 5);
-    c.fill(p.metal);
-  }
-  polygonPath(c, {f0, f1, f2, f3});
-  c.stroke(darker(p.woodDark, 0.3), 2);
 }
 
 void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   const Rect& v = kViewArea;
   perspectiveRoom(c, v, kFarWall, p);
-  wallPicture(c, {292, 214, 120, 92}, p, Scenery::kHills);
-  window(c, {756, 196, 104, 150}, p);
+  rug(c, 580, 668, 260, 44, p);
+  doorWall(c, kDoorAhead, p, kDoorWall);
   // The exit ahead: locked, as the keyhole says.
-  door(c, {466, 222, 228, 368}, p, DoorForm::kLocked);
-  floorShadow(c, 580, 596, 150, 10, 0.3);
-  rug(c, 580, 655, 260, 46, p);
-  sidePicture(c, p);
-  sideChest(c, p);
+  door(c, kDoorAhead, p, DoorForm::kLocked);
+  sideWallAhead(c, kLeftWall, true, p);
+  sideWallAhead(c, kRightWall, false, p);
   litByLamp(c, {.x = 580, .drop = 40, .floorY = 640, .rx = 360, .ry = 90}, p);
   vignette(c, v);
-  turnHint(c, 42, 420, false);
-  turnHint(c, 1118, 420, true);
+  turnMark(c, places01::kGoLeft, Turn::kLeft);
+  turnMark(c, places01::kGoRight, Turn::kRight);
   roomFrame(c);
 }
 
 void right(Canvas& c, const Piece& piece) {
-  const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 600, p);
-  window(c, {120, 170, 210, 250}, p);
-  bookShelf(c, {820, 250, 280, 130}, p);
-  wallPicture(c, {520, 190, 180, 130}, p, Scenery::kSea);
-  table(c, {400, 590, 420, 118}, p);
-  plant(c, 1030, 712, 170, p);
-  litByLamp(c, {.x = 610, .drop = 24, .floorY = 600, .rx = 420, .ry = 110}, p);
-  finishView(c);
+  sideView(c, kRightWall, piece.palette);
 }
 
 void left(Canvas& c, const Piece& piece) {
-  const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 560, p);
-  wardrobe(c, {90, 140, 270, 450}, p, false);
-  wallPicture(c, {500, 170, 190, 140}, p, Scenery::kHills);
-  chest(c, {820, 400, 260, 200}, p, 3);
-  rug(c, 590, 615, 230, 40, p);
-  litByLamp(c, {.x = 590, .drop = 24, .floorY = 600, .rx = 420, .ry = 110}, p);
-  finishView(c);
+  sideView(c, kLeftWall, piece.palette);
 }
 
-// The exit door up close; the door itself is the hotspot's picture.
-void doorWall(Canvas& c, const Piece& piece, bool open) {
+// The exit door up close, the wall around it as the main view shows it; the door itself is the
+// hotspot's picture.
+void doorView(Canvas& c, const Piece& piece, bool open) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  straightWall(c, v, 670, p);
-  wallPicture(c, {120, 230, 170, 130}, p, Scenery::kSea);
-  plant(c, 300, 700, 210, p);
-  exitSign(c, {790, 150, 130, 50}, 28);
-  doorMat(c, {440, 672, 280, 36}, p);
-  ceilingLamp(c, 1010, v.y, 20, p);
+  const Rect& door = places01::kDoor;
+  straightWall(c, kViewArea, door.y + door.h, p);
+  doorWall(c, door, p, kDoorWall);
   // Daylight from the open door falls across the floor.
-  if (open) lightPool(c, 580, 700, 420, 60, rgb(0xFFF3C8));
+  if (open) lightPool(c, door.centreX(), 700, 420, 60, rgb(0xFFF3C8));
   finishView(c);
 }
 
 void doorClosed(Canvas& c, const Piece& piece) {
-  doorWall(c, piece, false);
+  doorView(c, piece, false);
 }
 
 void doorOpen(Canvas& c, const Piece& piece) {
-  doorWall(c, piece, true);
+  doorView(c, piece, true);
 }
 
-// The crate's close-ups: it breaks where it stands, and the key shows through the hole.
-void boxClosed(Canvas& c, const Piece& piece) {
+// The crate's close-ups: it breaks where it stands, where the hammer is used on it, and the key
+// shows through the hole.
+template <BoxForm form>
+void boxCloseUp(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  crate(c, closeUpSubject(piece.at), piece.palette, BoxForm::kClosed);
-}
-
-void boxBroken(Canvas& c, const Piece& piece) {
-  closeUpCard(c, piece.at);
-  crate(c, closeUpSubject(piece.at), piece.palette, BoxForm::kBroken);
+  crate(c, places01::kBoxInCloseUp, piece.palette, form);
 }
 
 // The views with an item still in them and without it differ only by the item's hotspot.
 const Look kLooks[] = {
-    {"room01-main", main},          {"room01-right-hammer", right},
-    {"room01-right", right},        {"room01-left-box", left},
-    {"room01-left", left},          {"room01-door-closed", doorClosed},
-    {"room01-door-open", doorOpen}, {"box-closed", boxClosed},
-    {"box-broken", boxBroken},
+    {"room01-main", main},
+    {"room01-right-hammer", right},
+    {"room01-right", right},
+    {"room01-left-box", left},
+    {"room01-left", left},
+    {"room01-door-closed", doorClosed},
+    {"room01-door-open", doorOpen},
+    {"box-closed", boxCloseUp<BoxForm::kClosed>},
+    {"box-broken", boxCloseUp<BoxForm::kBroken>},
 };
 
 }  // namespace
