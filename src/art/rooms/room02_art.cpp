@@ -132,11 +132,12 @@ void main(Canvas& c, const Piece& piece) {
   doorWall(c, kDoorFar, p, kExitWall);
   door(c, kDoorFar, p, DoorForm::kLocked);
   rug(c, 580, 655, 260, 46, p);
-  // The vase's stand on the left (the vase is the mask on it); the coffin and its crate on the
-  // right, inside the way to them.
+  // The vase's stand on the left (the vase is the mask on it); along the right-hand wall, inside
+  // the way to it, the coffin further back and the crate nearer, as the coffin's view has them
+  // from left to right.
   stand(c, standBelow(kVaseOnStand, 670), p);
-  coffin(c, part(kGoCoffin, 0.24, 0.02, 0.58, 0.9), p);
-  crate(c, part(kGoCoffin, 0.03, 0.7, 0.38, 0.25), p, BoxForm::kClosed);
+  coffin(c, part(kGoCoffin, 0.12, 0.02, 0.48, 0.84), p);
+  crate(c, part(kGoCoffin, 0.56, 0.7, 0.42, 0.26), p, BoxForm::kClosed);
   litByLamp(c, {.x = 580, .drop = 40, .floorY = 640, .rx = 360, .ry = 90}, p);
   finishView(c);
 }
