@@ -85,7 +85,7 @@ const Room& room02() {
                         {.name = "s02_endlevel", .at = kDoor, .look = "exit", .tap = endLevel_fnc{}}}}},
       .closeUps =
           {{.number = 4, .label = "vase_02", .look = "vase-standing",
-            .objects = {{.name = "s02_ovase", .at = kVaseStanding, .tap = CloseUpStep{.fnc = "f02_ovase", .sound = "Move1"}}}},
+            .objects = {{.name = "s02_ovase", .at = kVaseStanding, .tap = f02_ovase}}},
            {.number = 5, .look = "vase-moved",
             .objects = {{.name = "s02_getbrush", .at = kBrush, .look = "brush", .tap = CloseUpTake{.fnc = "f02_getbrush", .examined = "vase"}}}},
            {.number = 6, .label = "paper_02", .look = "paper-dusty",

@@ -133,7 +133,7 @@ const Room& room04() {
            {.number = 18, .label = "bag_04", .look = "bag-closed",
             .objects = {{.name = "s04_obag", .at = {400, 160, 440, 400}, .tap = f04_obag{.solved = "icode_04"}}}},
            {.number = 19, .look = "bag-open",
-            .objects = {{.name = "s04_xbag", .at = {400, 150, 440, 130}, .tap = CloseUpStep{.fnc = "f03_xbag", .sound = "Closebox", .by = -1}},
+            .objects = {{.name = "s04_xbag", .at = {400, 150, 440, 130}, .tap = f03_xbag},
                         {.name = "s04_getswitch", .at = {540, 290, 160, 112}, .look = "switch", .tap = CloseUpTake{.fnc = "f04_getswitch", .examined = "bag"}}}},
            {.number = 20, .look = "bag-lock",
             .objects = {{.name = "locktxt1_04", .kind = ObjectKind::kText, .at = wheel(1), .look = "bag-wheel", .text = "0"},
@@ -146,9 +146,9 @@ const Room& room04() {
                         {.name = "s04_lock4", .at = wheel(4), .tap = LockBtn_fnc04{}},
                         {.name = "s04_enter2", .at = {480, 496, 200, 88}, .look = "button", .text = "Open", .tap = checkCode_fnc04{.code = "4753"}}}},
            {.number = 21, .label = "hint_04", .look = "hint-front",
-            .objects = {{.name = "s04_ohint", .at = kHintPaper, .tap = CloseUpStep{.fnc = "f04_ohint", .sound = "Paperflip"}}}},
+            .objects = {{.name = "s04_ohint", .at = kHintPaper, .tap = f04_ohint}}},
            {.number = 22, .look = "hint-back",
-            .objects = {{.name = "s04_xhint", .at = kHintPaper, .tap = CloseUpStep{.fnc = "f04_xhint", .sound = "Paperflip", .by = -1}}}}},
+            .objects = {{.name = "s04_xhint", .at = kHintPaper, .tap = f04_xhint}}}},
       .clues = {{.lock = "s04_enter2", .closeUp = 22, .reads = "4753"}},
   };
   return room;
