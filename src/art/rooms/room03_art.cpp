@@ -1,11 +1,10 @@
-// Room 03: a pink attic room with its exit ahead, a little slider box on the wall beside it. A
-// wooden crate stands at the front left, a carton at the front right, a ladder against the far
-// wall left of the door, and a high shelf hangs under the ceiling at the far right, too high to
-// see onto, though the lantern standing on it shows over its lip (a mask in the room's table,
-// while the lantern is there); behind the player, a bag lies under the window. The lantern waits on
-// the high shelf, the rock in the crate, the ball in the carton. The blown-up balloon carries the
-// door's three slider settings, drawn as the sliders themselves.
-#include <algorithm>
+// Room 03: a pink attic room with its exit ahead, the door's slider lock on the wall beside it.
+// A wooden crate stands at the front left, a carton at the front right, a ladder leans on the far
+// wall left of the door, and a high shelf hangs at the far right with the lantern standing on it;
+// behind the player, a bag lies under the roof window. The far wall is drawn by one function
+// through each view's WallView (see room03_places.h); what changes on it is the masks of the
+// room's table. The blown-up balloon carries the door's three slider settings, drawn as the
+// sliders themselves.
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -15,15 +14,18 @@
 #include "art/props.h"
 #include "art/props/handbag.h"
 #include "art/props/slider_track.h"
+#include "art/props/turn_mark.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
-#include "art/theme.h"
 #include "art/ui_pictures.h"
+#include "rooms/room03_places.h"
 #include "rooms/rooms.h"
 
 namespace art {
 
 namespace {
+
+using namespace places03;
 
 constexpr Color kCard = rgb(0xC99A5E);  // cardboard
 constexpr Color kLadderWood = rgb(0xC8894A);
@@ -81,10 +83,12 @@ void ladderShape(Canvas& c, const Rect& r) {
   }
 }
 
-// A hurricane lantern in a 120 x 160 design space: tin base and cap, a wire guard round the
-// glass, a candle inside; broken, the glass is gone but for sharp shards round the base.
+// A hurricane lantern in a 120 x 160 design space whose base ends at kLanternBase: tin base and
+// cap, a wire guard round the glass, a candle inside. Broken, the glass is gone but for tall
+// jagged teeth standing round the candle, bright along their cutting edges: a blade to hand.
+constexpr double kLanternBase = 150;
 void lanternShape(Canvas& c, bool broken) {
-  floorShadow(c, 60, 154, 44, 6, 0.35);
+  floorShadow(c, 60, kLanternBase, 44, 5, 0.35);
   // The wire handle over the top.
   c.arc(60, 30, 30, kPi, 2 * kPi);
   c.stroke(rgb(0x2E3A33), 4);
@@ -99,19 +103,26 @@ void lanternShape(Canvas& c, bool broken) {
     ellipsePath(c, 47, 70, 6, 16);
     c.fill(rgb(0xFFFFFF, 0.7));
   } else {
-    // Jagged teeth of glass left standing on the base: sharp enough to cut.
-    polygonPath(c, {{28, 122},
-                    {32, 96},
-                    {40, 112},
-                    {46, 86},
-                    {54, 108},
-                    {62, 92},
-                    {70, 110},
-                    {78, 84},
-                    {84, 106},
-                    {92, 100},
-                    {92, 122}});
-    c.fillAndStroke(withAlpha(kGlass, 0.9), rgb(0x5F8798), 2);
+    polygonPath(c, {{26, 122},
+                    {30, 62},
+                    {40, 100},
+                    {48, 50},
+                    {56, 96},
+                    {66, 58},
+                    {72, 98},
+                    {82, 46},
+                    {88, 94},
+                    {96, 70},
+                    {96, 122}});
+    c.fillAndStroke(withAlpha(kGlass, 0.9), rgb(0x3F6778), 2.5);
+    for (const auto& [tip, foot] : {std::pair{Point{30, 62}, Point{34, 110}},
+                                    {Point{48, 50}, Point{50, 100}},
+                                    {Point{82, 46}, Point{80, 96}}}) {
+      line(c, tip, foot, rgb(0xFFFFFF, 0.95), 2.5);
+      // A glint on the point.
+      line(c, {tip.x - 6, tip.y}, {tip.x + 6, tip.y}, rgb(0xFFFFFF), 2);
+      line(c, {tip.x, tip.y - 6}, {tip.x, tip.y + 6}, rgb(0xFFFFFF), 2);
+    }
   }
   // The candle, and the guard's wires.
   fillRect(c, {54, 92, 12, 30}, rgb(0xF4EEDC));
@@ -121,7 +132,7 @@ void lanternShape(Canvas& c, bool broken) {
   }
   for (double x : {34.0, 60.0, 86.0})
     line(c, {x, 44}, {x, 122}, rgb(0x2E3A33, broken ? 0.9 : 0.7), 3);
-  const Rect base{24, 120, 72, 30};
+  const Rect base{24, 120, 72, kLanternBase - 120};
   roundRectPath(c, base, 6);
   c.fillAndStroke(vertical(base, lighter(kTin, 0.2), darker(kTin, 0.35)), rgb(0x1E2A22), 2.5);
 }
@@ -215,22 +226,18 @@ void carton(Canvas& c, const Rect& front) {
   }
 }
 
-// A shelf hung high on its two brackets; `lip` hides what stands on it from below.
-void highShelf(Canvas& c, const Rect& board, const Palette& p, bool lip) {
+// A shelf hung high on its two brackets.
+void highShelf(Canvas& c, const Rect& board, const Palette& p) {
   for (double f : {0.15, 0.85}) {
-    const double x = board.x + board.w * f;
+    const double x = board.x + board.w * f, y = board.y + board.h;
     fillPolygon(c,
-                {{x - 5, board.y + board.h},
-                 {x + 5, board.y + board.h},
-                 {x + 5, board.y + board.h + board.w * 0.16}},
+                {{x - board.h * 0.35, y},
+                 {x + board.h * 0.35, y},
+                 {x + board.h * 0.35, y + board.w * 0.16}},
                 darker(p.wood, 0.2));
   }
   rectPath(c, board);
   c.fillAndStroke(vertical(board, lighter(p.wood, 0.25), p.woodDark), darker(p.woodDark, 0.4), 2);
-  if (lip) {
-    const Rect front{board.x, board.y - board.h * 1.2, board.w, board.h * 1.2};
-    fillRect(c, front, vertical(front, lighter(p.wood, 0.1), p.wood));
-  }
 }
 
 // An attic window in the sloping roof: sky, clouds and its cross bars.
@@ -247,32 +254,20 @@ void roofWindow(Canvas& c, const Rect& r, const Palette& p) {
   line(c, {r.x, r.centreY()}, {r.x + r.w, r.centreY()}, p.trim, 7);
 }
 
-// The way round to the other side of the room: a curved arrow on a dark disc.
-void turnRoundMark(Canvas& c, const Rect& r) {
-  const double cx = r.centreX(), cy = r.centreY(), rad = std::min(r.w, r.h) * 0.42;
-  circlePath(c, cx, cy, rad);
-  c.fill(rgb(0x1A0E06, 0.45));
-  c.arc(cx, cy + rad * 0.1, rad * 0.55, kPi * 1.05, kPi * 1.95);
-  c.stroke(theme::kCream, rad * 0.16);
-  const double ex = cx + rad * 0.55, ey = cy + rad * 0.05;
-  fillPolygon(c, {{ex - rad * 0.28, ey}, {ex + rad * 0.28, ey}, {ex, ey + rad * 0.38}},
-              theme::kCream);
+// The far wall as view v shows it: the little picture, the exit door with its sign and its
+// slider lock (handles down), the high shelf and the nail the ladder hangs from. The ladder, the
+// lantern, the open door and the set sliders are the table's masks over it.
+void farWall(Canvas& c, WallView v, const Palette& p) {
+  if (v.s != 1) straightWall(c, kViewArea, v.y + kFloor * v.s, p);
+  wallPicture(c, v(kPicture), p, Scenery::kHills);
+  door(c, v(kDoor), p, DoorForm::kClosed);
+  exitSign(c, v(kExitSign), 14 * v.s);
+  sliderPanel(c, v(kSliders), p, kMarks, "000");
+  highShelf(c, v(kShelf), p);
+  const Rect nail = v({kLadderLeaning.centreX() - 3, kLadderLeaning.y - 8, 6, 6});
+  circlePath(c, nail.centreX(), nail.centreY(), nail.w / 2);
+  c.fill(rgb(0x4A4641));
 }
-
-// A way to the side: a chevron on a dark disc, pointing right.
-void sideMark(Canvas& c, const Rect& r) {
-  const double cx = r.centreX(), cy = r.centreY(), rad = std::min(r.w, r.h) * 0.42;
-  circlePath(c, cx, cy, rad);
-  c.fill(rgb(0x1A0E06, 0.45));
-  c.moveTo(cx - rad * 0.25, cy - rad * 0.45);
-  c.lineTo(cx + rad * 0.3, cy);
-  c.lineTo(cx - rad * 0.25, cy + rad * 0.45);
-  c.stroke(theme::kCream, rad * 0.2);
-}
-
-// Where the room's hotspots are on every view that shows them (see the room's table).
-constexpr Rect kBehindMark{530, 630, 100, 80};
-constexpr Rect kDoorMark{1060, 340, 90, 120};
 
 // The lamp's light on the floor, the shaded edges and the frame: how every view ends.
 void finish(Canvas& c, const Palette& p) {
@@ -285,14 +280,12 @@ void finish(Canvas& c, const Palette& p) {
 void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   perspectiveRoom(c, kViewArea, kFarWall, p);
-  wallPicture(c, {372, 236, 76, 60}, p, Scenery::kHills);
-  door(c, {466, 222, 228, 368}, p, DoorForm::kClosed);
-  sliderPanel(c, {710, 352, 56, 76}, p, kMarks, "000");
-  highShelf(c, {740, 186, 160, 14}, p, true);
+  farWall(c, kMainView, p);
   rug(c, 580, 660, 250, 40, p);
-  crate(c, {40, 578, 200, 132}, p, BoxForm::kClosed);
-  carton(c, {930, 600, 170, 100});
-  turnRoundMark(c, kBehindMark);
+  crate(c, kCrateCorner, p, BoxForm::kClosed);
+  const Rect& k = kCartonCorner;
+  carton(c, {k.x + 30, k.y + 40, k.w - 60, k.h - 50});
+  turnMark(c, kBehind, Turn::kRound);
   litByLamp(c, {.x = 580, .drop = 30, .floorY = 640, .rx = 420, .ry = 90}, p);
   finishView(c);
 }
@@ -309,14 +302,14 @@ void woodClosed(Canvas& c, const Piece& piece) {
   finish(c, piece.palette);
 }
 
-// The crate opened: the rock (its hotspot's picture) sits in it. The door is to the right, and
+// The crate opened: the rock (its hotspot's picture) lies in it. The door is to the right, and
 // the rest of the room behind.
 void woodOpen(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   woodWall(c, p);
-  crate(c, {380, 300, 400, 330}, p, BoxForm::kOpen);
-  sideMark(c, kDoorMark);
-  turnRoundMark(c, kBehindMark);
+  crate(c, kCrateNear, p, BoxForm::kOpen);
+  turnMark(c, kToDoor, Turn::kRight);
+  turnMark(c, kBehind, Turn::kRound);
   finish(c, p);
 }
 
@@ -324,46 +317,25 @@ void cartonView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 560, p);
   roofWindow(c, {120, 150, 180, 160}, p);
-  carton(c, {370, 410, 420, 250});
+  carton(c, kCartonNear);
   finish(c, p);
 }
 
-// The ladder's place on the far wall, left of the little picture and the exit door, as the main
-// view has them: a nail it hung from, and the scuffs it left on the wall.
+// The far wall near at the ladder's place, at the door, and from under the shelf.
 void ladderPlace(Canvas& c, const Piece& piece) {
-  const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 680, p);
-  wallPicture(c, {760, 230, 150, 110}, p, Scenery::kHills);
-  door(c, {990, 190, 420, 490}, p, DoorForm::kClosed);
-  circlePath(c, 580, 140, 6);
-  c.fill(rgb(0x4A4641));
-  for (double x : {490.0, 670.0})
-    line(c, {x, 640}, {x + 6, 676}, rgb(0x3A2010, 0.3), 8);
-  plant(c, 170, 700, 220, p);
-  finish(c, p);
+  farWall(c, kAtLadder, piece.palette);
+  finish(c, piece.palette);
 }
 
-// Looking up at the high shelf: the lantern on it, the ladder set up beneath, or neither.
-void upView(Canvas& c, const Palette& p, bool ladder, bool lamp) {
-  straightWall(c, kViewArea, 690, p);
-  // The exit door's edge and its slider box at the left, as the main view has them.
-  door(c, {-60, 330, 480, 420}, p, DoorForm::kClosed);
-  sliderPanel(c, {512, 420, 100, 130}, p, kMarks, "000");
-  highShelf(c, {560, 262, 400, 22}, p, false);
-  if (lamp) standingDesign(c, {700, 122, 120, 140}, 120, 160, [&] { lanternShape(c, false); });
-  if (ladder) ladderShape(c, {680, 300, 160, 400});
-  turnRoundMark(c, kBehindMark);
-  finish(c, p);
+void doorView(Canvas& c, const Piece& piece) {
+  farWall(c, kAtDoor, piece.palette);
+  finish(c, piece.palette);
 }
 
-void upEmpty(Canvas& c, const Piece& piece) {
-  upView(c, piece.palette, false, true);
-}
-void upLadderLamp(Canvas& c, const Piece& piece) {
-  upView(c, piece.palette, true, true);
-}
-void upLadder(Canvas& c, const Piece& piece) {
-  upView(c, piece.palette, true, false);
+void upView(Canvas& c, const Piece& piece) {
+  farWall(c, kUnderShelf, piece.palette);
+  turnMark(c, kBehind, Turn::kRound);
+  finish(c, piece.palette);
 }
 
 // On top of the ladder, at the shelf: the lantern is its hotspot's picture. A cobweb in the
@@ -371,9 +343,9 @@ void upLadder(Canvas& c, const Piece& piece) {
 void shelfView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   const Rect& v = kViewArea;
-  wallpaper(c, {v.x, v.y, v.w, v.h}, p);
+  wallpaper(c, v, p);
   fillRect(c, {v.x, v.y, v.w, 14}, p.trim);
-  highShelf(c, {200, 470, 760, 34}, p, false);
+  highShelf(c, kShelfNear, p);
   for (int i = 0; i < 5; ++i) {
     const double a = kPi * 0.5 * i / 4;
     line(c, {v.x + 14, v.y + 14}, {v.x + 14 + std::cos(a) * 150, v.y + 14 + std::sin(a) * 150},
@@ -398,31 +370,29 @@ void behindView(Canvas& c, const Piece& piece) {
   finish(c, p);
 }
 
-// The door's slider box, large: three tracks with their marks; the handles are the sliders.
-// The tracks run where the sliders' handles ride (see the room's table).
+// The door's slider lock, large: three tracks with their marks, where the sliders' handles
+// ride; the handles are the sliders.
 void lockView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 690, p);
-  // The exit door's edge: the box hangs on the wall to its right.
+  // The exit door's edge: the lock hangs on the wall to its right.
   door(c, {-260, 110, 440, 580}, p, DoorForm::kClosed);
   const Rect box{300, 130, 560, 270};
   dropShadow(c, box, 18, 8);
   roundRectPath(c, box, 18);
   c.fillAndStroke(vertical(box, lighter(p.metal, 0.35), darker(p.metal, 0.25)),
                   darker(p.metal, 0.55), 5);
-  for (double x : {355.0, 525.0, 695.0})
-    sliderTrack(c, {x, 290 - 125, 110, 125 + 44}, kMarks, -1, rgb(0x2A1A10), 44);
+  for (int k = 0; k < 3; ++k) {
+    const Rect s = slider(k);
+    sliderTrack(c, {s.x, kSliderEnd, s.w, kSliderStart - kSliderEnd + s.h}, kMarks, -1,
+                rgb(0x2A1A10), s.h);
+  }
   finishView(c);
 }
 
-// The exit door up close, the door being its hotspot's picture; the slider box beside it.
-void doorView(Canvas& c, const Piece& piece) {
-  const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 670, p);
-  sliderPanel(c, {800, 330, 100, 130}, p, kMarks, "000");
-  exitSign(c, {790, 160, 130, 46}, 26);
-  wallPicture(c, {110, 230, 170, 130}, p, Scenery::kHills);
-  finish(c, p);
+// The lock once solved, as the views of the far wall show it: its handles where they were set.
+void slidersSet(Canvas& c, const Piece& piece) {
+  sliderPanel(c, piece.at, piece.palette, kMarks, clueReading(room03(), "s03_enter1"));
 }
 
 // --- the close-ups ---
@@ -483,7 +453,7 @@ void rock(Canvas& c, const Piece& p) {
 // Standing where it leans or stands, the ladder is upright; in a slot it lies diagonally.
 void ladder(Canvas& c, const Piece& p) {
   if (p.at.h > p.at.w * 1.6) {
-    inDesign(c, p.at, 100, 300, [&] { ladderShape(c, {4, 0, 92, 300}); });
+    standingDesign(c, p.at, 100, 300, [&] { ladderShape(c, {4, 0, 92, 300}); });
     return;
   }
   inDesign(c, p.at, 200, 200, [&] {
@@ -495,16 +465,17 @@ void ladder(Canvas& c, const Piece& p) {
   });
 }
 
+// The lantern stands on its base wherever it is, on the shelf as in a slot.
 void lamp(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 120, 160, [&] { lanternShape(c, false); });
+  standingDesign(c, p.at, 120, kLanternBase, [&] { lanternShape(c, false); });
 }
 
 void lamp2(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 120, 160, [&] { lanternShape(c, true); });
+  standingDesign(c, p.at, 120, kLanternBase, [&] { lanternShape(c, true); });
 }
 
-void handbag(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 160, 130, [&] { handbagShape(c, kLeather, BagForm::kClasped); });
+void bag(Canvas& c, const Piece& p) {
+  handbag(c, p.at, kLeather, BagForm::kClasped);
 }
 
 void ballon(Canvas& c, const Piece& p) {
@@ -529,13 +500,12 @@ const Look kLooks[] = {
     {"room03-wood-open", woodOpen},
     {"room03-carton", cartonView},
     {"room03-ladder-place", ladderPlace},
-    {"room03-up", upEmpty},
-    {"room03-up-ladder-lamp", upLadderLamp},
-    {"room03-up-ladder", upLadder},
+    {"room03-up", upView},
     {"room03-shelf", shelfView},
     {"room03-behind", behindView},
     {"room03-lock", lockView},
     {"room03-door", doorView},
+    {"sliders-set", slidersSet},
     {"lamp-whole", lampWhole},
     {"lamp-broken", lampBroken},
     {"bag-locked", bagLocked},
@@ -546,7 +516,7 @@ const Look kLooks[] = {
     {"ladder", ladder},
     {"lamp", lamp},
     {"lamp2", lamp2},
-    {"bag", handbag},
+    {"bag", bag},
     {"ballon", ballon},
     {"ballon2", ballon2},
     {"ball2", ballWithKey},
