@@ -27,6 +27,35 @@ bool isVideoId(std::string_view id) {
   });
 }
 
+// Valid UTF-8 without a space or a control character of either set: C0, DEL and C1 (U+0080 to
+// U+009F, which some terminals take as the start of an escape sequence as they take ESC).
+bool isCleanText(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+      if (lead <= ' ' || lead == 0x7F) return false;
+      ++at;
+      continue;
+    }
+    // The length a lead byte announces, and the least code point that length may carry:
+    // anything shorter written longer (overlong) is refused, as are surrogates.
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || at + length > text.size()) return false;
+    char32_t point = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(text[at + i]);
+      if ((next & 0xC0) != 0x80) return false;
+      point = point << 6 | (next & 0x3F);
+    }
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < kLeast[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF) ||
+        point <= 0x9F)
+      return false;
+    at += length;
+  }
+  return true;
+}
+
 class Parser {
  public:
   explicit Parser(Settings& settings) : settings_(settings) {}
@@ -132,9 +161,8 @@ bool isWebAddress(std::string_view address) {
   }
   const auto hostEnd = rest.find_first_of("/?#");
   const bool hasHost = !rest.empty() && hostEnd != 0;
-  const bool clean =
-      address.size() <= 2048 && std::none_of(address.begin(), address.end(), [](char c) {
-        return static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
-      });
-  return hasHost && clean;
+  // A backslash is a slash to a browser and a letter to other readers of addresses: such an
+  // address points at two places.
+  const bool oneReading = address.find('\\') == std::string_view::npos;
+  return hasHost && oneReading && address.size() <= 2048 && isCleanText(address);
 }

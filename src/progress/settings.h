@@ -32,6 +32,7 @@ struct SettingsProblem {
 // Unknown keys, malformed lines and bad values are reported and leave the value as it was.
 std::vector<SettingsProblem> parseSettings(std::string_view text, Settings& settings);
 
-// An http or https address with a host and no spaces or control characters: the only kind of
-// address the game ever hands to the browser or the network.
+// An http or https address with a host, in valid UTF-8, with no spaces and no control characters
+// (C1 included) and no backslash, at most 2048 bytes: the only kind of address the game ever hands to the browser
+// or the network.
 bool isWebAddress(std::string_view address);
