@@ -124,6 +124,10 @@ class PromoOverHttps : public testing::Test {
     server->write("one.png", pictureFile(PictureFormat::kPng, 40, 30));
     server->write("two.jpg", pictureFile(PictureFormat::kJpeg, 64, 48));
     server->write("huge.png", std::string(4 * 1024 * 1024 + 1, 'x'));
+    server->write("broken.png", pictureFile(PictureFormat::kPng, 40, 30).substr(0, 60));
+    server->write("broken.jpg", pictureFile(PictureFormat::kJpeg, 64, 48).substr(0, 300));
+    server->write("broken.xml", feed("<promo><mang1_img>{broken.png}</mang1_img>"
+                                     "<mang2_img>{broken.jpg}</mang2_img></promo>"));
     server->write("feed.xml", feed(kFeed));
     server->write("partial.xml", feed("<promo><mang2_img>{two.jpg}</mang2_img>"
                                       "<mang2_link_and>https://games.test/two</mang2_link_and>"
@@ -229,6 +233,14 @@ TEST_F(PromoOverHttps, WhatCannotBeReadOrOpenedLeavesItsAreaEmpty) {
        "",
        {"larger than 4194304 bytes"}},
       {"wrong certificate", "feed.xml", false, {}, {}, "", {"SSL certificate problem"}},
+      // Decoded on the network thread: nothing of the decoders' own is printed, or left behind.
+      {"damaged pictures",
+       "broken.xml",
+       true,
+       {"broken.png", "broken.jpg"},
+       {},
+       "",
+       {"broken.png\": damaged picture", "broken.jpg\": damaged picture"}},
       {"addresses not opened",
        "links.xml",
        true,
@@ -257,6 +269,10 @@ TEST_F(PromoOverHttps, WhatCannotBeReadOrOpenedLeavesItsAreaEmpty) {
     const std::string complaints = testing::internal::GetCapturedStderr();
     for (const char* complaint : c.complaints)
       EXPECT_NE(complaints.find(complaint), std::string::npos) << complaint << " in " << complaints;
+    // Every line is one of the game's own; no library speaks for itself.
+    std::istringstream lines(complaints);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_TRUE(line.starts_with("roomlock: ")) << line;
     // The menus go on as ever.
     EXPECT_EQ(game.run("tap backmm2_btn"), "sound sndBtn\nscene 6\n");
   }

@@ -1,5 +1,6 @@
 #include "app/native/curl_network.h"
 
+#include <SDL.h>
 #include <curl/curl.h>
 
 #include <fstream>
@@ -200,7 +201,12 @@ void CurlNetwork::run() {
     std::vector<platform::RequestId> cancelled;
     {
       std::lock_guard lock(mutex_);
-      if (stopping_) return;
+      if (stopping_) {
+        // The picture decoder's SDL keeps per-thread state (its error text) that only the
+        // threads SDL started free by themselves.
+        SDL_TLSCleanup();
+        return;
+      }
       jobs.swap(incoming_);
       cancelled.swap(cancelled_);
     }
