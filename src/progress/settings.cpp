@@ -56,6 +56,9 @@ bool isCleanText(std::string_view text) {
   return true;
 }
 
+// Enough of a bad key or id to find it in the file.
+constexpr std::size_t kShownKey = 40;
+
 class Parser {
  public:
   explicit Parser(Settings& settings) : settings_(settings) {}
@@ -84,7 +87,8 @@ class Parser {
     } else if (key == "video_ids") {
       videoIds(value);
     } else {
-      problem("unknown key " + std::string(key.empty() ? "(empty)" : key) + ", ignored");
+      problem("unknown key " + (key.empty() ? "(empty)" : quotedText(key, kShownKey)) +
+              ", ignored");
     }
   }
 
@@ -118,8 +122,8 @@ class Parser {
     }
     for (std::string_view id : ids) {
       if (!isVideoId(id)) {
-        problem("video id \"" + std::string(id) +
-                "\" may hold only letters, digits, '-' and '_'; the defaults are kept");
+        problem("video id " + quotedText(id, kShownKey) +
+                " may hold only letters, digits, '-' and '_'; the defaults are kept");
         return;
       }
     }
@@ -152,6 +156,35 @@ std::vector<SettingsProblem> parseSettings(std::string_view text, Settings& sett
     from = end + 1;
   }
   return std::move(parser.problems);
+}
+
+std::string settingsReport(std::string_view source, const std::vector<SettingsProblem>& problems) {
+  std::string report;
+  for (std::size_t i = 0; i < problems.size() && i < kShownSettingsProblems; ++i) {
+    report += "roomlock: " + std::string(source) + " line " + std::to_string(problems[i].line) +
+              ": " + problems[i].message + "\n";
+  }
+  if (problems.size() > kShownSettingsProblems) {
+    report += "roomlock: " + std::string(source) + ": " +
+              std::to_string(problems.size() - kShownSettingsProblems) +
+              " more problems not shown\n";
+  }
+  return report;
+}
+
+std::string quotedText(std::string_view text, std::size_t longest) {
+  std::string quoted = "\"";
+  for (const char c : text.substr(0, longest)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      quoted += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+    } else {
+      quoted += c;
+    }
+  }
+  quoted += text.size() > longest ? "\"..." : "\"";
+  return quoted;
 }
 
 bool isWebAddress(std::string_view address) {

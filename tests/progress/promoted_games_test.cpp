@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -85,6 +86,17 @@ TEST_F(PromoMonitor, OnlyTheShowingThatAskedHearsTheAnswer) {
   EXPECT_EQ(game.run("down endGame1"), "error: endGame1 is not shown\n");
   EXPECT_EQ(answer(network.asked[1].first, true), "load https://feed.test/promo.xml\n");
   EXPECT_EQ(game.run("down endGame1"), "");  // bound, no feed read yet: nothing to open
+}
+
+// A ca_file that cannot give certificates is said at start, whatever is wrong with it.
+TEST(PromoCaFile, OneThatIsNoReadableFileIsReportedAtStart) {
+  const std::filesystem::path dir = testing::TempDir();
+  for (const std::filesystem::path& caFile : {dir, dir / "missing.pem"}) {
+    std::ostringstream log;
+    CurlNetwork network(caFile.string(), log);
+    EXPECT_EQ(log.str(), "roomlock: cannot read the certificates of ca_file " + caFile.string() +
+                             "; no https address will be trusted\n");
+  }
 }
 
 // --- the whole way, over a real HTTPS server on 127.0.0.1 ---

@@ -49,7 +49,7 @@ TEST(Settings, ReportsEachBadLineByNumberAndKeepsTheDefault) {
     const char* problem;
   };
   const Case cases[] = {
-      {"colour = red", "unknown key colour, ignored"},
+      {"colour = red", "unknown key \"colour\", ignored"},
       {"store_page https://store.test", "expected key = value"},
       {"= https://store.test", "unknown key (empty), ignored"},
       {"store_page = file:///etc/passwd", "store_page needs an http or https address"},

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <curl/curl.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -72,7 +73,10 @@ CurlNetwork::CurlNetwork(std::string caFile, std::ostream& log, NetworkLimits li
       limits_(limits),
       wake_(std::move(wake)),
       worker_(std::make_unique<Worker>()) {
-  if (!caFile_.empty() && !std::ifstream(caFile_)) {
+  // A directory opens as a file would; only a regular file that opens can hold certificates.
+  std::error_code error;
+  if (!caFile_.empty() &&
+      !(std::filesystem::is_regular_file(caFile_, error) && std::ifstream(caFile_))) {
     log << "roomlock: cannot read the certificates of ca_file " << caFile_
         << "; no https address will be trusted\n";
   }
