@@ -94,8 +94,8 @@ TEST(PromoCaFile, OneThatIsNoReadableFileIsReportedAtStart) {
   for (const std::filesystem::path& caFile : {dir, dir / "missing.pem"}) {
     std::ostringstream log;
     CurlNetwork network(caFile.string(), log);
-    EXPECT_EQ(log.str(), "roomlock: cannot read the certificates of ca_file " + caFile.string() +
-                             "; no https address will be trusted\n");
+    EXPECT_EQ(log.str(), "roomlock: cannot read the certificates of ca_file \"" + caFile.string() +
+                             "\"; no https address will be trusted\n");
   }
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "app/native/picture_decoder.h"
+#include "progress/settings.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ CurlNetwork::CurlNetwork(std::string caFile, std::ostream& log, NetworkLimits li
   std::error_code error;
   if (!caFile_.empty() &&
       !(std::filesystem::is_regular_file(caFile_, error) && std::ifstream(caFile_))) {
-    log << "roomlock: cannot read the certificates of ca_file " << caFile_
+    // The name comes from the settings file as it stands there.
+    log << "roomlock: cannot read the certificates of ca_file " << quotedText(caFile_, 200)
         << "; no https address will be trusted\n";
   }
   curl_global_init(CURL_GLOBAL_DEFAULT);
