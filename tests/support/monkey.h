@@ -16,6 +16,7 @@
 #include "app/headless/headless_platform.h"
 #include "app/headless/memory_store.h"
 #include "game/game_content.h"
+#include "progress/settings.h"
 #include "progress/level_flow.h"
 #include "shell/game_stage.h"
 #include "shell/names.h"
