@@ -51,7 +51,8 @@ struct Handler {
       endGame1_fnc, endGame2_fnc>;
 
   template <class T>
-  requires std::is_constructible_v<Call, T> Handler(T value) : call(std::move(value)) {}
+  requires std::is_constructible_v<Call, T>
+  constexpr Handler(T value) : call(std::move(value)) {}
 
   Call call;
 };
@@ -66,7 +67,8 @@ struct EntryRule {
                    ScatterTiles, ActiveIf, LockOverlays, ShowSwitch, TutorialEntry, PromoScreen>;
 
   template <class T>
-  requires std::is_constructible_v<Rule, T> EntryRule(T value) : rule(std::move(value)) {}
+  requires std::is_constructible_v<Rule, T>
+  constexpr EntryRule(T value) : rule(std::move(value)) {}
 
   Rule rule;
 };

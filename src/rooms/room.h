@@ -1,8 +1,12 @@
 // Room: one room's data as the room tables give it: its items, its flags, every scene of its
 // range and every close-up state, with the hotspots bound to shared handlers. A room module
-// holds no code, only this value.
+// holds no code, only a RoomTable: constant data, which the browser build keeps as bytes
+// instead of code that builds containers (a room's download is most of what twenty rooms cost).
+// buildRoom turns it into the stage's definitions once, at start-up.
 #pragma once
 
+#include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,8 +34,46 @@ struct Room {
   std::vector<Clue> clues;         // one at least for every lock of the room
 };
 
+// The rows of a RoomTable, field for field the definitions they become (shell/scene_def.h). A
+// room binds taps only: touch-downs are the menus' and the dialogs'.
+struct ObjectRow {
+  std::string_view name;
+  ObjectKind kind = ObjectKind::kButton;
+  Rect at;
+  std::string_view look;  // the painter's picture (art/looks.h); empty: none, the backdrop shows it
+  std::string_view text;  // a text field's default text
+  bool hidden = false;    // shown on every showing unless set
+  bool backdrop = false;  // a clip that swallows the taps aimed at what it covers
+  double opacity = 1;
+  int state = 1;
+  std::optional<Handler> tap;  // bound on every showing
+  const ClipDef* clip = nullptr;
+};
+
+struct StateRow {
+  int number = 0;
+  std::string_view label;
+  std::string_view look;  // the backdrop the painter draws behind the objects
+  std::initializer_list<ObjectRow> objects;
+  std::initializer_list<EntryRule> entry;  // run after the objects are in their default look
+};
+
+// A room as its module writes it. Its lists are written in place, so a table is a constant only
+// where it is defined as one, at namespace scope: a table built in a function would outlive
+// them.
+struct RoomTable {
+  std::string_view code;
+  std::initializer_list<ItemDef> items;
+  std::initializer_list<std::string_view> flags;
+  std::initializer_list<StateRow> scenes;
+  std::initializer_list<StateRow> closeUps;
+  std::initializer_list<Clue> clues;
+};
+
+Room buildRoom(const RoomTable& table);
+ObjectDef buildObject(const ObjectRow& row);
+
 // A back button of a room view: in the same place on every view (layout::kBack).
-inline ObjectDef backButton(std::string_view name, Handler handler) {
-  return {
-      .name = name, .at = layout::kBack, .look = "back", .text = "Back", .tap = std::move(handler)};
+constexpr ObjectRow backButton(std::string_view name, Handler handler) {
+  return {.name = name, .at = layout::kBack, .look = "back", .text = "Back", .tap = handler};
 }

@@ -8,44 +8,47 @@
 // The tables below keep one line per hotspot, as the room tables have them.
 // clang-format off
 
+const RoomTable kTable{
+    .code = "01",
+    .items = {{.name = "hammer", .slot = 1},
+              {.name = "box", .slot = 2, .closeUp = true},
+              {.name = "box2", .slot = 2, .closeUp = true},
+              {.name = "key2", .slot = 3}},
+    .flags = {"hammer_pos_01", "box_pos_01", "key2_test_01"},
+    .scenes =
+        {{.number = 20, .label = "A", .look = "room01-main",
+          .objects =
+              {{.name = "s01_msk1", .kind = ObjectKind::kPicture, .at = places01::kBoxOnFloor, .look = "box"},
+               {.name = "s01_godoor", .at = places01::kGoDoor, .tap = GoToNo_fnc{.scene = 25}},
+               {.name = "s01_goright", .at = places01::kGoRight, .tap = GoToCo1_fnc{.flag = "hammer_pos_01", .a = 21, .b = 22}},
+               {.name = "s01_goleft", .at = places01::kGoLeft, .tap = GoToCo1_fnc{.flag = "box_pos_01", .a = 23, .b = 24}}},
+          .entry = {HideIf{.flag = "box_pos_01", .object = "s01_msk1"}, RoomEntry{}}},
+         {.number = 21, .look = "room01-right-hammer",
+          .objects = {backButton("s01_back1", goBack_fnc{}),
+                      {.name = "s01_gethammer", .at = places01::kHammer, .look = "hammer", .tap = getItem_fnc{}}}},
+         {.number = 22, .look = "room01-right",
+          .objects = {backButton("s01_back1", goBack_fnc{})}},
+         {.number = 23, .look = "room01-left-box",
+          .objects = {backButton("s01_back1", goBack_fnc{}),
+                      {.name = "s01_getbox", .at = places01::kBox, .look = "box", .tap = getItem_fnc{}}}},
+         {.number = 24, .look = "room01-left",
+          .objects = {backButton("s01_back1", goBack_fnc{})}},
+         {.number = 25, .look = "room01-door-closed",
+          .objects = {backButton("s01_back1", goBack_fnc{}),
+                      {.name = "s01_opendoor", .at = places01::kDoor, .look = "door-lock", .tap = openDoor_fnc1{}}}},
+         {.number = 26, .look = "room01-door-open",
+          .objects = {backButton("s01_back1", goBack_fnc{}),
+                      {.name = "s01_endlevel", .at = places01::kDoor, .look = "exit", .tap = endLevel_fnc{}}}}},
+    .closeUps =
+        {{.number = 2, .label = "box_01", .look = "box-closed",
+          .objects = {{.name = "s01_usehammer", .at = places01::kBoxInCloseUp, .tap = CloseUpUse{.fnc = "f01_usehammer", .needs = "hammer", .sounds = {"Crash"}, .hide = {"hammer", "box"}, .show = {"box2"}}}}},
+         {.number = 3, .label = "box2_01", .look = "box-broken",
+          .objects = {{.name = "s01_getkey2", .at = places01::kKeyInBox, .look = "key2", .tap = CloseUpTake{.fnc = "f01_getkey2", .examined = "box2"}}}}},
+};
+
+// clang-format on
+
 const Room& room01() {
-  static const Room room{
-      .code = "01",
-      .items = {{.name = "hammer", .slot = 1},
-                {.name = "box", .slot = 2, .closeUp = true},
-                {.name = "box2", .slot = 2, .closeUp = true},
-                {.name = "key2", .slot = 3}},
-      .flags = {"hammer_pos_01", "box_pos_01", "key2_test_01"},
-      .scenes =
-          {{.number = 20, .label = "A", .look = "room01-main",
-            .objects =
-                {{.name = "s01_msk1", .kind = ObjectKind::kPicture, .at = places01::kBoxOnFloor, .look = "box"},
-                 {.name = "s01_godoor", .at = places01::kGoDoor, .tap = GoToNo_fnc{.scene = 25}},
-                 {.name = "s01_goright", .at = places01::kGoRight, .tap = GoToCo1_fnc{.flag = "hammer_pos_01", .a = 21, .b = 22}},
-                 {.name = "s01_goleft", .at = places01::kGoLeft, .tap = GoToCo1_fnc{.flag = "box_pos_01", .a = 23, .b = 24}}},
-            .entry = {HideIf{.flag = "box_pos_01", .object = "s01_msk1"}, RoomEntry{}}},
-           {.number = 21, .look = "room01-right-hammer",
-            .objects = {backButton("s01_back1", goBack_fnc{}),
-                        {.name = "s01_gethammer", .at = places01::kHammer, .look = "hammer", .tap = getItem_fnc{}}}},
-           {.number = 22, .look = "room01-right",
-            .objects = {backButton("s01_back1", goBack_fnc{})}},
-           {.number = 23, .look = "room01-left-box",
-            .objects = {backButton("s01_back1", goBack_fnc{}),
-                        {.name = "s01_getbox", .at = places01::kBox, .look = "box", .tap = getItem_fnc{}}}},
-           {.number = 24, .look = "room01-left",
-            .objects = {backButton("s01_back1", goBack_fnc{})}},
-           {.number = 25, .look = "room01-door-closed",
-            .objects = {backButton("s01_back1", goBack_fnc{}),
-                        {.name = "s01_opendoor", .at = places01::kDoor, .look = "door-lock", .tap = openDoor_fnc1{}}}},
-           {.number = 26, .look = "room01-door-open",
-            .objects = {backButton("s01_back1", goBack_fnc{}),
-                        {.name = "s01_endlevel", .at = places01::kDoor, .look = "exit", .tap = endLevel_fnc{}}}}},
-      .closeUps =
-          {{.number = 2, .label = "box_01", .look = "box-closed",
-            .objects = {{.name = "s01_usehammer", .at = places01::kBoxInCloseUp, .tap = CloseUpUse{.fnc = "f01_usehammer", .needs = "hammer", .sounds = {"Crash"}, .hide = {"hammer", "box"}, .show = {"box2"}}}}},
-           {.number = 3, .label = "box2_01", .look = "box-broken",
-            .objects = {{.name = "s01_getkey2", .at = places01::kKeyInBox, .look = "key2", .tap = CloseUpTake{.fnc = "f01_getkey2", .examined = "box2"}}}}},
-  };
+  static const Room room = buildRoom(kTable);
   return room;
 }
-// clang-format on

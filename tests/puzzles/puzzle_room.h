@@ -69,8 +69,8 @@ class PuzzleRoom {
  private:
   void build() {
     std::vector<ObjectDef> puzzle = widgets_;
-    puzzle.push_back(
-        backButton(keep(names::roomObject(lock_.room, "back2")), goBack_fnc2{.scene = entry_}));
+    puzzle.push_back(buildObject(
+        backButton(keep(names::roomObject(lock_.room, "back2")), goBack_fnc2{.scene = entry_})));
     puzzle.push_back({.name = enter(), .at = {1000, 600, 120, 80}, .look = "enter", .tap = check_});
     // clang-format off
     room_ = Room{
@@ -81,7 +81,7 @@ class PuzzleRoom {
                     .entry = {RoomEntry{}}},
                    {.number = lock_.scene, .objects = puzzle, .entry = setUp_},
                    {.number = lock_.target,
-                    .objects = {backButton(keep(names::roomObject(lock_.room, "back1")), goBack_fnc{}),
+                    .objects = {buildObject(backButton(keep(names::roomObject(lock_.room, "back1")), goBack_fnc{})),
                                 {.name = keep(names::roomObject(lock_.room, "endlevel")), .at = {500, 300, 200, 200}, .tap = endLevel_fnc{}}}}},
     };
     // clang-format on
