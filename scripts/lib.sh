@@ -25,8 +25,8 @@ BUILD_PACKAGES="$BUILD_PACKAGES pkg-config libcairo2-dev libpango1.0-dev fonts-c
 BUILD_PACKAGES="$BUILD_PACKAGES xvfb xauth libx11-dev libxtst-dev"
 # The promoted games: HTTPS, the feed's XML, its PNG and JPEG pictures; the tests' local HTTPS
 # server and the certificates it is given.
-BUILD_PACKAGES="$BUILD_PACKAGES libcurl4-openssl-dev libpugixml-dev libsdl2-image-dev openssl
-  python3"
+BUILD_PACKAGES="$BUILD_PACKAGES libcurl4-openssl-dev libpugixml-dev libpng-dev libsdl2-image-dev
+  openssl python3"
 
 # The browser build (Emscripten; the icons drawn from their SVG by rsvg-convert, the face cut to
 # size by pyftsubset), its tests and benchmark in headless Chromium (playwright-core from npm),

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the formatting check, the unit tests
-# and walkthroughs, the browser build played in headless Chromium, and the native tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# and walkthroughs, the browser build played in headless Chromium, the native tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets briefly over
+# their seed corpora (skipped, with a message, where clang cannot be had).
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
@@ -27,3 +28,7 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROOMLOCK_SANITI
   -DROOMLOCK_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j "$(jobs)"
 ctest --test-dir build-sanitize -j "$(jobs)" --output-on-failure
+
+echo "== fuzzing"
+# Twelve seconds a target, under a minute for the four; bench-length runs: scripts/fuzz.sh 600.
+sh scripts/fuzz.sh 12

@@ -1,6 +1,7 @@
 #include "app/file_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,14 +20,22 @@ constexpr std::size_t kMaxFileSize = 1 << 20;
 struct FileText {
   enum class Status { kMissing, kRead, kFailed } status;
   std::string text;
-  int error = 0;
+  std::string error;  // what went wrong, when it failed
 };
 
+// Opened without blocking and looked at before a byte is read: a named pipe or a device in the
+// file's place would otherwise hold start-up for ever, or feed it without end.
 FileText readFile(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     const bool missing = errno == ENOENT || errno == ENOTDIR;
-    return {missing ? FileText::Status::kMissing : FileText::Status::kFailed, {}, errno};
+    return {
+        missing ? FileText::Status::kMissing : FileText::Status::kFailed, {}, std::strerror(errno)};
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return {FileText::Status::kFailed, {}, "not a regular file"};
   }
   FileText result{FileText::Status::kRead, {}};
   char buffer[4096];
@@ -34,7 +43,7 @@ FileText readFile(const std::filesystem::path& file) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0 || result.text.size() + got > kMaxFileSize) {
-      result = {FileText::Status::kFailed, {}, got < 0 ? errno : EFBIG};
+      result = {FileText::Status::kFailed, {}, std::strerror(got < 0 ? errno : EFBIG)};
       break;
     }
     if (got == 0) break;
@@ -54,17 +63,23 @@ bool writeAll(int fd, const std::string& text) {
   return true;
 }
 
-// The temporary files of writes cut short by a crash: "myStuff." and six letters or digits.
+// The temporary files of writes: a name no person would give a file of their own, so that the
+// clean-up after a crash removes nothing but what a write of this game left.
+std::string temporaryPrefix(const std::filesystem::path& file) {
+  return "." + file.filename().string() + ".tmp-";
+}
+
+// Only regular files of exactly that name and mkstemp's six letters or digits are removed.
 void removeStaleTemporaries(const std::filesystem::path& file) {
-  const std::string prefix = file.filename().string() + ".";
+  const std::string prefix = temporaryPrefix(file);
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
     const std::string name = entry.path().filename().string();
-    const bool temporary = name.size() == prefix.size() + 6 &&
-                           name.compare(0, prefix.size(), prefix) == 0 &&
+    const bool temporary = name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
                            std::all_of(name.begin() + prefix.size(), name.end(),
                                        [](unsigned char c) { return std::isalnum(c); });
-    if (temporary) std::filesystem::remove(entry.path(), error);
+    if (temporary && entry.symlink_status(error).type() == std::filesystem::file_type::regular)
+      std::filesystem::remove(entry.path(), error);
   }
 }
 
@@ -92,7 +107,7 @@ std::map<std::string, std::string> FileStore::load() {
     case FileText::Status::kMissing:
       break;  // a first start
     case FileText::Status::kFailed:
-      setAside(std::strerror(file.error));
+      setAside(file.error);
       break;
     case FileText::Status::kRead:
       if (auto values = readSaveText(file.text)) {
@@ -134,7 +149,7 @@ void FileStore::flush() {
 std::string FileStore::replaceFile(const std::string& contents) {
   std::error_code made;
   std::filesystem::create_directories(directory_, made);
-  std::string temporary = file_.string() + ".XXXXXX";
+  std::string temporary = (directory_ / (temporaryPrefix(file_) + "XXXXXX")).string();
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return std::strerror(errno);
   bool written = writeAll(fd, contents) && ::fsync(fd) == 0;

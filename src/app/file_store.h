@@ -4,10 +4,12 @@
 // leaves either the old or the new contents.
 //
 // Nothing here stops the game or shows the player anything; problems go to `errors`, one line
-// each. A file that cannot be read or parsed gives a first start after it has been moved aside
-// to myStuff.unreadable (replacing an older one), so nothing is silently destroyed. A write that
-// fails is reported once; the game goes on with what it holds in memory. The temporary files of
-// writes a crash cut short are cleared away when the store is next loaded.
+// each. A file that cannot be read or parsed, or is not a regular file at all (a named pipe, a
+// device, a directory), gives a first start after it has been moved aside to myStuff.unreadable
+// (replacing an older one), so nothing is silently destroyed. A write that fails is reported
+// once; the game goes on with what it holds in memory. The temporary files of writes a crash cut
+// short (.myStuff.tmp- and six letters or digits) are cleared away when the store is next
+// loaded; nothing else in the directory is touched.
 #pragma once
 
 #include <filesystem>

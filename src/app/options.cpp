@@ -29,38 +29,26 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       }
       return std::string_view(argv[++i]);
     };
+    // A file or directory name, never empty: "" would quietly mean the default, or here.
+    auto path = [&](const char* what, std::string& into) {
+      auto name = value();
+      if (name && name->empty()) error = std::string(arg) + " needs " + what;
+      if (!name || name->empty()) return false;
+      into = *name;
+      return true;
+    };
     if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--save-dir") {
-      auto dir = value();
-      if (!dir) return std::nullopt;
-      options.saveDir = *dir;
+      if (!path("a directory", options.saveDir)) return std::nullopt;
     } else if (arg == "--settings") {
-      auto file = value();
-      if (!file) return std::nullopt;
-      if (file->empty()) {
-        error = "--settings needs a file";
-        return std::nullopt;
-      }
-      options.settingsFile = *file;
+      if (!path("a file", options.settingsFile)) return std::nullopt;
     } else if (arg == "--all-levels-open") {
       options.allLevelsOpen = true;
     } else if (arg == "--export-sounds") {
-      auto dir = value();
-      if (!dir) return std::nullopt;
-      if (dir->empty()) {
-        error = "--export-sounds needs a directory";
-        return std::nullopt;
-      }
-      options.exportSounds = *dir;
+      if (!path("a directory", options.exportSounds)) return std::nullopt;
     } else if (arg == "--render") {
-      auto dir = value();
-      if (!dir) return std::nullopt;
-      if (dir->empty()) {
-        error = "--render needs a directory";
-        return std::nullopt;
-      }
-      options.renderDir = *dir;
+      if (!path("a directory", options.renderDir)) return std::nullopt;
     } else if (arg == "--window") {
       auto size = value();
       if (!size) return std::nullopt;

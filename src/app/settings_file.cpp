@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 std::optional<Settings> readSettings(const std::string& path, std::ostream& errors) {
   Settings settings;
@@ -10,12 +9,19 @@ std::optional<Settings> readSettings(const std::string& path, std::ostream& erro
   std::error_code error;
   std::ifstream file;
   if (std::filesystem::is_regular_file(path, error)) file.open(path, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  // One byte past the limit tells a file at the limit from one beyond it.
+  std::string text(kMaxSettingsBytes + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(file.is_open() ? static_cast<std::size_t>(file.gcount()) : 0);
   if (!file.is_open() || file.bad()) {
     errors << "roomlock: cannot read the settings file " << path << "\n";
     return std::nullopt;
   }
-  for (const SettingsProblem& problem : parseSettings(text, settings))
-    errors << "roomlock: " << path << " line " << problem.line << ": " << problem.message << "\n";
+  if (text.size() > kMaxSettingsBytes) {
+    errors << "roomlock: the settings file " << path << " is larger than " << kMaxSettingsBytes
+           << " bytes; it is not read\n";
+    return std::nullopt;
+  }
+  errors << settingsReport(path, parseSettings(text, settings));
   return settings;
 }

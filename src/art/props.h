@@ -11,6 +11,9 @@ namespace art {
 
 std::span<const Look> propLooks();
 
+// How a table of props names one: a prop drawn into r in the room's palette.
+using Prop = void (*)(Canvas& c, const Rect& r, const Palette& p);
+
 enum class DoorForm { kClosed, kLocked, kOpen };
 // A door in its frame; r is the frame's outside. An open door swings towards the viewer on its
 // left hinge, so its leaf reaches past r's left edge.
@@ -43,6 +46,11 @@ void table(Canvas& c, const Rect& r, const Palette& p);
 enum class Scenery { kHills, kSea };
 // A framed painting hanging on the wall.
 void wallPicture(Canvas& c, const Rect& r, const Palette& p, Scenery scenery);
+// The painting of one scenery, drawn as the other props are, so tables of props can hold it.
+template <Scenery scenery>
+void painting(Canvas& c, const Rect& r, const Palette& p) {
+  wallPicture(c, r, p, scenery);
+}
 // A window onto a sunny day, with curtains.
 void window(Canvas& c, const Rect& r, const Palette& p);
 

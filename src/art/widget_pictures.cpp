@@ -42,7 +42,8 @@ void chevron(Canvas& c, double cx, double cy, double s, bool up, Color colour) {
 }
 
 // A wheel of a combination lock: a drum turning in a brass frame, its ridges above and below
-// the window where the value field sits, and chevrons that say a tap turns it.
+// the window where the value field sits, and chevrons that say a tap turns it. A tap only ever
+// turns it on, so both chevrons point the one way the drum rolls.
 void wheel(Canvas& c, const Piece& p) {
   const Rect& r = p.at;
   plate(c, r, rgb(0x4B5259), rgb(0x24282D));
@@ -59,7 +60,7 @@ void wheel(Canvas& c, const Piece& p) {
           {{0, rgb(0x15181B)}, {0.35, rgb(0xECE3CF)}, {0.65, rgb(0xECE3CF)}, {1, rgb(0x15181B)}}));
   c.restore();
   const double s = std::min(r.w * 0.16, 14.0);
-  chevron(c, r.centreX(), r.y + s * 0.9, s, true, withAlpha(kBrass, 0.9));
+  chevron(c, r.centreX(), r.y + s * 0.9, s, false, withAlpha(kBrass, 0.9));
   chevron(c, r.centreX(), r.y + r.h - s * 0.9, s, false, withAlpha(kBrass, 0.9));
 }
 

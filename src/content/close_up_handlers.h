@@ -33,6 +33,14 @@ struct CloseUpStep {
   int by = 1;              // +1 next state, -1 previous
 };
 
+// The steps that rooms share, each declared once with its sound and direction: a room binds
+// them by name (`.tap = f03_xbag`), and the data check refuses one written again otherwise.
+inline constexpr CloseUpStep f02_ovase{.fnc = "f02_ovase", .sound = "Move1"};
+inline constexpr CloseUpStep f03_xbag{.fnc = "f03_xbag", .sound = "Closebox", .by = -1};
+inline constexpr CloseUpStep f04_ohint{.fnc = "f04_ohint", .sound = "Paperflip"};
+inline constexpr CloseUpStep f04_xhint{.fnc = "f04_xhint", .sound = "Paperflip", .by = -1};
+inline constexpr CloseUpStep kSharedSteps[] = {f02_ovase, f03_xbag, f04_ohint, f04_xhint};
+
 // Family 4: the examined item changes form without another item.
 struct CloseUpChange {
   std::string_view fnc;
@@ -49,7 +57,15 @@ struct CloseUpKey {
 };
 
 // Family 6: steps that depend on a flag.
-struct f04_obag {};  // open with sndOpenbox once icode_04 is set, else show the code lock
-struct f10_omobile {};
-struct f10_obear {};
-struct f10_gomobile {};
+struct f04_obag {  // open with sndOpenbox once `solved` is set, else show the code lock
+  std::string_view solved;
+};
+struct f10_omobile {  // sndBeep; once `used` is set the second step on, else mobile to mobile2
+  std::string_view used;
+};
+struct f10_obear {  // sndToy; a step on until `used` is set
+  std::string_view used;
+};
+struct f10_gomobile {  // sndBeep, then close-up state `state`
+  int state = 0;
+};

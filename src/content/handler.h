@@ -71,13 +71,6 @@ struct EntryRule {
   Rule rule;
 };
 
-// A handler or entry rule is bound where it is written in a definition; the stage holds it
-// without knowing its kind (shell/bound.h).
-template <class T>
-template <class V>
-requires(!std::is_same_v<std::remove_cvref_t<V>, Bound<T>>) Bound<T>::Bound(V value)
-    : value_(std::make_shared<const T>(std::move(value))) {}
-
 // For std::visit with one lambda per alternative.
 template <class... F>
 struct Overloaded : F... {

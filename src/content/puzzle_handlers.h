@@ -55,10 +55,12 @@ struct checkSym_fnc1 {
   std::string_view hide;
 };
 
-// Room 04's digit lock inside the bag's close-up: always room 04, solved by Code04, and on
+// Room 04's digit lock inside the bag's close-up: always room 04, solved by its code, and on
 // success the overlay steps back to the open bag instead of showing a scene.
 struct LockBtn_fnc04 {};
-struct checkCode_fnc04 {};
+struct checkCode_fnc04 {
+  std::string_view code;  // one digit per wheel
+};
 
 // --- sequences: counters and lists of the store ---
 
@@ -180,11 +182,6 @@ struct DialPairCheck {
   FixedList<std::string_view, 6> show;  // items whose buttons join it
   int by = 1;                           // the overlay's step on success
 };
-// The constants of the close-up overlay: room 04's code and room 09's dial pair.
-namespace examine_mc {
-inline constexpr std::string_view Code04 = "4753";
-inline constexpr std::array<int, 2> Code{180, 180};
-}  // namespace examine_mc
 
 // --- entry rules that set widget values up on every showing ---
 

@@ -80,8 +80,8 @@ void run(GameStage& stage, const Tapped& tapped, const CloseUpKey& h) {
   }
 }
 
-void run(GameStage& stage, const Tapped&, const f04_obag&) {
-  if (flag(stage, "icode_04")) {
+void run(GameStage& stage, const Tapped&, const f04_obag& h) {
+  if (flag(stage, std::string(h.solved))) {
     stage.play("Openbox");
     stage.stepCloseUp(1);
   } else {
@@ -89,23 +89,23 @@ void run(GameStage& stage, const Tapped&, const f04_obag&) {
   }
 }
 
-void run(GameStage& stage, const Tapped&, const f10_omobile&) {
+void run(GameStage& stage, const Tapped& tapped, const f10_omobile& h) {
   stage.play("Beep");
-  if (flag(stage, "mobile_test_10")) {
+  if (flag(stage, std::string(h.used))) {
     stage.stepCloseUp(2);
     return;
   }
   stage.focreset();
-  replaceItem(stage, "10", "mobile", "mobile2");
+  replaceItem(stage, tapped.room(), "mobile", "mobile2");
   stage.stepCloseUp(1);
 }
 
-void run(GameStage& stage, const Tapped&, const f10_obear&) {
+void run(GameStage& stage, const Tapped&, const f10_obear& h) {
   stage.play("Toy");
-  if (!flag(stage, "mobile_test_10")) stage.stepCloseUp(1);
+  if (!flag(stage, std::string(h.used))) stage.stepCloseUp(1);
 }
 
-void run(GameStage& stage, const Tapped&, const f10_gomobile&) {
+void run(GameStage& stage, const Tapped&, const f10_gomobile& h) {
   stage.play("Beep");
-  stage.closeUpGoTo(71);
+  stage.closeUpGoTo(h.state);
 }

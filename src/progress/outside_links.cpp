@@ -17,19 +17,7 @@ void openWebAddress(GameStage& stage, std::string_view address) {
 }
 
 std::string quotedAddress(std::string_view address) {
-  constexpr std::size_t kShown = 200;
-  std::string quoted = "\"";
-  for (const char c : address.substr(0, kShown)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F || c == '"' || c == '\\') {
-      constexpr char kHex[] = "0123456789ABCDEF";
-      quoted += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
-    } else {
-      quoted += c;
-    }
-  }
-  quoted += address.size() > kShown ? "\"..." : "\"";
-  return quoted;
+  return quotedText(address, 200);
 }
 
 void playVid_fnc(GameStage& stage) {

@@ -13,7 +13,7 @@ class GameStage;
 // Opens `address` in the browser if it is an http or https address; anything else opens nothing
 // and is reported on standard error.
 void openWebAddress(GameStage& stage, std::string_view address);
-// `address` in quotes for a message, its control characters escaped and its length bounded:
+// `address` in quotes for a message, all but printable ASCII escaped and its length bounded:
 // addresses from the network may hold anything.
 std::string quotedAddress(std::string_view address);
 // The watch page of the video videoLink names.

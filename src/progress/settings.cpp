@@ -27,6 +27,38 @@ bool isVideoId(std::string_view id) {
   });
 }
 
+// Valid UTF-8 without a space or a control character of either set: C0, DEL and C1 (U+0080 to
+// U+009F, which some terminals take as the start of an escape sequence as they take ESC).
+bool isCleanText(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+      if (lead <= ' ' || lead == 0x7F) return false;
+      ++at;
+      continue;
+    }
+    // The length a lead byte announces, and the least code point that length may carry:
+    // anything shorter written longer (overlong) is refused, as are surrogates.
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || at + length > text.size()) return false;
+    char32_t point = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(text[at + i]);
+      if ((next & 0xC0) != 0x80) return false;
+      point = point << 6 | (next & 0x3F);
+    }
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < kLeast[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF) ||
+        point <= 0x9F)
+      return false;
+    at += length;
+  }
+  return true;
+}
+
+// Enough of a bad key or id to find it in the file.
+constexpr std::size_t kShownKey = 40;
+
 class Parser {
  public:
   explicit Parser(Settings& settings) : settings_(settings) {}
@@ -55,7 +87,8 @@ class Parser {
     } else if (key == "video_ids") {
       videoIds(value);
     } else {
-      problem("unknown key " + std::string(key.empty() ? "(empty)" : key) + ", ignored");
+      problem("unknown key " + (key.empty() ? "(empty)" : quotedText(key, kShownKey)) +
+              ", ignored");
     }
   }
 
@@ -89,8 +122,8 @@ class Parser {
     }
     for (std::string_view id : ids) {
       if (!isVideoId(id)) {
-        problem("video id \"" + std::string(id) +
-                "\" may hold only letters, digits, '-' and '_'; the defaults are kept");
+        problem("video id " + quotedText(id, kShownKey) +
+                " may hold only letters, digits, '-' and '_'; the defaults are kept");
         return;
       }
     }
@@ -125,6 +158,35 @@ std::vector<SettingsProblem> parseSettings(std::string_view text, Settings& sett
   return std::move(parser.problems);
 }
 
+std::string settingsReport(std::string_view source, const std::vector<SettingsProblem>& problems) {
+  std::string report;
+  for (std::size_t i = 0; i < problems.size() && i < kShownSettingsProblems; ++i) {
+    report += "roomlock: " + std::string(source) + " line " + std::to_string(problems[i].line) +
+              ": " + problems[i].message + "\n";
+  }
+  if (problems.size() > kShownSettingsProblems) {
+    report += "roomlock: " + std::string(source) + ": " +
+              std::to_string(problems.size() - kShownSettingsProblems) +
+              " more problems not shown\n";
+  }
+  return report;
+}
+
+std::string quotedText(std::string_view text, std::size_t longest) {
+  std::string quoted = "\"";
+  for (const char c : text.substr(0, longest)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      quoted += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+    } else {
+      quoted += c;
+    }
+  }
+  quoted += text.size() > longest ? "\"..." : "\"";
+  return quoted;
+}
+
 bool isWebAddress(std::string_view address) {
   std::string_view rest;
   for (std::string_view scheme : {"https://", "http://"}) {
@@ -132,9 +194,8 @@ bool isWebAddress(std::string_view address) {
   }
   const auto hostEnd = rest.find_first_of("/?#");
   const bool hasHost = !rest.empty() && hostEnd != 0;
-  const bool clean =
-      address.size() <= 2048 && std::none_of(address.begin(), address.end(), [](char c) {
-        return static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
-      });
-  return hasHost && clean;
+  // A backslash is a slash to a browser and a letter to other readers of addresses: such an
+  // address points at two places.
+  const bool oneReading = address.find('\\') == std::string_view::npos;
+  return hasHost && oneReading && address.size() <= 2048 && isCleanText(address);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +29,23 @@ struct SettingsProblem {
   std::string message;
 };
 
+// Far more than twenty video ids and five addresses need; a bigger file is not read at all.
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+// A file of bad lines reports its first ones, then how many more there were.
+constexpr std::size_t kShownSettingsProblems = 20;
+
 // Reads `key = value` lines over `settings`. Blank lines and lines starting with '#' are skipped.
 // Unknown keys, malformed lines and bad values are reported and leave the value as it was.
 std::vector<SettingsProblem> parseSettings(std::string_view text, Settings& settings);
+// The lines, each ending in a line break, that report `problems` of the settings file `source`:
+// the first kShownSettingsProblems, then one with how many more were found.
+std::string settingsReport(std::string_view source, const std::vector<SettingsProblem>& problems);
 
-// An http or https address with a host and no spaces or control characters: the only kind of
-// address the game ever hands to the browser or the network.
+// `text` in double quotes for a message: every byte outside printable ASCII, and the quote and
+// the backslash, written \xNN; cut after `longest` bytes, with "..." after the quotes.
+std::string quotedText(std::string_view text, std::size_t longest);
+
+// An http or https address with a host, in valid UTF-8, with no spaces and no control characters
+// (C1 included) and no backslash, at most 2048 bytes: the only kind of address the game ever hands
+// to the browser or the network.
 bool isWebAddress(std::string_view address);

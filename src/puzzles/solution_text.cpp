@@ -34,10 +34,9 @@ std::optional<std::string> solutionText(const Handler& handler) {
   return std::visit(
       [](const auto& call) -> std::optional<std::string> {
         using Call = std::decay_t<decltype(call)>;
-        if constexpr (std::is_same_v<Call, checkCode_fnc1>) {
+        if constexpr (std::is_same_v<Call, checkCode_fnc1> ||
+                      std::is_same_v<Call, checkCode_fnc04>) {
           return std::string(call.code);
-        } else if constexpr (std::is_same_v<Call, checkCode_fnc04>) {
-          return std::string(examine_mc::Code04);
         } else if constexpr (std::is_same_v<Call, checkOrd_fnc1>) {
           return std::to_string(call.required);
         } else if constexpr (requires { call.solution; }) {

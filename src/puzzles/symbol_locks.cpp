@@ -118,8 +118,8 @@ void run(GameStage& stage, const Tapped& tapped, const LockBtn_fnc04&) {
   stepWheel(stage, tapped, wheels::kDigit04, kRoom04);
 }
 
-void run(GameStage& stage, const Tapped& tapped, const checkCode_fnc04&) {
-  if (!wheelsShow(stage, tapped, "lock", kRoom04, wheels::characters(examine_mc::Code04))) {
+void run(GameStage& stage, const Tapped& tapped, const checkCode_fnc04& h) {
+  if (!wheelsShow(stage, tapped, "lock", kRoom04, wheels::characters(h.code))) {
     stage.play("Closed");
     return;
   }

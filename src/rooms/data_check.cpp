@@ -34,6 +34,7 @@ class Checker {
   explicit Checker(const Room& room) : room_(room), range_(roomRange(room.code)) {
     for (const ItemDef& item : room.items) {
       items_.insert(std::string(item.name));
+      if (item.closeUp) closeUpItems_.insert(std::string(item.name));
       flags_.insert(names::selected(item.name, room.code));
     }
     for (std::string_view flag : room.flags)
@@ -163,7 +164,7 @@ class Checker {
   }
   void operator()(const close1&) {}
   void operator()(const CloseUpUse& h) {
-    if (!h.needs.empty()) item(h.needs);
+    if (!h.needs.empty()) plainItem(h.needs);
     for (std::string_view s : h.sounds)
       sound(s);
     for (std::string_view name : h.hide)
@@ -177,7 +178,14 @@ class Checker {
     item(hotspotItem());
     drawnAsItem();
   }
-  void operator()(const CloseUpStep& h) { sound(h.sound); }
+  void operator()(const CloseUpStep& h) {
+    sound(h.sound);
+    for (const CloseUpStep& shared : kSharedSteps) {
+      if (shared.fnc != h.fnc || (shared.sound == h.sound && shared.by == h.by)) continue;
+      problem(std::string(h.fnc) + " is declared once, playing snd" + std::string(shared.sound) +
+              " and stepping by " + std::to_string(shared.by) + ": bind it by its name");
+    }
+  }
   void operator()(const CloseUpChange& h) {
     sound(h.sound);
     item(h.examined);
@@ -187,14 +195,18 @@ class Checker {
     sound(h.sound);
     key(h.key);
   }
-  void operator()(const f04_obag&) { flag("icode_04"); }
-  void operator()(const f10_omobile&) {
-    flag("mobile_test_10");
+  void operator()(const f04_obag& h) { flag(h.solved); }
+  void operator()(const f10_omobile& h) {
+    flag(h.used);
     item("mobile");
     item("mobile2");
   }
-  void operator()(const f10_obear&) { flag("mobile_test_10"); }
-  void operator()(const f10_gomobile&) {}
+  void operator()(const f10_obear& h) { flag(h.used); }
+  void operator()(const f10_gomobile& h) {
+    if (h.state < range_->firstCloseUp || h.state > range_->lastCloseUp) {
+      problem("no close-up " + std::to_string(h.state) + " in the room");
+    }
+  }
   void operator()(const endLevel_fnc&) { exits_ = true; }
 
   // --- puzzles: the widgets a check reads stand beside it, and its solution can be tapped ---
@@ -226,9 +238,9 @@ class Checker {
     success("sym", h.sound, h.hide, h.scene);
   }
   void operator()(const LockBtn_fnc04&) { wheelField(wheels::kDigit04, "04"); }
-  void operator()(const checkCode_fnc04&) {
-    texts("lock", examine_mc::Code04.size(), "04");
-    wheelsCanShow("lock", wheels::characters(examine_mc::Code04));
+  void operator()(const checkCode_fnc04& h) {
+    texts("lock", h.code.size(), "04");
+    wheelsCanShow("lock", wheels::characters(h.code));
     flag("icode_04");
     item("hint");
   }
@@ -380,6 +392,21 @@ class Checker {
   }
 
  private:
+  // A way back sits in the strip along the top with the room's other controls; everything else
+  // a player taps lies in the view, clear of the strip and of the inventory bar.
+  void placed(const ObjectDef& def) {
+    const bool back = def.tap && (std::holds_alternative<goBack_fnc>(def.tap->call) ||
+                                  std::holds_alternative<goBack_fnc2>(def.tap->call) ||
+                                  std::holds_alternative<goBack_fnc3>(def.tap->call));
+    const Rect& area = back ? layout::kTopBar : layout::kCloseUp;
+    const Rect& r = def.at;
+    if (r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
+        r.y + r.h <= area.y + area.h) {
+      return;
+    }
+    problem(std::string("lies outside ") + (back ? "the top strip" : "the view"));
+  }
+
   void problem(const std::string& text) {
     problems_.push_back("room " + std::string(room_.code) + ", " + where_ +
                         (name_.empty() ? "" : ", " + name_) + ": " + text);
@@ -394,6 +421,14 @@ class Checker {
   }
   void item(std::string_view name) {
     if (!items_.count(std::string(name))) problem("no item " + std::string(name));
+  }
+  // An item applied in a close-up: selecting one with a close-up of its own would open that
+  // instead of applying it.
+  void plainItem(std::string_view name) {
+    item(name);
+    if (closeUpItems_.count(std::string(name))) {
+      problem("uses " + std::string(name) + ", which opens a close-up of its own when selected");
+    }
   }
   void key(std::string_view name) {
     item(name);
@@ -540,6 +575,7 @@ class Checker {
       for (const auto* binding : {&def.tap, &def.down}) {
         if (*binding) std::visit(*this, (*binding)->call);
       }
+      if (def.tap || def.down) placed(def);
     }
     checkWanted();
     for (const Bound<EntryRule>& rule : state.entry)
@@ -601,7 +637,7 @@ class Checker {
 
   const Room& room_;
   const RoomRange* range_;
-  std::set<std::string> items_, flags_, objects_;
+  std::set<std::string> items_, closeUpItems_, flags_, objects_;
   // A value a check wants a wheel or cell to show, and what each can show, in this state.
   struct Wanted {
     std::string check, widget, value;

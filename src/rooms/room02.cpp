@@ -1,12 +1,15 @@
 // Room 02, level 2: a green study with a coffin along its right-hand wall. Take the vase from
-// its stand on the left and, looking at it, move it aside: a brush lies behind it. Open the box
-// on the coffin's lid and take the paper; brush the paper and three symbols come out of the
+// its stand on the left and, looking at it, move it aside: a brush lies behind it. Open the crate
+// beside the coffin and take the paper; brush the paper and three symbols come out of the
 // dust. Set the closet's three symbol wheels to them, take the key from the closet and open the
 // exit door ahead with it.
+#include "rooms/room02_places.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
 // clang-format off
+
+using namespace places02;
 
 namespace {
 
@@ -15,11 +18,11 @@ const ClipDef kSymbolWheel{.states = std::vector<const StateDef*>(6)};
 
 // The drum a tap turns, and the symbol showing in its window: the picture takes no taps, so a
 // tap anywhere on the wheel turns it.
-ObjectDef drum(std::string_view name, double x) {
-  return {.name = name, .at = {x, 160, 200, 320}, .look = "wheel", .tap = SymBtn_fnc{}};
+ObjectDef drum(std::string_view name, const Rect& wheel) {
+  return {.name = name, .at = wheel, .look = "wheel", .tap = SymBtn_fnc{}};
 }
-ObjectDef symbol(std::string_view name, double x) {
-  return {.name = name, .kind = ObjectKind::kClip, .at = {x + 35, 250, 130, 140}, .look = "symbol", .clip = &kSymbolWheel};
+ObjectDef symbol(std::string_view name, const Rect& wheel) {
+  return {.name = name, .kind = ObjectKind::kClip, .at = {wheel.x + 35, wheel.y + 90, 130, 140}, .look = "symbol", .clip = &kSymbolWheel};
 }
 
 }  // namespace
@@ -36,57 +39,57 @@ const Room& room02() {
       .scenes =
           {{.number = 28, .label = "B", .look = "room02-main",
             .objects =
-                {{.name = "s02_msk1", .kind = ObjectKind::kPicture, .at = {118, 330, 110, 150}, .look = "vase"},
-                 {.name = "s02_godoor", .at = {470, 200, 220, 400}, .tap = GoToNo_fnc{.scene = 38}},
-                 {.name = "s02_gocoffin", .at = {860, 300, 290, 400}, .tap = GoToNo_fnc{.scene = 31}},
-                 {.name = "s02_govase", .at = {70, 300, 220, 400}, .tap = GoToCo1_fnc{.flag = "vase_pos_02", .a = 29, .b = 30}}},
+                {{.name = "s02_msk1", .kind = ObjectKind::kPicture, .at = kVaseOnStand, .look = "vase"},
+                 {.name = "s02_godoor", .at = kDoorFar, .tap = GoToNo_fnc{.scene = 38}},
+                 {.name = "s02_gocoffin", .at = kGoCoffin, .tap = GoToNo_fnc{.scene = 31}},
+                 {.name = "s02_govase", .at = kGoVase, .tap = GoToCo1_fnc{.flag = "vase_pos_02", .a = 29, .b = 30}}},
             .entry = {HideIf{.flag = "vase_pos_02", .object = "s02_msk1"}, RoomEntry{}}},
            {.number = 29, .look = "room02-stand-vase",
             .objects = {backButton("s02_back1", goBack_fnc{}),
-                        {.name = "s02_getvase", .at = {480, 190, 200, 280}, .look = "vase", .tap = getItem_fnc{}}}},
+                        {.name = "s02_getvase", .at = kVase, .look = "vase", .tap = getItem_fnc{}}}},
            {.number = 30, .look = "room02-stand",
             .objects = {backButton("s02_back1", goBack_fnc{})}},
            {.number = 31, .look = "room02-coffin",
             .objects = {backButton("s02_back1", goBack_fnc{}),
-                        {.name = "s02_gobox", .at = {220, 360, 220, 150}, .tap = GoToNo_fnc{.scene = 35}},
-                        {.name = "s02_1closet", .at = {760, 150, 300, 470}, .look = "closet-closed", .tap = openDC_fnc3{.f1 = "isym_02", .f2 = "key2_pos_02", .a = 34, .b = 32, .c = 33}}}},
+                        {.name = "s02_gobox", .at = kCrate, .tap = GoToNo_fnc{.scene = 35}},
+                        {.name = "s02_1closet", .at = kCloset, .look = "closet-closed", .tap = openDC_fnc3{.f1 = "isym_02", .f2 = "key2_pos_02", .a = 34, .b = 32, .c = 33}}}},
            {.number = 32, .look = "room02-closet",
             .objects = {backButton("s02_back1", goBack_fnc{}),
-                        {.name = "s02_xcloset", .at = {430, 130, 300, 520}, .look = "closet-open", .tap = CloseDC_fnc{.scene = 31}},
-                        {.name = "s02_getkey2", .at = {520, 300, 130, 90}, .look = "key2", .tap = getItem_fnc{}}}},
+                        {.name = "s02_xcloset", .at = kClosetOpen, .look = "closet-open", .tap = CloseDC_fnc{.scene = 31}},
+                        {.name = "s02_getkey2", .at = kKey, .look = "key2", .tap = getItem_fnc{}}}},
            {.number = 33, .look = "room02-closet",
             .objects = {backButton("s02_back1", goBack_fnc{}),
-                        {.name = "s02_xcloset", .at = {430, 130, 300, 520}, .look = "closet-open", .tap = CloseDC_fnc{.scene = 31}}}},
+                        {.name = "s02_xcloset", .at = kClosetOpen, .look = "closet-open", .tap = CloseDC_fnc{.scene = 31}}}},
            {.number = 34, .look = "room02-lock",
             .objects = {backButton("s02_back2", goBack_fnc2{.scene = 31}),
-                        drum("s02_mov1", 250), symbol("s02_sym1", 250),
-                        drum("s02_mov2", 480), symbol("s02_sym2", 480),
-                        drum("s02_mov3", 710), symbol("s02_sym3", 710),
-                        {.name = "s02_enter1", .at = {960, 280, 150, 150}, .look = "enter", .tap = checkSym_fnc1{.scene = 32, .solution = "352", .sound = "Opencloset", .hide = "paper2"}}},
+                        drum("s02_mov1", kWheel1), symbol("s02_sym1", kWheel1),
+                        drum("s02_mov2", kWheel2), symbol("s02_sym2", kWheel2),
+                        drum("s02_mov3", kWheel3), symbol("s02_sym3", kWheel3),
+                        {.name = "s02_enter1", .at = kEnter, .look = "enter", .tap = checkSym_fnc1{.scene = 32, .solution = "352", .sound = "Opencloset", .hide = "paper2"}}},
             .entry = {SetNumber{.name = "is1_02"}, SetNumber{.name = "is2_02"}, SetNumber{.name = "is3_02"}}},
            {.number = 35, .look = "room02-box",
             .objects = {backButton("s02_back1", goBack_fnc{}),
-                        {.name = "s02_1box", .at = {400, 300, 360, 300}, .look = "crate-closed", .tap = openDC_fnc1{.flag = "paper_pos_02", .a = 36, .b = 37}}}},
+                        {.name = "s02_1box", .at = kBox, .look = "crate-closed", .tap = openDC_fnc1{.flag = "paper_pos_02", .a = 36, .b = 37}}}},
            {.number = 36, .look = "room02-box",
             .objects = {backButton("s02_back1", goBack_fnc{}),
-                        {.name = "s02_xbox", .at = {400, 300, 360, 300}, .look = "crate-open", .tap = CloseDC_fnc{.scene = 35}},
-                        {.name = "s02_getpaper", .at = {500, 330, 160, 110}, .look = "paper", .tap = getItem_fnc{}}}},
+                        {.name = "s02_xbox", .at = kBox, .look = "crate-open", .tap = CloseDC_fnc{.scene = 35}},
+                        {.name = "s02_getpaper", .at = kPaperInBox, .look = "paper", .tap = getItem_fnc{}}}},
            {.number = 37, .look = "room02-box",
             .objects = {backButton("s02_back1", goBack_fnc{}),
-                        {.name = "s02_xbox", .at = {400, 300, 360, 300}, .look = "crate-open", .tap = CloseDC_fnc{.scene = 35}}}},
+                        {.name = "s02_xbox", .at = kBox, .look = "crate-open", .tap = CloseDC_fnc{.scene = 35}}}},
            {.number = 38, .look = "room02-door-closed",
             .objects = {backButton("s02_back1", goBack_fnc{}),
-                        {.name = "s02_opendoor", .at = {420, 110, 320, 560}, .look = "door-lock", .tap = openDoor_fnc1{}}}},
+                        {.name = "s02_opendoor", .at = kDoor, .look = "door-lock", .tap = openDoor_fnc1{}}}},
            {.number = 39, .look = "room02-door-open",
             .objects = {backButton("s02_back1", goBack_fnc{}),
-                        {.name = "s02_endlevel", .at = {420, 110, 320, 560}, .look = "exit", .tap = endLevel_fnc{}}}}},
+                        {.name = "s02_endlevel", .at = kDoor, .look = "exit", .tap = endLevel_fnc{}}}}},
       .closeUps =
           {{.number = 4, .label = "vase_02", .look = "vase-standing",
-            .objects = {{.name = "s02_ovase", .at = {430, 170, 300, 440}, .tap = CloseUpStep{.fnc = "f02_ovase", .sound = "Move1"}}}},
+            .objects = {{.name = "s02_ovase", .at = kVaseStanding, .tap = f02_ovase}}},
            {.number = 5, .look = "vase-moved",
-            .objects = {{.name = "s02_getbrush", .at = {500, 470, 240, 120}, .look = "brush", .tap = CloseUpTake{.fnc = "f02_getbrush", .examined = "vase"}}}},
+            .objects = {{.name = "s02_getbrush", .at = kBrush, .look = "brush", .tap = CloseUpTake{.fnc = "f02_getbrush", .examined = "vase"}}}},
            {.number = 6, .label = "paper_02", .look = "paper-dusty",
-            .objects = {{.name = "s02_usebrush", .at = {410, 160, 340, 460}, .tap = CloseUpUse{.fnc = "f02_usebrush", .needs = "brush", .sounds = {"Scratch"}, .hide = {"brush", "paper"}, .show = {"paper2"}}}}},
+            .objects = {{.name = "s02_usebrush", .at = kSheet, .tap = CloseUpUse{.fnc = "f02_usebrush", .needs = "brush", .sounds = {"Scratch"}, .hide = {"brush", "paper"}, .show = {"paper2"}}}}},
            {.number = 7, .label = "paper2_02", .look = "paper2-brushed"}},
       .clues = {{.lock = "s02_enter1", .closeUp = 7, .reads = "352"}},
   };

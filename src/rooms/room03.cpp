@@ -161,7 +161,7 @@ const Room& room03() {
            {.number = 10, .label = "bag_03", .look = "bag-locked",
             .objects = {{.name = "s03_usekey1", .at = {420, 160, 420, 420}, .tap = CloseUpKey{.fnc = "f03_usekey1", .key = "key1", .sound = "Openbox"}}}},
            {.number = 11, .look = "bag-opened",
-            .objects = {{.name = "s03_xbag", .at = kBagBody, .tap = CloseUpStep{.fnc = "f03_xbag", .sound = "Closebox", .by = -1}},
+            .objects = {{.name = "s03_xbag", .at = kBagBody, .tap = f03_xbag},
                         {.name = "s03_getballon", .at = kBalloonInBag, .look = "ballon", .tap = CloseUpTake{.fnc = "f03_getballon", .examined = "bag"}}}},
            {.number = 12, .label = "ballon_03", .look = "ballon-flat",
             .objects = {{.name = "s03_oballon", .at = {420, 160, 420, 420}, .tap = CloseUpChange{.fnc = "f03_oballon", .sound = "Whip", .examined = "ballon", .becomes = "ballon2"}}}},

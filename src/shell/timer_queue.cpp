@@ -3,7 +3,8 @@
 #include <algorithm>
 
 int TimerQueue::start(TimerEvent event, std::int64_t delayMs, int repeats) {
-  timers_.push_back({nextId_, event, std::max<std::int64_t>(delayMs, 1), repeats, now_ + delayMs});
+  timers_.push_back(
+      {nextId_, event, std::max<std::int64_t>(delayMs, 1), repeats, later(now_, delayMs)});
   return nextId_++;
 }
 
@@ -27,9 +28,11 @@ TimerQueue::Timer* TimerQueue::due(std::int64_t until) {
   return next;
 }
 
-// Reschedules or retires a timer before its handler runs, so the handler may stop it freely.
+// Reschedules or retires a timer before its handler runs, so the handler may stop it freely. One
+// whose next tick would pass the end of time is retired too: at the end a repeating timer would
+// otherwise fall due for ever.
 void TimerQueue::tick(Timer& timer) {
-  if (timer.remaining == 1) {
+  if (timer.remaining == 1 || timer.delay > kEndOfTime - timer.due) {
     stop(timer.id);
     return;
   }

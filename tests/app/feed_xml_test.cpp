@@ -17,9 +17,23 @@ TEST(FeedXml, ReadsTheTextOfTheRootsChildren) {
        Children{{"a", "https://x.test/a"}, {"b", "https://x.test/b?q=1&r=2"}}},
       // The first of a name counts; what lies deeper is no child of the root.
       {"<p><a>first</a><a>second</a><c><d>deep</d></c></p>", Children{{"a", "first"}, {"c", ""}}},
-      // An entity the document declares for itself is not expanded, nor one from outside read.
-      {"<!DOCTYPE p [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><p><a>&x;</a></p>",
-       Children{{"a", "&x;"}}},
+      // References as XML has them without a DTD; CDATA is taken as it stands.
+      {"<p><a>&amp;&lt;&gt;&quot;&apos;&#65;&#x42;&#x1F600;</a><b><![CDATA[&amp;]]></b></p>",
+       Children{{"a", "&<>\"'AB\xF0\x9F\x98\x80"}, {"b", "&amp;"}}},
+      // What a browser's parser refuses is refused here too, so both builds read one feed alike:
+      // a DTD (whatever entities it declares), an undeclared entity, a bare '&', a character
+      // number or a control character XML does not allow, a repeated attribute, '<' in one.
+      {"<!DOCTYPE p [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><p><a>&x;</a></p>", std::nullopt},
+      {"<!DOCTYPE p><p><a>x</a></p>", std::nullopt},
+      {"<p><a>&nbsp;</a></p>", std::nullopt},
+      {"<p><a>fish & chips</a></p>", std::nullopt},
+      {"<p><a>&#0;</a></p>", std::nullopt},
+      {"<p><a>&#xD800;</a></p>", std::nullopt},
+      {"<p><a>&#x;</a></p>", std::nullopt},
+      {"<p><a>bell\x07</a></p>", std::nullopt},
+      {"<p><a x=\"1\" x=\"2\">v</a></p>", std::nullopt},
+      {"<p><c><d y=\"a&b\"/></c></p>", std::nullopt},
+      {"<p><a x=\"<\">v</a></p>", std::nullopt},
       {"<p><a>unclosed</p>", std::nullopt},
       // Outside the root only the prolog's kind of thing may stand: no text, no second root.
       {"<p><a>x</a></p>\n<!-- served -->\n", Children{{"a", "x"}}},

@@ -1,11 +1,15 @@
 #include "app/file_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <random>
 #include <sstream>
 
@@ -127,6 +131,58 @@ TEST_F(FileStoreTest, AnUnreadableFileGivesAFirstStartAndIsMovedAside) {
   }
   EXPECT_EQ(entries(), std::vector<std::string>{"myStuff.unreadable"});
   EXPECT_EQ(contents(dir / "myStuff.unreadable"), "");
+}
+
+// What stands in the file's place and is no regular file is refused at once, never read.
+TEST_F(FileStoreTest, WhatIsNoRegularFileIsMovedAsideAtOnce) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  } cases[] = {
+      {"named pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+      {"directory", [](const fs::path& at) { fs::create_directory(at); }},
+      {"device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir / "myStuff.unreadable");
+    c.make(dir / "myStuff");
+    std::ostringstream errors;
+    FileStore store(dir, errors);
+    auto loading = std::async(std::launch::async, [&] { return store.load(); });
+    if (loading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      ADD_FAILURE() << "loading waits on what is in the file's place";
+      ::close(::open((dir / "myStuff").c_str(), O_RDWR));  // lets a reader of the pipe go
+    }
+    EXPECT_TRUE(loading.get().empty());
+    const std::string said = errors.str();
+    EXPECT_NE(said.find("(not a regular file); it was moved to"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    store.set("isnd", "true");
+    store.flush();
+    EXPECT_EQ(store.readBack(), (std::map<std::string, std::string>{{"isnd", "true"}}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"myStuff", "myStuff.unreadable"}));
+    fs::remove(dir / "myStuff");
+  }
+}
+
+// Only the game's own temporary files, left by a write cut short, are cleared away.
+TEST_F(FileStoreTest, ClearsAwayOnlyItsOwnTemporaryFiles) {
+  for (const char* file : {"myStuff.backup", "myStuff.abc123", ".myStuff.tmp-abc123",
+                           ".myStuff.tmp-abcdefg", "notes.txt"})
+    write(dir / file, "kept unless the game's");
+  fs::create_directory(dir / "myStuff.zzz999");
+  fs::create_directory(dir / ".myStuff.tmp-zzz999");
+  fs::create_symlink(dir / "notes.txt", dir / ".myStuff.tmp-link00");
+  std::ostringstream errors;
+  FileStore store(dir, errors);
+  store.load();
+  store.set("isnd", "true");
+  store.flush();
+  EXPECT_EQ(entries(), (std::vector<std::string>{".myStuff.tmp-abcdefg", ".myStuff.tmp-link00",
+                                                 ".myStuff.tmp-zzz999", "myStuff", "myStuff.abc123",
+                                                 "myStuff.backup", "myStuff.zzz999", "notes.txt"}));
+  EXPECT_EQ(errors.str(), "");
 }
 
 TEST_F(FileStoreTest, AFileThatMayNotBeReadIsMovedAside) {

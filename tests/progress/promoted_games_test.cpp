@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -90,6 +91,17 @@ TEST_F(PromoMonitor, OnlyTheShowingThatAskedHearsTheAnswer) {
   EXPECT_EQ(game.run("down endGame1"), "");  // bound, no feed read yet: nothing to open
 }
 
+// A ca_file that cannot give certificates is said at start, whatever is wrong with it.
+TEST(PromoCaFile, OneThatIsNoReadableFileIsReportedAtStart) {
+  const std::filesystem::path dir = testing::TempDir();
+  for (const std::filesystem::path& caFile : {dir, dir / "missing.pem"}) {
+    std::ostringstream log;
+    CurlNetwork network(caFile.string(), log);
+    EXPECT_EQ(log.str(), "roomlock: cannot read the certificates of ca_file \"" + caFile.string() +
+                             "\"; no https address will be trusted\n");
+  }
+}
+
 // --- the whole way, over a real HTTPS server on 127.0.0.1 ---
 
 constexpr const char* kFeed =
@@ -127,6 +139,10 @@ class PromoOverHttps : public testing::Test {
     server->write("one.png", pictureFile(PictureFormat::kPng, 40, 30));
     server->write("two.jpg", pictureFile(PictureFormat::kJpeg, 64, 48));
     server->write("huge.png", std::string(4 * 1024 * 1024 + 1, 'x'));
+    server->write("broken.png", pictureFile(PictureFormat::kPng, 40, 30).substr(0, 60));
+    server->write("broken.jpg", pictureFile(PictureFormat::kJpeg, 64, 48).substr(0, 300));
+    server->write("broken.xml", feed("<promo><mang1_img>{broken.png}</mang1_img>"
+                                     "<mang2_img>{broken.jpg}</mang2_img></promo>"));
     server->write("feed.xml", feed(kFeed));
     server->write("partial.xml", feed("<promo><mang2_img>{two.jpg}</mang2_img>"
                                       "<mang2_link_and>https://games.test/two</mang2_link_and>"
@@ -232,6 +248,14 @@ TEST_F(PromoOverHttps, WhatCannotBeReadOrOpenedLeavesItsAreaEmpty) {
        "",
        {"larger than 4194304 bytes"}},
       {"wrong certificate", "feed.xml", false, {}, {}, "", {"SSL certificate problem"}},
+      // Decoded on the network thread: nothing of the decoders' own is printed, or left behind.
+      {"damaged pictures",
+       "broken.xml",
+       true,
+       {"broken.png", "broken.jpg"},
+       {},
+       "",
+       {"broken.png\": damaged picture", "broken.jpg\": damaged picture"}},
       {"addresses not opened",
        "links.xml",
        true,
@@ -260,6 +284,10 @@ TEST_F(PromoOverHttps, WhatCannotBeReadOrOpenedLeavesItsAreaEmpty) {
     const std::string complaints = testing::internal::GetCapturedStderr();
     for (const char* complaint : c.complaints)
       EXPECT_NE(complaints.find(complaint), std::string::npos) << complaint << " in " << complaints;
+    // Every line is one of the game's own; no library speaks for itself.
+    std::istringstream lines(complaints);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_TRUE(line.starts_with("roomlock: ")) << line;
     // The menus go on as ever.
     EXPECT_EQ(game.run("tap backmm2_btn"), "sound sndBtn\nscene 6\n");
   }

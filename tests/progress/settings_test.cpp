@@ -49,7 +49,7 @@ TEST(Settings, ReportsEachBadLineByNumberAndKeepsTheDefault) {
     const char* problem;
   };
   const Case cases[] = {
-      {"colour = red", "unknown key colour, ignored"},
+      {"colour = red", "unknown key \"colour\", ignored"},
       {"store_page https://store.test", "expected key = value"},
       {"= https://store.test", "unknown key (empty), ignored"},
       {"store_page = file:///etc/passwd", "store_page needs an http or https address"},
@@ -75,11 +75,22 @@ TEST(Settings, ReportsEachBadLineByNumberAndKeepsTheDefault) {
 }
 
 TEST(Settings, WebAddressesAreHttpOrHttpsWithAHost) {
-  for (const char* good : {"https://a.test", "http://a.test/x?y=1#z", "HTTPS://A.test/"})
+  for (const char* good : {"https://a.test", "http://a.test/x?y=1#z", "HTTPS://A.test/",
+                           "https://a.test/caf\xC3\xA9", "https://a.test/\xE2\x82\xAC",
+                           "https://a.test/\xF0\x9F\x98\x80", "https://a.test/\xC2\xA0"})
     EXPECT_TRUE(isWebAddress(good)) << good;
   for (const char* bad :
        {"", "a.test", "ftp://a.test", "file:///etc/passwd", "https://", "https:///path",
-        "https://a.test/with space", "https://a.test/\n", "javascript:alert(1)", "httpsx://a.test"})
+        "https://a.test/with space", "https://a.test/\n", "javascript:alert(1)", "httpsx://a.test",
+        "https://a.test/\x7F", "https://a.test\\@b.test/",
+        // C1 controls: CSI (a terminal's escape) and NEL (a line break to some readers).
+        "https://s.example/\xC2\x9B"
+        "31m",
+        "https://a.test/\xC2\x85", "https://a.test/\xC2\x80",
+        // Not UTF-8: stray bytes, an overlong NUL, a surrogate, past U+10FFFF, cut short.
+        "https://a.test/\xFF\xFE", "https://a.test/\xC0\x80", "https://a.test/\xE0\x80\xAF",
+        "https://a.test/\xED\xA0\x80", "https://a.test/\xF4\x90\x80\x80", "https://a.test/\xE2\x82",
+        "https://a.test/\x80"})
     EXPECT_FALSE(isWebAddress(bad)) << bad;
 }
 

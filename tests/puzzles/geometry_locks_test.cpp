@@ -327,7 +327,7 @@ const Room& clockRoom09() {
                   .entry = {RoomEntry{}}}},
       .closeUps = {{.number = 57, .label = "clock_09",
                     .objects = {handDef("s09_ang1", 1, "angBtn_fnc09"), handDef("s09_ang2", 2, "angBtn_fnc09"),
-                                {.name = "s09_enter3", .at = {800, 500, 120, 80}, .tap = DialPairCheck{.fnc = "checkAng_fnc09", .solution = examine_mc::Code, .hide = {"clock"}, .show = {"clock2"}, .by = 2}}}},
+                                {.name = "s09_enter3", .at = {800, 500, 120, 80}, .tap = DialPairCheck{.fnc = "checkAng_fnc09", .solution = {180, 180}, .hide = {"clock"}, .show = {"clock2"}, .by = 2}}}},
                    {.number = 58, .label = "clock2_09"},
                    {.number = 59}},
   };

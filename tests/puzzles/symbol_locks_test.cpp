@@ -222,7 +222,7 @@ const Room& bagLockRoom() {
       .scenes = {{.number = 60, .label = "D",
                   .objects = {{.name = "s04_endlevel", .at = {500, 300, 100, 100}, .tap = endLevel_fnc{}}},
                   .entry = {RoomEntry{}}}},
-      .closeUps = {{.number = 18, .label = "bag_04", .objects = {{.name = "s04_obag", .at = {300, 300, 300, 300}, .tap = f04_obag{}}}},
+      .closeUps = {{.number = 18, .label = "bag_04", .objects = {{.name = "s04_obag", .at = {300, 300, 300, 300}, .tap = f04_obag{.solved = "icode_04"}}}},
                    {.number = 19, .objects = {{.name = "s04_xbag", .at = {300, 300, 300, 300}, .tap = CloseUpStep{.fnc = "f03_xbag", .sound = "Closebox", .by = -1}}}},
                    {.number = 20,
                     .objects = {{.name = "locktxt1_04", .kind = ObjectKind::kText, .at = PuzzleRoom::place(1, 180), .text = "0"},
@@ -233,7 +233,7 @@ const Room& bagLockRoom() {
                                 {.name = "s04_lock2", .at = PuzzleRoom::place(2, 300), .tap = LockBtn_fnc04{}},
                                 {.name = "s04_lock3", .at = PuzzleRoom::place(3, 300), .tap = LockBtn_fnc04{}},
                                 {.name = "s04_lock4", .at = PuzzleRoom::place(4, 300), .tap = LockBtn_fnc04{}},
-                                {.name = "s04_enter2", .at = {800, 500, 120, 80}, .tap = checkCode_fnc04{}}}},
+                                {.name = "s04_enter2", .at = {800, 500, 120, 80}, .tap = checkCode_fnc04{.code = "4753"}}}},
                    {.number = 21, .label = "hint_04"}},
   };
   return room;

@@ -102,15 +102,52 @@ TEST(DataCheck, FindsPuzzleSolutionsNoTappingReaches) {
 
 // Level n is found by its room's letter: a room with another room's letter breaks the play order.
 TEST(DataCheck, TheEntrySceneCarriesTheRoomsLetter) {
-  const Room swapped{.code = "03",
-                     .scenes = {{.number = 41,
-                                 .label = "A",
-                                 .objects = {{.name = "s03_endlevel", .tap = endLevel_fnc{}}},
-                                 .entry = {RoomEntry{}}}}};
+  const Room swapped{
+      .code = "03",
+      .scenes = {
+          {.number = 41,
+           .label = "A",
+           .objects = {{.name = "s03_endlevel", .at = {500, 300, 100, 100}, .tap = endLevel_fnc{}}},
+           .entry = {RoomEntry{}}}}};
   const std::vector<std::string> problems = checkRoom(swapped);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("carries A, not the room's letter C"), std::string::npos)
       << problems[0];
+}
+
+// What a player taps lies where a finger reaches it and shares no handler's arguments with
+// another room's copy: a way off the view, a back button below the strip, a shared close-up
+// step with its own sound, and an item applied in a close-up that opens one of its own.
+// clang-format off
+const Room kMisplaced{
+    .code = "04",
+    .items = {{.name = "bag", .slot = 3, .closeUp = true},
+              {.name = "hint", .slot = 4, .closeUp = true}},
+    .scenes = {{.number = 60, .label = "D",
+                .objects = {{.name = "s04_endlevel", .at = {1100, 300, 120, 100}, .tap = endLevel_fnc{}},
+                            {.name = "s04_back1", .at = {180, 90, 150, 60}, .tap = goBack_fnc{}}},
+                .entry = {RoomEntry{}}}},
+    .closeUps = {{.number = 18, .label = "bag_04",
+                  .objects = {{.name = "s04_xbag", .at = {400, 150, 440, 130}, .tap = CloseUpStep{.fnc = "f03_xbag", .sound = "Lock", .by = -1}},
+                              {.name = "s04_usehint", .at = {400, 300, 440, 130}, .tap = CloseUpUse{.fnc = "f04_usehint", .needs = "hint"}}}},
+                 {.number = 21, .label = "hint_04",
+                  .objects = {{.name = "s04_ohint", .at = {330, 130, 500, 480}, .tap = f04_ohint}}}},
+};
+// clang-format on
+
+TEST(DataCheck, FindsWhatAFingerCannotReachAndSharedStepsWrittenAgain) {
+  std::string all;
+  for (const std::string& problem : checkRoom(kMisplaced))
+    all += problem + "\n";
+  for (const char* expected : {
+           "s04_endlevel: lies outside the view",
+           "s04_back1: lies outside the top strip",
+           "s04_xbag: f03_xbag is declared once, playing sndClosebox",
+           "s04_usehint: uses hint, which opens a close-up of its own",
+       }) {
+    EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
+  }
+  EXPECT_EQ(all.find("s04_ohint"), std::string::npos) << all;
 }
 
 }  // namespace

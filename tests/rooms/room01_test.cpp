@@ -23,7 +23,7 @@ TEST_F(Room01, EmptyViewsOnceTheItemsAreTaken) {
   game.run("tap s01_back1");
   EXPECT_EQ(
       game.ask("object s01_msk1"),
-      "object s01_msk1 shown=false tappable=false opacity=1 rotation=0 y=500 height=130 tint=- "
+      "object s01_msk1 shown=false tappable=false opacity=1 rotation=0 y=505 height=115 tint=- "
       "text=\"\" state=1");
 }
 

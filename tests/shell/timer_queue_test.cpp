@@ -30,3 +30,18 @@ TEST(TimerQueue, ATickMayStopAnotherTimer) {
   });
   EXPECT_EQ(gearTicks, 3);  // ticks at 1, 2 and 3; the gear started first, so it ticks at 3 too
 }
+
+// A repeating timer near the end of time ticks until its next tick would pass it, then stops.
+TEST(TimerQueue, TheClockSaturatesAndNoTickComesAfterItsEnd) {
+  TimerQueue timers;
+  int ticks = 0;
+  timers.advance(TimerQueue::kEndOfTime - 25, [](TimerEvent) {});
+  timers.start(TimerEvent::kGearTick, 10, 0);
+  timers.start(TimerEvent::kLoadingDone, TimerQueue::kEndOfTime, 1);  // due at the end itself
+  timers.advance(TimerQueue::kEndOfTime, [&](TimerEvent) { ++ticks; });
+  EXPECT_EQ(ticks, 3);  // the gear 15 and 5 before the end, the one-shot at the end
+  EXPECT_EQ(timers.now(), TimerQueue::kEndOfTime);
+  EXPECT_FALSE(timers.nextDue().has_value());
+  timers.advance(1000, [&](TimerEvent) { ++ticks; });
+  EXPECT_EQ(timers.now(), TimerQueue::kEndOfTime);
+}

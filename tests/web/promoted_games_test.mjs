@@ -190,12 +190,17 @@ test("the feed's pictures show on the main menu and the more-games screen and op
   assert.deepEqual(await touch(page, areas[8].endGame2),
                    [[feed.links[1], "_blank", "noopener"]]);
 
-  // The feed is read anew on every showing: a link that would run in the game's page is refused
-  // with a warning, and opens nothing.
-  feed.links[0] = "javascript:alert(1)";
+  // The feed is read anew on every showing. What opens is the browser's own normal form of an
+  // address; a link that would run in the game's page is refused with a warning, and opens
+  // nothing.
+  feed.links[0] = "HTTPS://Promo.Example/old/../first";
   const back = [["backmm2_btn", { scene: 6 }], ["backmm_btn", { scene: 5 }]];
   await showWithPictures(page, back, 5);
-  assert.deepEqual(await touch(page, areas[5].endGame1), []);
+  assert.deepEqual(await touch(page, areas[5].endGame1),
+                   [["https://promo.example/first", "_blank", "noopener"]]);
+  feed.links[0] = "javascript:alert(1)";
+  await showWithPictures(page, more, 8);
+  assert.deepEqual(await touch(page, areas[8].endGame1), []);
   assert.ok(warnings.some((text) => text.includes('not opening "javascript:alert(1)"')),
             warnings.join("\n"));
 

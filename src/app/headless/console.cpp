@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <sstream>
 
 #include "app/headless/number_text.h"
@@ -21,10 +22,14 @@ std::vector<std::string> split(std::string_view line) {
   return words;
 }
 
+// Finite numbers only: "inf" and "nan" read as numbers, and no time or place is either.
 bool parseNumber(const std::string& text, double& value) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size();
+  return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value);
 }
+
+// The longest single wait: any more would not fit the game clock's milliseconds.
+constexpr double kLongestWaitMs = 9e18;
 
 const char* boolText(bool value) {
   return value ? "true" : "false";
@@ -75,8 +80,8 @@ void Console::runLine(std::string_view line) {
     tapAt(words, command == "tapat");
   } else if (command == "wait") {
     double ms = 0;
-    if (words.size() != 2 || !parseNumber(words[1], ms) || ms < 0) {
-      out_ << "error: wait takes a number of milliseconds\n";
+    if (words.size() != 2 || !parseNumber(words[1], ms) || ms < 0 || ms > kLongestWaitMs) {
+      out_ << "error: wait takes a number of milliseconds from 0 to 9e18\n";
       return;
     }
     stage_.advance(static_cast<std::int64_t>(ms));
@@ -89,7 +94,7 @@ void Console::runLine(std::string_view line) {
     if (words.size() != 2) {
       out_ << "error: goto takes a scene number or label\n";
     } else if (parseNumber(words[1], number)) {
-      if (number < 1 || number > kSceneCount) {
+      if (number < 1 || number > kSceneCount || number != std::floor(number)) {
         out_ << "error: no scene " << words[1] << '\n';
         return;
       }

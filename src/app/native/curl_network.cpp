@@ -1,11 +1,14 @@
 #include "app/native/curl_network.h"
 
+#include <SDL.h>
 #include <curl/curl.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 
 #include "app/native/picture_decoder.h"
+#include "progress/settings.h"
 
 namespace {
 
@@ -71,8 +74,12 @@ CurlNetwork::CurlNetwork(std::string caFile, std::ostream& log, NetworkLimits li
       limits_(limits),
       wake_(std::move(wake)),
       worker_(std::make_unique<Worker>()) {
-  if (!caFile_.empty() && !std::ifstream(caFile_)) {
-    log << "roomlock: cannot read the certificates of ca_file " << caFile_
+  // A directory opens as a file would; only a regular file that opens can hold certificates.
+  std::error_code error;
+  if (!caFile_.empty() &&
+      !(std::filesystem::is_regular_file(caFile_, error) && std::ifstream(caFile_))) {
+    // The name comes from the settings file as it stands there.
+    log << "roomlock: cannot read the certificates of ca_file " << quotedText(caFile_, 200)
         << "; no https address will be trusted\n";
   }
   curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -200,7 +207,12 @@ void CurlNetwork::run() {
     std::vector<platform::RequestId> cancelled;
     {
       std::lock_guard lock(mutex_);
-      if (stopping_) return;
+      if (stopping_) {
+        // The picture decoder's SDL keeps per-thread state (its error text) that only the
+        // threads SDL started free by themselves.
+        SDL_TLSCleanup();
+        return;
+      }
       jobs.swap(incoming_);
       cancelled.swap(cancelled_);
     }

@@ -1,5 +1,6 @@
-// The XML reader of the builds with a file system, on pugixml. pugixml neither fetches nor
-// expands anything a document's DTD names, so a feed can say nothing but its own text.
+// The XML reader of the builds with a file system, on pugixml. It refuses what a browser's parser
+// refuses and pugixml would take (a DTD, undeclared entities, repeated attributes, characters XML
+// does not allow), so the native and the browser build read one feed alike.
 #pragma once
 
 #include "platform/xml_reader.h"

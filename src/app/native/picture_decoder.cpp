@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -57,37 +59,35 @@ std::uint32_t premultiplied(std::uint32_t argb) {
   return a << 24 | channel(16) | channel(8) | channel(0);
 }
 
-}  // namespace
+// By libpng's simplified reader, which keeps its errors and warnings in the image instead of
+// printing them as the reader SDL_image uses does.
+std::shared_ptr<platform::Bitmap> decodePng(std::string_view bytes, std::string& error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    error = std::string("damaged picture (") + image.message + ")";
+    return nullptr;
+  }
+  // 0xAARRGGBB words in memory, whichever way round the machine keeps a word's bytes.
+  image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  auto picture = std::make_shared<platform::Bitmap>();
+  picture->width = static_cast<int>(image.width);
+  picture->height = static_cast<int>(image.height);
+  picture->pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+  if (!png_image_finish_read(&image, nullptr, picture->pixels.data(), 0, nullptr)) {
+    error = std::string("damaged picture (") + image.message + ")";
+    return nullptr;
+  }
+  for (std::uint32_t& pixel : picture->pixels)
+    pixel = premultiplied(pixel);
+  return picture;
+}
 
-std::shared_ptr<const platform::Bitmap> decodePicture(std::string_view bytes, std::string& error) {
-  // The type is decided by the bytes, not by the address or the server's word, and only the two
-  // formats a feed may name are decoded at all.
-  const char* format = nullptr;
-  std::optional<Size> size;
-  if (bytes.starts_with("\x89PNG\r\n\x1a\n")) {
-    format = "PNG";
-    size = pngSize(bytes);
-  } else if (bytes.starts_with("\xFF\xD8\xFF")) {
-    format = "JPG";
-    size = jpegSize(bytes);
-  } else {
-    error = "not a PNG or JPEG picture";
-    return nullptr;
-  }
-  if (!size) {
-    error = "damaged picture (no size)";
-    return nullptr;
-  }
-  if (size->width <= 0 || size->height <= 0 || size->width > platform::kMaxPictureSide ||
-      size->height > platform::kMaxPictureSide) {
-    error = "the picture is " + std::to_string(size->width) + " by " +
-            std::to_string(size->height) + " pixels, more than " +
-            std::to_string(platform::kMaxPictureSide) + " a side";
-    return nullptr;
-  }
-
+// By SDL_image, whose JPEG reader prints nothing. It runs on the network thread, which SDL did
+// not start: that thread clears SDL's state of its own when it ends (CurlNetwork::run).
+std::shared_ptr<platform::Bitmap> decodeJpeg(std::string_view bytes, std::string& error) {
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* decoded = source ? IMG_LoadTyped_RW(source, 1, format) : nullptr;
+  SDL_Surface* decoded = source ? IMG_LoadTyped_RW(source, 1, "JPG") : nullptr;
   if (!decoded) {
     error = std::string("damaged picture (") + SDL_GetError() + ")";
     return nullptr;
@@ -112,4 +112,33 @@ std::shared_ptr<const platform::Bitmap> decodePicture(std::string_view bytes, st
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);
   return picture;
+}
+
+}  // namespace
+
+std::shared_ptr<const platform::Bitmap> decodePicture(std::string_view bytes, std::string& error) {
+  // The type is decided by the bytes, not by the address or the server's word, and only the two
+  // formats a feed may name are decoded at all.
+  const bool png = bytes.starts_with("\x89PNG\r\n\x1a\n");
+  std::optional<Size> size;
+  if (png) {
+    size = pngSize(bytes);
+  } else if (bytes.starts_with("\xFF\xD8\xFF")) {
+    size = jpegSize(bytes);
+  } else {
+    error = "not a PNG or JPEG picture";
+    return nullptr;
+  }
+  if (!size) {
+    error = "damaged picture (no size)";
+    return nullptr;
+  }
+  if (size->width <= 0 || size->height <= 0 || size->width > platform::kMaxPictureSide ||
+      size->height > platform::kMaxPictureSide) {
+    error = "the picture is " + std::to_string(size->width) + " by " +
+            std::to_string(size->height) + " pixels, more than " +
+            std::to_string(platform::kMaxPictureSide) + " a side";
+    return nullptr;
+  }
+  return png ? decodePng(bytes, error) : decodeJpeg(bytes, error);
 }

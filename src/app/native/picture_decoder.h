@@ -1,4 +1,5 @@
-// PNG and JPEG pictures from the network turned into pixels the painter can draw, by SDL2_image.
+// PNG and JPEG pictures from the network turned into pixels the painter can draw: PNG by libpng,
+// JPEG by SDL2_image. Either prints nothing of its own; what went wrong is in `error`.
 #pragma once
 
 #include <memory>

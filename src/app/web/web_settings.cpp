@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -20,8 +21,12 @@ namespace web {
 Settings pageSettings() {
   const std::unique_ptr<char, decltype(&std::free)> text(rl_settings_text(), &std::free);
   Settings settings;
-  for (const SettingsProblem& problem : parseSettings(text.get(), settings))
-    std::cerr << "roomlock: settings.txt line " << problem.line << ": " << problem.message << "\n";
+  if (std::strlen(text.get()) > kMaxSettingsBytes) {
+    std::cerr << "roomlock: settings.txt is larger than " << kMaxSettingsBytes
+              << " bytes; the built-in settings are kept\n";
+    return settings;
+  }
+  std::cerr << settingsReport("settings.txt", parseSettings(text.get(), settings));
   return settings;
 }
 

@@ -17,8 +17,9 @@ EM_JS(int, rl_read_xml, (const char* text, int length, Children* into), {
   var broken = ["http://www.w3.org/1999/xhtml", "http://www.mozilla.org/newlayout/xml/parsererror.xml"];
   if (broken.some(function(ns) { return doc.getElementsByTagNameNS(ns, "parsererror").length; }))
     return 0;
+  // A DTD is refused, as the native reader refuses it: the two would expand it differently.
   var root = doc.documentElement;
-  if (!root) return 0;
+  if (!root || doc.doctype) return 0;
   var c = function(s) {
     var size = lengthBytesUTF8(s) + 1, p = _malloc(size);
     stringToUTF8(s, p, size);

@@ -7,33 +7,24 @@ namespace art {
 
 namespace {
 
-// Where a hanging sits and how big it is, in door heights: `gap` from the door's edge to the
-// hanging's near edge, `down` from the door's top to the hanging's top.
+// What a hanging is, where it sits and how big it is, in door heights: `gap` from the door's
+// edge to the hanging's near edge, `down` from the door's top to the hanging's top.
 struct Place {
+  Prop draw;
   double gap, down, w, h;
 };
 constexpr Place kPlaces[] = {
-    {0.15, 0.0, 0.33, 0.25},    // kHills
-    {0.15, 0.0, 0.33, 0.25},    // kSea
-    {0.17, -0.02, 0.28, 0.41},  // kWindow
-    {0.13, 0.02, 0.41, 0.22},   // kBookShelf
+    {painting<Scenery::kHills>, 0.15, 0.0, 0.33, 0.25},  // kHills
+    {painting<Scenery::kSea>, 0.15, 0.0, 0.33, 0.25},    // kSea
+    {window, 0.17, -0.02, 0.28, 0.41},                   // kWindow
+    {bookShelf, 0.13, 0.02, 0.41, 0.22},                 // kBookShelf
 };
 
 void hang(Canvas& c, const Rect& door, bool onLeft, Hanging what, const Palette& p) {
   const Place& at = kPlaces[static_cast<int>(what)];
   const double h = door.h;
   const double x = onLeft ? door.x - (at.gap + at.w) * h : door.x + door.w + at.gap * h;
-  const Rect r{x, door.y + at.down * h, at.w * h, at.h * h};
-  switch (what) {
-    case Hanging::kHills:
-      return wallPicture(c, r, p, Scenery::kHills);
-    case Hanging::kSea:
-      return wallPicture(c, r, p, Scenery::kSea);
-    case Hanging::kWindow:
-      return window(c, r, p);
-    case Hanging::kBookShelf:
-      return bookShelf(c, r, p);
-  }
+  at.draw(c, {x, door.y + at.down * h, at.w * h, at.h * h}, p);
 }
 
 }  // namespace

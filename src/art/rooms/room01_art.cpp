@@ -20,26 +20,6 @@ namespace {
 constexpr Rect kDoorAhead{466, 222, 228, 368};
 constexpr DoorWall kDoorWall{.left = Hanging::kHills, .right = Hanging::kWindow};
 
-// What stands against a side wall, where it stands in the view straight at that wall.
-enum class Thing { kHills, kSea, kWindow, kShelf, kBookcase, kTable, kPlant };
-struct OnWall {
-  Thing thing;
-  Rect at;
-};
-constexpr double kSideFloor = 590;  // where a side wall meets the floor, seen straight on
-// The table's top is where the hammer's picture ends, so the hammer lies on it.
-constexpr Rect kUnderHammer{400, places01::kHammer.y + places01::kHammer.h - 20, 420, 128};
-// Nothing here opens: the Part gives these walls no hotspot but the items'.
-constexpr OnWall kLeftWall[] = {
-    {Thing::kBookcase, {90, 150, 270, 440}},
-    {Thing::kHills, {500, 170, 190, 140}},
-};
-constexpr OnWall kRightWall[] = {
-    {Thing::kWindow, {120, 170, 210, 250}}, {Thing::kSea, {520, 190, 180, 130}},
-    {Thing::kShelf, {820, 250, 280, 130}},  {Thing::kTable, kUnderHammer},
-    {Thing::kPlant, {945, 542, 170, 170}},
-};
-
 // An open bookcase: books on every shelf, and no door or drawer that could hide anything.
 void bookcase(Canvas& c, const Rect& r, const Palette& p) {
   floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.6, r.h * 0.05);
@@ -50,31 +30,34 @@ void bookcase(Canvas& c, const Rect& r, const Palette& p) {
     bookShelf(c, part(inside, 0.02, i * 0.25 + 0.02, 0.96, 0.23), p);
 }
 
-void draw(Canvas& c, const OnWall& on, const Palette& p) {
-  const Rect& r = on.at;
-  switch (on.thing) {
-    case Thing::kHills:
-      return wallPicture(c, r, p, Scenery::kHills);
-    case Thing::kSea:
-      return wallPicture(c, r, p, Scenery::kSea);
-    case Thing::kWindow:
-      return window(c, r, p);
-    case Thing::kShelf:
-      return bookShelf(c, r, p);
-    case Thing::kBookcase:
-      return bookcase(c, r, p);
-    case Thing::kTable:
-      return table(c, r, p);
-    case Thing::kPlant:
-      return plant(c, r.centreX(), r.y + r.h, r.h, p);
-  }
+void pottedPlant(Canvas& c, const Rect& r, const Palette& p) {
+  plant(c, r.centreX(), r.y + r.h, r.h, p);
 }
+
+// What stands against a side wall, where it stands in the view straight at that wall.
+struct OnWall {
+  Prop draw;
+  Rect at;
+};
+constexpr double kSideFloor = 590;  // where a side wall meets the floor, seen straight on
+// The table's top is where the hammer's picture ends, so the hammer lies on it.
+constexpr Rect kUnderHammer{400, places01::kHammer.y + places01::kHammer.h - 20, 420, 128};
+// Nothing here opens, or looks as if it did: on these walls only the items take taps.
+constexpr OnWall kLeftWall[] = {
+    {bookcase, {90, 150, 270, 440}},
+    {painting<Scenery::kHills>, {500, 170, 190, 140}},
+};
+constexpr OnWall kRightWall[] = {
+    {window, {120, 170, 210, 250}},      {painting<Scenery::kSea>, {520, 190, 180, 130}},
+    {bookShelf, {820, 250, 280, 130}},   {table, kUnderHammer},
+    {pottedPlant, {945, 542, 170, 170}},
+};
 
 // A side wall's view: the wall straight on, and what stands against it.
 void sideView(Canvas& c, std::span<const OnWall> wall, const Palette& p) {
   straightWall(c, kViewArea, kSideFloor, p);
   for (const OnWall& on : wall)
-    draw(c, on, p);
+    on.draw(c, on.at, p);
   litByLamp(c, {.x = 580, .drop = 24, .floorY = 620, .rx = 420, .ry = 110}, p);
   finishView(c);
 }
@@ -109,7 +92,7 @@ void sideWallAhead(Canvas& c, std::span<const OnWall> wall, bool leftWall, const
     const double xy = (bottom.x - top.x) / r.h, yy = (bottom.y - top.y) / r.h;
     c.save();
     c.transform(xx, yx, xy, yy, mid.x - xx * cx - xy * cy, mid.y - yx * cx - yy * cy);
-    draw(c, on, p);
+    on.draw(c, on.at, p);
     c.restore();
   }
 }
@@ -159,11 +142,12 @@ void doorOpen(Canvas& c, const Piece& piece) {
   doorView(c, piece, true);
 }
 
-// The crate's close-ups: it breaks where it stands, and the key shows through the hole.
+// The crate's close-ups: it breaks where it stands, where the hammer is used on it, and the key
+// shows through the hole.
 template <BoxForm form>
 void boxCloseUp(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  crate(c, closeUpSubject(piece.at), piece.palette, form);
+  crate(c, places01::kBoxInCloseUp, piece.palette, form);
 }
 
 // The views with an item still in them and without it differ only by the item's hotspot.

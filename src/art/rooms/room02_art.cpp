@@ -1,274 +1,257 @@
 // Room 02: a green study where an old coffin stands against the right-hand wall. Ahead, the
-// locked exit door; on the left, a stand where the vase waits; on the right, the coffin and its
-// closet, with a little crate at the coffin's foot. The vase, the crate, the closet and the doors
-// are hotspots that draw themselves; these are the walls around them, and the close-ups of the
-// vase and of the paper, whose brushed face carries the closet's three symbols.
+// locked exit door; on the left, a stand where the vase waits; on the right, the coffin, the
+// crate beside it and the closet. The vase, the crate, the closet and the doors are hotspots
+// that draw themselves at the room's places; these are the walls around them, and the
+// close-ups of the vase and of the paper, whose brushed face carries the closet's three symbols.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "art/interior.h"
-#include "art/item_pictures.h"
 #include "art/props.h"
+#include "art/props/door_wall.h"
+#include "art/props/sheet.h"
+#include "art/props/vase.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
 #include "art/symbol_pictures.h"
 #include "art/theme.h"
 #include "art/ui_pictures.h"
+#include "rooms/room02_places.h"
 #include "rooms/rooms.h"
 
 namespace art {
 
 namespace {
 
+using namespace places02;
+
 constexpr Color kCoffin = rgb(0x4A2C1D);
 constexpr Color kCoffinLight = rgb(0x6B4330);
 constexpr Color kPaper = rgb(0xF4EBD3);
 constexpr Color kDust = rgb(0x7D7468);
 
-// An upright coffin, its six-sided outline filling r: broad at the shoulders, narrow at head
-// and foot, with a brass cross on the lid.
+// What hangs beside the exit door, on the main view's far wall and up close alike.
+constexpr DoorWall kExitWall{.left = Hanging::kSea, .right = Hanging::kBookShelf};
+
+// An upright coffin, its six-sided outline filling r, carved from one block and nailed all
+// round: a lid seam or a handle would promise that it opens, and it does not.
 void coffin(Canvas& c, const Rect& r, const Palette& p) {
   floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.55, r.h * 0.04);
-  auto outline = [&](const Rect& o) {
-    polygonPath(c, {{o.x + o.w * 0.25, o.y},
-                    {o.x + o.w * 0.75, o.y},
-                    {o.x + o.w, o.y + o.h * 0.28},
-                    {o.x + o.w * 0.78, o.y + o.h},
-                    {o.x + o.w * 0.22, o.y + o.h},
-                    {o.x, o.y + o.h * 0.28}});
-  };
-  outline(r);
+  const Point corners[] = {{0.25, 0}, {0.75, 0}, {1, 0.28}, {0.78, 1}, {0.22, 1}, {0, 0.28}};
+  c.moveTo(r.x + r.w * corners[0].x, r.y);
+  for (const Point& k : corners)
+    c.lineTo(r.x + r.w * k.x, r.y + r.h * k.y);
+  c.closePath();
   c.fillAndStroke(horizontal(r, kCoffinLight, kCoffin), darker(kCoffin, 0.5), 4);
-  outline(inset(r, r.w * 0.1, r.h * 0.05));
-  c.fillAndStroke(horizontal(r, lighter(kCoffinLight, 0.08), darker(kCoffin, 0.1)),
-                  withAlpha(p.metal, 0.8), 3);
+  // Nail heads along every edge, a little inside it.
+  for (int i = 0; i < 6; ++i) {
+    const Point a = corners[i], b = corners[(i + 1) % 6];
+    for (double t = 0.1; t < 1; t += 0.2) {
+      const double fx = a.x + (b.x - a.x) * t, fy = a.y + (b.y - a.y) * t;
+      circlePath(c, r.x + r.w * (0.5 + (fx - 0.5) * 0.9), r.y + r.h * (0.5 + (fy - 0.5) * 0.95),
+                 r.w * 0.018);
+      c.fill(p.metal);
+    }
+  }
   const double cx = r.centreX(), top = r.y + r.h * 0.2, arm = r.w * 0.16;
   fillRect(c, {cx - r.w * 0.04, top, r.w * 0.08, r.h * 0.36}, p.metal);
   fillRect(c, {cx - arm, top + r.h * 0.08, arm * 2, r.w * 0.08}, p.metal);
 }
 
-// The stand the vase waits on: a round-topped column.
+// The stand the vase waits on: a column with a cap and a foot, r its outside.
 void stand(Canvas& c, const Rect& r, const Palette& p) {
   floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.7, r.h * 0.06);
   const Rect shaft = inset(r, r.w * 0.18, 0);
   fillRect(c, shaft, horizontal(shaft, lighter(p.panel, 0.35), darker(p.panel, 0.2)));
-  for (const Rect& cap :
-       {Rect{r.x, r.y, r.w, r.h * 0.08}, Rect{r.x, r.y + r.h * 0.92, r.w, r.h * 0.08}}) {
+  for (const Rect& cap : {part(r, 0, 0, 1, 0.08), part(r, 0, 0.92, 1, 0.08)}) {
     fillRect(c, cap, horizontal(cap, lighter(p.panel, 0.5), darker(p.panel, 0.1)));
     rectPath(c, cap);
     c.stroke(darker(p.trim, 0.2), 2);
   }
 }
 
-// The vase: a terracotta amphora in a 100 x 150 design space, its foot on the bottom edge. Two
-// handles from neck to shoulder, a dark rim and foot, and a key pattern round its belly.
-void amphoraShape(Canvas& c) {
-  constexpr Color kClay = rgb(0xF07A36);
-  constexpr Color kGlaze = rgb(0x3A1A0C);
-  floorShadow(c, 50, 149, 32, 4, 0.35);
-  for (double side : {-1.0, 1.0}) {
-    c.moveTo(50 + side * 11, 24);
-    c.curveTo(50 + side * 34, 18, 50 + side * 42, 34, 50 + side * 31, 56);
-    c.stroke(kGlaze, 6);
-  }
-  auto outline = [&] {
-    c.moveTo(38, 16);
-    c.curveTo(38, 30, 40, 38, 36, 44);
-    c.curveTo(14, 50, 7, 68, 11, 84);
-    c.curveTo(15, 104, 34, 120, 42, 134);
-    c.lineTo(58, 134);
-    c.curveTo(66, 120, 85, 104, 89, 84);
-    c.curveTo(93, 68, 86, 50, 64, 44);
-    c.curveTo(60, 38, 62, 30, 62, 16);
-    c.closePath();
-  };
-  outline();
-  c.fillAndStroke(horizontal({8, 0, 84, 1}, lighter(kClay, 0.25), darker(kClay, 0.3)), kGlaze, 2.5);
-  // The painted bands, kept inside the body's outline.
+// The stand's top: where the vase's place ends, the stand begins.
+Rect standBelow(const Rect& vase, double floorY) {
+  const double w = vase.w * 1.1;
+  return {vase.centreX() - w / 2, vase.y + vase.h, w, floorY - vase.y - vase.h};
+}
+
+// The vase stands on the stand, or on a slot's floor, with a little air at its sides.
+void vaseLook(Canvas& c, const Piece& p) {
+  const double air = std::min(p.at.w, p.at.h) * 0.08;
+  vase(c, {p.at.x + air, p.at.y + air, p.at.w - 2 * air, p.at.h - air}, p.palette, VaseForm::kOpen);
+}
+
+// The coffin's wall as scene 31 shows it, seen from further in: `from` (a place on scene 31)
+// is drawn at `to`, and the rest of the wall with it, so the closet's and the crate's views
+// show the same wall as the coffin's. The thing the view is about is its hotspot's picture;
+// the others are drawn here in the state they are left in, closed.
+struct WallView {
+  Rect from, to;
+  bool crate = true;   // the crate beside the coffin
+  bool closet = true;  // the closet on the right
+};
+
+void coffinWall(Canvas& c, const Palette& p, const WallView& v) {
+  const double s = v.to.w / v.from.w;
+  const double floorY = v.to.y + (620 - v.from.y) * s;
+  straightWall(c, kViewArea, floorY, p);
   c.save();
-  outline();
+  rectPath(c, kViewArea);
   c.clip();
-  fillRect(c, {0, 68, 100, 22}, kGlaze);
-  for (double x = 9; x < 90; x += 14) {
-    c.moveTo(x, 87);
-    c.lineTo(x, 72);
-    c.lineTo(x + 10, 72);
-    c.lineTo(x + 10, 82);
-    c.lineTo(x + 5, 82);
-    c.lineTo(x + 5, 77);
-    c.stroke(kClay, 2.4);
-  }
-  for (double y : {60.0, 98.0})
-    line(c, {0, y}, {100, y}, kGlaze, 2.5);
-  for (double x = 30; x < 72; x += 8)
-    fillPolygon(c, {{x, 128}, {x + 8, 128}, {x + 4, 106}}, kGlaze);
+  c.translate(v.to.x - v.from.x * s, v.to.y - v.from.y * s);
+  c.scale(s, s);
+  coffin(c, {110, 130, 250, 530}, p);
+  wallPicture(c, {445, 290, 150, 110}, p, Scenery::kSea);
+  plant(c, 1115, 630, 180, p);
+  if (v.crate) crate(c, kCrate, p, BoxForm::kClosed);
+  if (v.closet) closet(c, kCloset, p, false);
   c.restore();
-  roundRectPath(c, {31, 8, 38, 10}, 4);
-  c.fill(kGlaze);
-  fillPolygon(c, {{41, 133}, {59, 133}, {67, 150}, {33, 150}}, kGlaze);
-  ellipsePath(c, 25, 56, 5, 10);
-  c.fill(rgb(0xFFFFFF, 0.3));
+  // The room's lamp hangs over the crate, wherever the crate is in the view.
+  const double lampX = v.to.x + (kCrate.centreX() - v.from.x) * s;
+  litByLamp(c, {.x = lampX, .drop = 24, .floorY = floorY, .rx = 460, .ry = 90}, p);
+  finishView(c);
 }
 
-// On its stand the vase rests on the stand's top; in a slot it keeps the slot's air.
-void vase(Canvas& c, const Piece& p) {
-  if (p.at.h > p.at.w * 1.2) {
-    standingDesign(c, p.at, 100, 150, [&] { amphoraShape(c); });
-    return;
-  }
-  inDesign(c, p.at, 100, 150, [&] { amphoraShape(c); });
+void coffinView(Canvas& c, const Piece& piece) {
+  coffinWall(c, piece.palette, {.from = kCloset, .to = kCloset, .closet = false});
 }
 
-// A sheet of old paper lying on the card, a little askew.
-void sheet(Canvas& c, const Rect& r) {
-  dropShadow(c, r, 4, 8, 0.35);
-  polygonPath(
-      c, {{r.x + 6, r.y}, {r.x + r.w, r.y + 8}, {r.x + r.w - 6, r.y + r.h}, {r.x, r.y + r.h - 8}});
-  c.fillAndStroke(vertical(r, kPaper, darker(kPaper, 0.08)), rgb(0xB8A98A), 2.5);
+void closetView(Canvas& c, const Piece& piece) {
+  coffinWall(c, piece.palette, {.from = kCloset, .to = kClosetOpen, .closet = false});
 }
 
-// Charcoal dust over the paper: it hides what is written underneath.
-void dust(Canvas& c, const Rect& r, double amount) {
-  for (int i = 0; i < 9; ++i) {
-    const double fx = 0.2 + 0.3 * (i % 3), fy = 0.22 + 0.28 * (i / 3);
-    ellipsePath(c, r.x + r.w * fx, r.y + r.h * fy, r.w * 0.22, r.h * 0.16);
-    c.fill(withAlpha(kDust, amount));
-  }
+void boxView(Canvas& c, const Piece& piece) {
+  coffinWall(c, piece.palette, {.from = kCrate, .to = kBox, .crate = false});
 }
 
 void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   perspectiveRoom(c, kViewArea, kFarWall, p);
-  wallPicture(c, {292, 214, 120, 92}, p, Scenery::kSea);
-  bookShelf(c, {740, 230, 150, 80}, p);
-  door(c, {466, 222, 228, 368}, p, DoorForm::kLocked);
-  floorShadow(c, 580, 596, 150, 10, 0.3);
+  doorWall(c, kDoorFar, p, kExitWall);
+  door(c, kDoorFar, p, DoorForm::kLocked);
   rug(c, 580, 655, 260, 46, p);
-  // The vase's stand on the left; the vase itself is the mask above it.
-  stand(c, {118, 480, 110, 190}, p);
-  // The coffin on the right, the crate at its foot.
-  coffin(c, {930, 240, 170, 420}, p);
-  crate(c, {880, 600, 110, 80}, p, BoxForm::kClosed);
+  // The vase's stand on the left (the vase is the mask on it); along the right-hand wall, inside
+  // the way to it, the coffin further back and the crate nearer, as the coffin's view has them
+  // from left to right.
+  stand(c, standBelow(kVaseOnStand, 670), p);
+  coffin(c, part(kGoCoffin, 0.12, 0.02, 0.48, 0.84), p);
+  crate(c, part(kGoCoffin, 0.56, 0.7, 0.42, 0.26), p, BoxForm::kClosed);
   litByLamp(c, {.x = 580, .drop = 40, .floorY = 640, .rx = 360, .ry = 90}, p);
   finishView(c);
 }
 
-// The stand up close, with or without the vase (the vase is its hotspot's picture).
+// The stand up close, with or without the vase (the vase is its hotspot's picture), before
+// the left-hand wall, as bare as the main view shows it.
 void standView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 640, p);
-  window(c, {120, 170, 210, 250}, p);
-  wallPicture(c, {860, 200, 180, 130}, p, Scenery::kHills);
-  stand(c, {470, 470, 220, 240}, p);
+  stand(c, standBelow(kVase, 710), p);
   litByLamp(c, {.x = 580, .drop = 24, .floorY = 640, .rx = 420, .ry = 90}, p);
   finishView(c);
 }
 
-// The coffin's wall: the coffin, the crate beside it, and the closet (its hotspot's picture).
-void coffinView(Canvas& c, const Piece& piece) {
-  const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 620, p);
-  coffin(c, {110, 130, 250, 530}, p);
-  crate(c, {410, 450, 200, 170}, p, BoxForm::kClosed);
-  wallPicture(c, {600, 190, 130, 100}, p, Scenery::kSea);
-  litByLamp(c, {.x = 620, .drop = 24, .floorY = 640, .rx = 460, .ry = 90}, p);
-  finishView(c);
-}
-
-// The closet opened (the closet is its hotspot's picture), the coffin's edge beside it.
-void closetView(Canvas& c, const Piece& piece) {
-  const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 650, p);
-  coffin(c, {-150, 110, 300, 580}, p);
-  wallPicture(c, {860, 200, 170, 120}, p, Scenery::kSea);
-  plant(c, 960, 700, 200, p);
-  litByLamp(c, {.x = 580, .drop = 24, .floorY = 650, .rx = 420, .ry = 80}, p);
-  finishView(c);
-}
-
-// The closet's lock: a brass plate on the closet's door, three wheels and a green key on it.
+// The closet's lock: a brass plate on the closet's door round its wheels and the key.
 void lockView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   const Rect& v = kViewArea;
   fillRect(c, v, vertical(v, p.wood, p.woodDark));
   for (double x = v.x + 96; x < v.x + v.w; x += 192)
     line(c, {x, v.y}, {x, v.y + v.h}, withAlpha(darker(p.woodDark, 0.3), 0.5), 3);
-  const Rect plate{210, 130, 940, 390};
+  const double left = kWheel1.x - 40, right = kEnter.x + kEnter.w + 40;
+  const Rect plate{left, kWheel1.y - 30, right - left, kWheel1.h + 60};
   roundRectPath(c, plate, 24);
   c.fillAndStroke(vertical(plate, lighter(p.metal, 0.35), darker(p.metal, 0.25)),
                   darker(p.metal, 0.55), 5);
   finishView(c);
 }
 
-// The crate on the floor, closed or open (the crate is its hotspot's picture).
-void boxView(Canvas& c, const Piece& piece) {
+// The exit door up close: the same wall as the main view's far wall; the door is the
+// hotspot's picture.
+void doorWallView(Canvas& c, const Piece& piece, bool open) {
   const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 560, p);
-  coffin(c, {-120, 100, 300, 580}, p);
-  wallPicture(c, {880, 180, 170, 120}, p, Scenery::kHills);
-  litByLamp(c, {.x = 580, .drop = 24, .floorY = 600, .rx = 420, .ry = 110}, p);
-  finishView(c);
-}
-
-// The exit door up close; the door itself is the hotspot's picture.
-void doorWall(Canvas& c, const Piece& piece, bool open) {
-  const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 670, p);
-  wallPicture(c, {120, 230, 170, 130}, p, Scenery::kSea);
-  bookShelf(c, {820, 260, 240, 110}, p);
-  exitSign(c, {790, 150, 130, 50}, 28);
-  doorMat(c, {440, 672, 280, 36}, p);
-  if (open) lightPool(c, 580, 700, 420, 60, rgb(0xFFF3C8));
+  straightWall(c, kViewArea, kDoor.y + kDoor.h, p);
+  doorWall(c, kDoor, p, kExitWall);
+  if (open) lightPool(c, kDoor.centreX(), 700, 420, 60, rgb(0xFFF3C8));
   finishView(c);
 }
 
 void doorClosed(Canvas& c, const Piece& piece) {
-  doorWall(c, piece, false);
+  doorWallView(c, piece, false);
 }
 
 void doorOpen(Canvas& c, const Piece& piece) {
-  doorWall(c, piece, true);
+  doorWallView(c, piece, true);
 }
 
 // The vase's close-ups: standing, then pushed aside onto the brush it hid (the brush is its
 // hotspot's picture).
 void vaseStanding(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  standingDesign(c, inset(closeUpSubject(piece.at), 40, 0), 100, 150, [&] { amphoraShape(c); });
+  vase(c, kVaseStanding, piece.palette, VaseForm::kOpen);
 }
 
 void vaseMoved(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  const Rect subject = closeUpSubject(piece.at);
-  standingDesign(c, {subject.x - 230, subject.y, subject.w - 80, subject.h}, 100, 150,
-                 [&] { amphoraShape(c); });
+  vase(c, {kVaseStanding.x - 260, kVaseStanding.y, kVaseStanding.w, kVaseStanding.h}, piece.palette,
+       VaseForm::kOpen);
 }
 
-// The paper's close-ups: dusty, then brushed clean, which shows the three symbols in a row
-// with their places numbered, as the closet's wheels stand. The clue reads the wheels' own
-// symbols by number (0 star, 1 moon, 2 heart, 3 triangle, 4 circle, 5 cross).
-void paperDusty(Canvas& c, const Piece& piece) {
-  closeUpCard(c, piece.at);
-  const Rect r = closeUpSubject(piece.at);
-  sheet(c, r);
-  dust(c, r, 0.55);
-  c.text("?", r, {.size = 120, .bold = true, .color = withAlpha(theme::kInk, 0.25)});
+// The paper, dusty or brushed, filling r: the dust stays on the sheet.
+void dustySheet(Canvas& c, const Rect& r) {
+  sheet(c, r, kPaper);
+  const Rect face = sheetFace(r);
+  c.save();
+  rectPath(c, inset(r, 2));
+  c.clip();
+  // Rows of smudges, every other row shifted by half a smudge, so the dust lies as one cloud.
+  for (int i = 0; i < 12; ++i) {
+    const double fx = 0.09 + 0.33 * (i % 3) + 0.16 * ((i / 3) % 2), fy = 0.12 + 0.26 * (i / 3);
+    ellipsePath(c, face.x + face.w * fx, face.y + face.h * fy, face.w * 0.26, face.h * 0.16);
+    c.fill(withAlpha(kDust, 0.45));
+  }
+  c.restore();
 }
 
-void paperBrushed(Canvas& c, const Piece& piece) {
-  closeUpCard(c, piece.at);
-  const Rect r = closeUpSubject(piece.at);
-  sheet(c, r);
-  dust(c, {r.x - r.w * 0.15, r.y + r.h * 0.7, r.w * 1.3, r.h * 0.5}, 0.2);
+// Brushed, the paper shows the three symbols in a row with their places numbered, as the
+// closet's wheels stand. The clue reads the wheels' own symbols by number.
+void brushedSheet(Canvas& c, const Rect& r, const Palette& p, bool numbered) {
+  sheet(c, r, kPaper);
+  const Rect face = sheetFace(r);
   const std::string_view reads = clueReading(room02(), "s02_enter1");
-  const double cell = (r.w - 40) / 3;
+  const double cell = face.w / 3;
   for (std::size_t i = 0; i < reads.size(); ++i) {
-    const Rect at{r.x + 20 + i * cell, r.y + r.h * 0.22, cell, cell};
-    drawSymbol(c, reads[i] - '0', inset(at, 8), piece.palette);
+    const Rect at{face.x + i * cell, face.y + face.h * 0.2, cell, cell};
+    drawSymbol(c, reads[i] - '0', inset(at, cell * 0.06), p);
+    if (!numbered) continue;
     const std::string place(1, static_cast<char>('1' + i));
     c.text(place, {at.x, at.y + at.h + 10, at.w, 48},
            {.size = 40, .bold = true, .color = theme::kInk});
   }
+}
+
+void paperDusty(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  dustySheet(c, kSheet);
+}
+
+void paperBrushed(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  brushedSheet(c, kSheet, piece.palette, true);
+}
+
+// The paper in the bar and in the crate shows whether it has been brushed yet.
+Rect sheetIn(const Rect& r) {
+  return fitted(inset(r, std::min(r.w, r.h) * 0.1), 4, 5);
+}
+
+void paperLook(Canvas& c, const Piece& piece) {
+  dustySheet(c, sheetIn(piece.at));
+}
+
+void paper2Look(Canvas& c, const Piece& piece) {
+  brushedSheet(c, sheetIn(piece.at), piece.palette, false);
 }
 
 // The views with an item still in them and without it differ only by the item's hotspot.
@@ -286,7 +269,9 @@ const Look kLooks[] = {
     {"vase-moved", vaseMoved},
     {"paper-dusty", paperDusty},
     {"paper2-brushed", paperBrushed},
-    {"vase", vase},
+    {"vase", vaseLook},
+    {"paper", paperLook},
+    {"paper2", paper2Look},
 };
 
 }  // namespace

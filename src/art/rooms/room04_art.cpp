@@ -13,9 +13,15 @@
 #include "art/interior.h"
 #include "art/item_pictures.h"
 #include "art/props.h"
+#include "art/props/digit_wheel.h"
+#include "art/props/handbag.h"
+#include "art/props/padlock.h"
+#include "art/props/sheet.h"
+#include "art/props/vase.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
+#include "rooms/room04_places.h"
 #include "rooms/rooms.h"
 
 namespace art {
@@ -24,7 +30,6 @@ namespace {
 
 constexpr Color kInk = rgb(0x1F2A36);
 constexpr Color kPaper = rgb(0xF7F1DE);
-constexpr Color kSteel = rgb(0x8E9BA6);
 constexpr Color kLeather = rgb(0xE0782A);
 
 // --- the room's things ---
@@ -66,42 +71,11 @@ void leverSwitch(Canvas& c, const Rect& r, bool up) {
   c.fill(rgb(0x15191C));
 }
 
-// A lidded vase; open, its lid lies on its side next to it.
-void vase(Canvas& c, const Rect& r, const Palette& p, bool open) {
-  const double cx = r.centreX(), b = r.y + r.h;
-  floorShadow(c, cx, b, r.w * 0.4, r.h * 0.04, 0.3);
-  c.moveTo(cx - r.w * 0.18, r.y + r.h * 0.2);
-  c.curveTo(cx - r.w * 0.55, r.y + r.h * 0.45, cx - r.w * 0.4, b - r.h * 0.08, cx - r.w * 0.2, b);
-  c.lineTo(cx + r.w * 0.2, b);
-  c.curveTo(cx + r.w * 0.4, b - r.h * 0.08, cx + r.w * 0.55, r.y + r.h * 0.45, cx + r.w * 0.18,
-            r.y + r.h * 0.2);
-  c.closePath();
-  c.fillAndStroke(horizontal(r, lighter(p.accent, 0.25), darker(p.accent, 0.35)),
-                  darker(p.accent, 0.6), 2.5);
-  for (double f : {0.45, 0.7})
-    line(c, {cx - r.w * 0.4, r.y + r.h * f}, {cx + r.w * 0.4, r.y + r.h * f}, rgb(0xF4E2B0, 0.8),
-         4);
-  const Rect mouth{cx - r.w * 0.22, r.y + r.h * 0.14, r.w * 0.44, r.h * 0.08};
-  if (open) {
-    ellipsePath(c, mouth.centreX(), mouth.centreY(), mouth.w / 2, mouth.h / 2);
-    c.fillAndStroke(rgb(0x1A0E06), darker(p.accent, 0.6), 2);
-    // The lid, set down beside the vase.
-    const Rect lid{r.x - r.w * 0.32, b - r.h * 0.14, r.w * 0.36, r.h * 0.14};
-    ellipsePath(c, lid.centreX(), lid.y + lid.h * 0.6, lid.w / 2, lid.h * 0.4);
-    c.fillAndStroke(darker(p.accent, 0.1), darker(p.accent, 0.6), 2);
-    circlePath(c, lid.centreX(), lid.y + lid.h * 0.2, lid.h * 0.3);
-    c.fill(rgb(0xF4E2B0));
-    return;
-  }
-  roundRectPath(c, {mouth.x - 4, mouth.y - r.h * 0.04, mouth.w + 8, mouth.h + r.h * 0.02}, 6);
-  c.fillAndStroke(darker(p.accent, 0.1), darker(p.accent, 0.6), 2);
-  circlePath(c, cx, mouth.y - r.h * 0.07, r.w * 0.07);
-  c.fillAndStroke(rgb(0xF4E2B0), darker(p.accent, 0.6), 2);
-}
-
 // The rack: a wooden shelving unit, the vase on its upper shelf, the safe on its lower one.
-// r is the unit's outside; its shelves are at 52% and 92% of its height.
+// r is the unit's outside; its shelves are at 52% and 92% of its height. Its things stand where
+// the rack seen near has them, so every view of it agrees with the near one's hotspots.
 void rack(Canvas& c, const Rect& r, const Palette& p, bool vaseOpen, bool safeOpen) {
+  using namespace places04;
   floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.55, r.h * 0.03, 0.35);
   const double post = r.w * 0.04;
   fillRect(c, r, rgb(0x1A120C, 0.55));
@@ -112,7 +86,7 @@ void rack(Canvas& c, const Rect& r, const Palette& p, bool vaseOpen, bool safeOp
     const Rect board{r.x, r.y + r.h * f, r.w, r.h * 0.035};
     fillRect(c, board, vertical(board, lighter(p.wood, 0.2), p.woodDark));
   }
-  const double upper = r.y + r.h * 0.52, lower = r.y + r.h * 0.92;
+  const double upper = r.y + r.h * 0.52;
   // A few books at the upper shelf's right end, so it reads as a shelf and not a box.
   const std::array<Color, 4> spines{p.accent, rgb(0x3E6E8E), rgb(0xD9B44A), rgb(0x4F7A4C)};
   for (int i = 0; i < 4; ++i) {
@@ -120,15 +94,13 @@ void rack(Canvas& c, const Rect& r, const Palette& p, bool vaseOpen, bool safeOp
     const Rect book{r.x + r.w * 0.74 + i * bw * 1.08, upper - bh, bw, bh};
     fillRect(c, book, vertical(book, lighter(spines[i], 0.15), darker(spines[i], 0.25)));
   }
-  // The vase keeps its shape however narrow the rack is drawn: a narrower rack gets a smaller
-  // vase, not a thinner one.
-  constexpr double kVaseAspect = 0.745;  // width over height
-  const double vaseH = std::min(r.h * 0.38, r.w * 0.55 / kVaseAspect), vaseW = vaseH * kVaseAspect;
-  vase(c, {r.x + r.w * 0.1, upper - vaseH, vaseW, vaseH}, p, vaseOpen);
-  safe(
-      c,
-      {r.x + r.w * 0.46, upper + r.h * 0.035 + r.h * 0.025, r.w * 0.44, lower - upper - r.h * 0.06},
-      p, safeOpen);
+  const auto at = [&](const Rect& near) {
+    const double sx = r.w / kRackNear.w, sy = r.h / kRackNear.h;
+    return Rect{r.x + (near.x - kRackNear.x) * sx, r.y + (near.y - kRackNear.y) * sy, near.w * sx,
+                near.h * sy};
+  };
+  vase(c, at(kVase), p, vaseOpen ? VaseForm::kLidOff : VaseForm::kLidded);
+  safe(c, at(kSafe), p, safeOpen);
 }
 
 // A woven basket; r is its body, the rim on top.
@@ -244,148 +216,68 @@ void turnOverArrow(Canvas& c, double cx, double cy, double r, Color color) {
               color);
 }
 
-// One wheel window of the bag's padlock, showing `digit` (empty: a blank wheel).
-void wheelWindow(Canvas& c, const Rect& r, std::string_view digit, Color ink) {
-  roundRectPath(c, r, r.w * 0.12);
-  c.fillAndStroke(
-      linear(r.x, r.y, r.x, r.y + r.h,
-             {{0, rgb(0x9AA3A8)}, {0.3, rgb(0xFFFFFF)}, {0.7, rgb(0xFFFFFF)}, {1, rgb(0x9AA3A8)}}),
-      rgb(0x2A3136), std::max(2.0, r.w * 0.04));
-  c.text(digit, r, {.size = r.h * 0.62, .bold = true, .color = ink});
-}
-
-// The bag's padlock: a brass body on a steel shackle, four wheels across it at `wheels`.
-void padlock(Canvas& c, const Rect& body, double shackle) {
-  const double sw = body.w * 0.05;
-  c.moveTo(body.x + body.w * 0.22, body.y + 2);
-  c.lineTo(body.x + body.w * 0.22, body.y - shackle * 0.5);
-  c.arc(body.centreX(), body.y - shackle * 0.5, body.w * 0.28, kPi, 2 * kPi);
-  c.lineTo(body.x + body.w * 0.78, body.y + 2);
-  c.stroke(kSteel, sw);
-  dropShadow(c, body, body.w * 0.06);
-  roundRectPath(c, body, body.w * 0.06);
-  c.fillAndStroke(linear(body.x, body.y, body.x, body.y + body.h,
-                         {{0, rgb(0xF2CF6A)}, {0.5, rgb(0xD9A441)}, {1, rgb(0x9A6E1E)}}),
-                  rgb(0x5A3C00), 3);
-}
-
-// The padlock's face in the close-up of the lock, the wheels riding on it (see the room's
-// table), and where the same padlock hangs on the bag in the bag's design space.
-constexpr Rect kLockFace{300, 240, 560, 210};
+// Where the padlock hangs on the bag, in the bag's design space; the close-up of the lock shows
+// it at places04::kLockFace.
 constexpr Rect kBagLock{52, 66, 56, 21};
 
 // The bag's padlock at `at`: the lock's close-up face shrunk, with its four wheels blank, so
 // the close-up of the lock is the bag's own padlock seen near.
-void bagPadlock(Canvas& c, const Rect& at) {
+void bagPadlock(Canvas& c, const Rect& at, const Palette& p) {
+  using places04::kLockFace;
   c.save();
   c.translate(at.x, at.y);
   c.scale(at.w / kLockFace.w, at.h / kLockFace.h);
   // The shackle rises from inside the body: short, it stays on the card seen near.
-  padlock(c, {0, 0, kLockFace.w, kLockFace.h}, -60);
-  for (int k = 0; k < 4; ++k)
-    wheelWindow(c, {30 + k * 130.0, 44, 110, 122}, "", kInk);
+  padlock(c, {0, 0, kLockFace.w, kLockFace.h}, p, -60);
+  for (int k = 1; k <= 4; ++k) {
+    const Rect w = places04::wheel(k);
+    digitWheel(c, inset({w.x - kLockFace.x, w.y - kLockFace.y, w.w, w.h}, 0, 14), p, "", kInk);
+  }
   c.restore();
 }
 
-// The handbag in a 160 x 130 design space: orange leather, one handle over the top, the flap
-// shut with the four-wheel padlock, or thrown back over the handle with the mouth gaping. `pen`
-// scales the seams and outlines only, so a view far closer than the design still has fine lines.
-void handbagShape(Canvas& c, bool open, double pen = 1) {
-  const Color handle = rgb(0x7A3A16);
-  floorShadow(c, 80, 126, 70, 6, 0.35);
-  if (open) {
-    polygonPath(c, {{20, 40}, {140, 40}, {148, 16}, {12, 16}});
-    c.fillAndStroke(vertical({0, 16, 1, 24}, darker(kLeather, 0.3), darker(kLeather, 0.1)),
-                    darker(kLeather, 0.55), 2.5 * pen);
-  }
-  c.moveTo(52, 40);
-  c.curveTo(52, 4, 108, 4, 108, 40);
-  c.stroke(handle, 9);
-  c.moveTo(54, 38);
-  c.curveTo(54, 8, 106, 8, 106, 38);
-  c.stroke(lighter(handle, 0.3), 3);
-  for (double x : {46.0, 102.0})
-    fillRoundRect(c, {x, 33, 12, 10}, 3, darker(handle, 0.1));
-  const Rect body{6, 38, 148, 86};
-  c.moveTo(26, 38);
-  c.lineTo(134, 38);
-  c.curveTo(142, 38, 146, 44, 148, 54);
-  c.lineTo(154, 112);
-  c.curveTo(155, 120, 150, 124, 142, 124);
-  c.lineTo(18, 124);
-  c.curveTo(10, 124, 5, 120, 6, 112);
-  c.lineTo(12, 54);
-  c.curveTo(14, 44, 18, 38, 26, 38);
-  c.closePath();
-  c.fillAndStroke(vertical(body, lighter(kLeather, 0.15), darker(kLeather, 0.3)),
-                  darker(kLeather, 0.55), 2.5 * pen);
-  const Color thread = rgb(0xFBE3C0, 0.8);
-  for (double x = 18; x < 142; x += 8)
-    line(c, {x, 116}, {x + 4, 116}, thread, 1.5 * pen);
-  if (open) {
-    c.moveTo(16, 42);
-    c.curveTo(44, 32, 116, 32, 144, 42);
-    c.curveTo(138, 100, 22, 100, 16, 42);
-    c.closePath();
-    c.fillAndStroke(rgb(0x2A1206), lighter(kLeather, 0.2), 3 * pen);
-    return;
-  }
-  // The flap, its curved edge stitched, and the padlock over the edge's middle.
-  c.moveTo(22, 38);
-  c.lineTo(138, 38);
-  c.curveTo(146, 38, 149, 46, 150, 56);
-  c.lineTo(150, 66);
-  c.curveTo(120, 90, 40, 90, 10, 66);
-  c.lineTo(10, 56);
-  c.curveTo(11, 46, 14, 38, 22, 38);
-  c.closePath();
-  c.fillAndStroke(vertical({0, 38, 1, 46}, lighter(kLeather, 0.3), kLeather),
-                  darker(kLeather, 0.55), 2.5 * pen);
-  const auto edge = [](double t, double lift) {
-    const double u = 1 - t;
-    return Point{u * u * u * 150 + 3 * u * u * t * 120 + 3 * u * t * t * 40 + t * t * t * 10,
-                 u * u * u * 66 + 3 * u * u * t * 90 + 3 * u * t * t * 90 + t * t * t * 66 - lift};
-  };
-  for (double t = 0.03; t < 0.97; t += 0.06)
-    line(c, edge(t, 5), edge(t + 0.03, 5), thread, 1.5 * pen);
-  bagPadlock(c, kBagLock);
-}
-
-// A sheet of paper with a folded corner, lying a little askew.
-void sheet(Canvas& c, const Rect& r, Color paper) {
-  dropShadow(c, r, 4, 8, 0.35);
-  const double fold = r.w * 0.12;
-  polygonPath(c, {{r.x, r.y},
-                  {r.x + r.w - fold, r.y},
-                  {r.x + r.w, r.y + fold},
-                  {r.x + r.w, r.y + r.h},
-                  {r.x, r.y + r.h}});
-  c.fillAndStroke(paper, darker(paper, 0.35), 2);
-  fillPolygon(c, {{r.x + r.w - fold, r.y}, {r.x + r.w - fold, r.y + fold}, {r.x + r.w, r.y + fold}},
-              darker(paper, 0.15));
+// The bag with its padlock over the flap's middle. `pen` scales the seams and outlines only.
+void lockedBag(Canvas& c, const Palette& p, double pen = 1) {
+  handbagShape(c, kLeather, BagForm::kShut, pen);
+  bagPadlock(c, kBagLock, p);
 }
 
 // --- the views ---
 
+// The back wall's picture and exit door, as seen through `zoom`, above the floor at floorY.
+// The switch place beside them changes with the game, so each view draws it from its own look.
+void backWall(Canvas& c, const Palette& p, const places04::Zoom& zoom, double floorY, bool door,
+              bool pictureHung = true) {
+  using namespace places04;
+  c.save();
+  rectPath(c, {kViewArea.x, kViewArea.y, kViewArea.w, floorY - kViewArea.y});
+  c.clip();
+  if (pictureHung) wallPicture(c, zoom(kWallPicture), p, Scenery::kSea);
+  if (door) art::door(c, zoom(kDoor), p, DoorForm::kClosed);
+  c.restore();
+}
+
+void lamp(Canvas& c, const Palette& p) {
+  litByLamp(c, {.x = 580, .drop = 24, .floorY = 620, .rx = 420, .ry = 110}, p);
+  finishView(c);
+}
+
 void main(Canvas& c, const Piece& piece) {
+  using namespace places04;
   const Palette& p = piece.palette;
   perspectiveRoom(c, kViewArea, kFarWall, p);
-  wallPicture(c, {300, 215, 140, 105}, p, Scenery::kSea);
-  door(c, {490, 230, 180, 360}, p, DoorForm::kClosed);
-  switchPlace(c, {778, 335, 66, 84}, Place::kScrewed);
+  backWall(c, p, {}, kFarWall.y + kFarWall.h, true);
   rug(c, 560, 660, 300, 44, p);
-  rack(c, {30, 250, 190, 420}, p, false, false);
-  basket(c, {915, 600, 190, 100}, p);
+  rack(c, kRack, p, false, false);
+  basket(c, kBasket, p);
   litByLamp(c, {.x = 580, .drop = 40, .floorY = 640, .rx = 360, .ry = 90}, p);
   finishView(c);
 }
 
 void rackView(Canvas& c, const Palette& p, bool vaseOpen, bool safeOpen) {
   straightWall(c, kViewArea, 690, p);
-  wallPicture(c, {930, 200, 150, 110}, p, Scenery::kHills);
-  rack(c, {260, 140, 640, 565}, p, vaseOpen, safeOpen);
-  litByLamp(c, {.x = 580, .drop = 24, .floorY = 620, .rx = 420, .ry = 110}, p);
-  finishView(c);
+  rack(c, places04::kRackNear, p, vaseOpen, safeOpen);
+  lamp(c, p);
 }
 
 void rackClosed(Canvas& c, const Piece& piece) {
@@ -399,32 +291,26 @@ void rackSafe(Canvas& c, const Piece& piece) {
 }
 
 void basketView(Canvas& c, const Piece& piece) {
-  const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 560, p);
-  window(c, {820, 160, 200, 240}, p);
-  basket(c, {380, 450, 400, 230}, p);
-  plant(c, 180, 700, 220, p);
-  litByLamp(c, {.x = 580, .drop = 24, .floorY = 620, .rx = 420, .ry = 110}, p);
-  finishView(c);
+  straightWall(c, kViewArea, 560, piece.palette);
+  basket(c, places04::kBasketBody, piece.palette);
+  lamp(c, piece.palette);
 }
 
 // The picture hangs in front of the closet; moved, it leans against the wall below.
 void pictureView(Canvas& c, const Piece& piece, bool moved, bool closetOpen) {
+  using namespace places04;
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 640, p);
-  if (!moved) {
-    wallPicture(c, {380, 170, 400, 300}, p, Scenery::kSea);
-  } else {
-    closet(c, {450, 170, 260, 360}, p, closetOpen);
+  backWall(c, p, kPictureView, 640, true, !moved);
+  if (moved) {
+    closet(c, kCloset, p, closetOpen);
     c.save();
     c.translate(140, 650);
     c.rotate(-0.12);
     wallPicture(c, {0, -230, 260, 200}, p, Scenery::kSea);
     c.restore();
   }
-  plant(c, 960, 700, 240, p);
-  litByLamp(c, {.x = 580, .drop = 24, .floorY = 620, .rx = 420, .ry = 110}, p);
-  finishView(c);
+  lamp(c, p);
 }
 
 void pictureHung(Canvas& c, const Piece& piece) {
@@ -438,14 +324,12 @@ void closetOpen(Canvas& c, const Piece& piece) {
 }
 
 void switchView(Canvas& c, const Piece& piece, Place place) {
+  using namespace places04;
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 660, p);
-  // The exit door's frame at the left edge: the switch place is beside it.
-  door(c, {-160, 110, 260, 550}, p, DoorForm::kClosed);
-  if (place == Place::kScrewed) {
-    switchPlace(c, {430, 200, 300, 360}, place);
-  } else {
-    switchPlace(c, {450, 220, 260, 320}, place);
+  backWall(c, p, kSwitchView, 660, true);
+  switchPlace(c, kBox, place);
+  if (place != Place::kScrewed) {
     // The plate that covered it, leaning against the wall.
     c.save();
     c.translate(820, 668);
@@ -453,8 +337,7 @@ void switchView(Canvas& c, const Piece& piece, Place place) {
     switchPlace(c, {0, -250, 200, 240}, Place::kScrewed);
     c.restore();
   }
-  litByLamp(c, {.x = 580, .drop = 24, .floorY = 620, .rx = 420, .ry = 110}, p);
-  finishView(c);
+  lamp(c, p);
 }
 
 void switchScrewed(Canvas& c, const Piece& piece) {
@@ -473,21 +356,29 @@ void switchThrown(Canvas& c, const Piece& piece) {
   switchView(c, piece, Place::kThrown);
 }
 
-// The exit door up close, the door itself being its hotspot's picture; the rack's edge, the
-// switch place and the basket stand where they are in the main view.
+// The switch place as the far views show it, screwed shut or opened to its closed box.
+void platePicture(Canvas& c, const Piece& piece) {
+  switchPlace(c, piece.at, Place::kScrewed);
+}
+void boxPicture(Canvas& c, const Piece& piece) {
+  switchPlace(c, piece.at, Place::kClosed);
+}
+
+// The exit door up close, the door itself being its hotspot's picture; the rack's edge and the
+// basket stand where they are in the main view.
 void doorView(Canvas& c, const Piece& piece) {
+  using namespace places04;
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  straightWall(c, v, 670, p);
+  straightWall(c, kViewArea, 670, p);
+  backWall(c, p, kDoorView, 670, false);
   c.save();
-  rectPath(c, {0, 80, 215, 640});
+  rectPath(c, kRackEdge);
   c.clip();
-  rack(c, {-220, 170, 430, 500}, p, false, false);
+  rack(c, {kRackEdge.x - 220, kRackEdge.y, 430, kRackEdge.h}, p, false, false);
   c.restore();
-  switchPlace(c, {812, 310, 86, 118}, Place::kScrewed);
-  basket(c, {950, 590, 180, 110}, p);
+  basket(c, kBasketNear, p);
   fillRoundRect(c, {440, 672, 280, 36}, 10, darker(p.accent, 0.15));
-  ceilingLamp(c, 580, v.y, 20, p);
+  ceilingLamp(c, 580, kViewArea.y, 20, p);
   finishView(c);
 }
 
@@ -495,46 +386,48 @@ void doorView(Canvas& c, const Piece& piece) {
 
 void bagClosed(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  inDesign(c, closeUpSubject(piece.at), 160, 130, [&] { handbagShape(c, false); });
+  inDesign(c, closeUpSubject(piece.at), 160, 130, [&] { lockedBag(c, piece.palette); });
 }
 
 void bagOpen(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  inDesign(c, closeUpSubject(piece.at), 160, 130, [&] { handbagShape(c, true); });
+  inDesign(c, closeUpSubject(piece.at), 160, 130,
+           [&] { handbagShape(c, kLeather, BagForm::kOpen); });
 }
 
 // The bag seen so near that its padlock fills the card: the wheels are the text fields laid
 // over the padlock's windows. Its seams are drawn finer than the zoom would make them.
 void bagLock(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
+  using places04::kLockFace;
   const double zoom = kLockFace.w / kBagLock.w;
   c.save();
   closeUpFacePath(c, piece.at);
   c.clip();
   c.translate(kLockFace.x - kBagLock.x * zoom, kLockFace.y - kBagLock.y * zoom);
   c.scale(zoom, zoom);
-  handbagShape(c, false, 3 / zoom);
+  lockedBag(c, piece.palette, 3 / zoom);
   c.restore();
   // Each wheel rolls on when tapped: a small mark above each says so.
-  for (int k = 0; k < 4; ++k) {
-    const double x = 385 + k * 130.0;
-    fillPolygon(c, {{x - 12, 262}, {x + 12, 262}, {x, 248}}, rgb(0x5A3C00));
+  for (int k = 1; k <= 4; ++k) {
+    const Rect w = places04::wheel(k);
+    const double x = w.centreX(), y = w.y - 8;
+    fillPolygon(c, {{x - 12, y}, {x + 12, y}, {x, y - 14}}, rgb(0x5A3C00));
   }
 }
 
 void bagWheel(Canvas& c, const Piece& piece) {
-  wheelWindow(c, inset(piece.at, 0, 14), piece.object.text, kInk);
+  digitWheel(c, inset(piece.at, 0, 14), piece.palette, piece.object.text, kInk);
 }
 
 // The hint paper's front: the bag's padlock with its wheels blank, and the sign to turn over.
 void hintFront(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  const Rect paper{330, 130, 500, 480};
-  sheet(c, paper, kPaper);
+  sheet(c, places04::kHintPaper, kPaper);
   const Rect lock{400, 250, 360, 130};
-  padlock(c, lock, 70);
+  padlock(c, lock, piece.palette, 70);
   for (int k = 0; k < 4; ++k)
-    wheelWindow(c, {lock.x + 24 + k * 84.0, lock.y + 22, 62, 86}, "?", rgb(0x8A96A0));
+    digitWheel(c, {lock.x + 24 + k * 84.0, lock.y + 22, 62, 86}, piece.palette, "?", rgb(0x8A96A0));
   turnOverArrow(c, 580, 500, 50, kInk);
   c.text("turn over", {430, 560, 300, 40}, {.size = 30, .bold = true, .color = kInk});
 }
@@ -543,14 +436,15 @@ void hintFront(Canvas& c, const Piece& piece) {
 // on it.
 void hintBack(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  const Rect paper{330, 130, 500, 480};
+  const Rect& paper = places04::kHintPaper;
   sheet(c, paper, darker(kPaper, 0.06));
   c.save();
   c.translate(paper.x + paper.w * 0.5, paper.y + paper.h * 0.5);
   c.rotate(-0.04);
   const std::string_view digits = clueReading(room04(), "s04_enter2");
   for (std::size_t k = 0; k < digits.size(); ++k)
-    wheelWindow(c, {-210 + k * 108.0, -90, 92, 150}, digits.substr(k, 1), rgb(0xB0261A));
+    digitWheel(c, {-210 + k * 108.0, -90, 92, 150}, piece.palette, digits.substr(k, 1),
+               rgb(0xB0261A));
   c.restore();
   line(c, {paper.x + 40, paper.y + 380}, {paper.x + paper.w - 40, paper.y + 380},
        withAlpha(kInk, 0.3), 2);
@@ -590,7 +484,7 @@ void sd(Canvas& c, const Piece& p) {
 }
 
 void bag(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 160, 130, [&] { handbagShape(c, false); });
+  inDesign(c, p.at, 160, 130, [&] { lockedBag(c, p.palette); });
 }
 
 // The switch as it is carried: the lever on its plate, down.
@@ -617,6 +511,8 @@ const Look kLooks[] = {
     {"room04-switch-fitted", switchFitted},
     {"room04-switch-thrown", switchThrown},
     {"room04-door", doorView},
+    {"switch-plate", platePicture},
+    {"switch-box", boxPicture},
     {"bag-closed", bagClosed},
     {"bag-open", bagOpen},
     {"bag-lock", bagLock},
