@@ -139,12 +139,17 @@ void crate(Canvas& c, const Rect& r, const Palette&, BoxForm form) {
   const CrateFaces k = faces(r);
   floorShadow(c, r.centreX() - r.w * 0.04, r.y + r.h - r.h * 0.03, r.w * 0.58, r.h * 0.1, 0.45);
   if (form == BoxForm::kOpen) {
-    // The lid leans against the back, standing up behind the box.
-    const double lift = (k.t0.y - k.t1.y) * 2.6;
-    const Point a{k.t1.x + 6, k.t1.y}, b{k.t2.x - 4, k.t2.y};
-    polygonPath(c, {a, b, {b.x + 14, b.y - lift}, {a.x + 14, a.y - lift}});
-    c.fillAndStroke(vertical({0, a.y - lift, 1, lift}, lighter(kPine, 0.15), kPine), kPineLine,
-                    2.5);
+    // The lid stands up on its hinges along the back edge, leaning a little away: its edge
+    // shows along the top, and the hinge straps cross from the lid onto the box.
+    const double d = k.t0.y - k.t1.y, lift = d * 2.2, lean = d * 0.35, edge = d * 0.12;
+    const Point a = k.t1, b = k.t2, e{b.x + lean, b.y - lift}, f{a.x + lean, a.y - lift};
+    polygonPath(c, {a, b, e, f});
+    c.fillAndStroke(vertical({0, f.y, 1, lift}, lighter(kPine, 0.15), kPine), kPineLine, 2.5);
+    fillPolygon(c, {f, e, {e.x - edge, e.y - edge}, {f.x - edge, f.y - edge}}, lighter(kPine, 0.3));
+    for (double u : {0.2, 0.8}) {
+      const Point h = lerp(a, b, u);
+      fillRect(c, {h.x - d * 0.12, h.y - d * 0.45, d * 0.24, d * 0.6}, rgb(0x4A4641));
+    }
   }
   crateSide(c, k);
   crateTop(c, k, form);

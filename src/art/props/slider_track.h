@@ -15,6 +15,9 @@ namespace art {
 // from the bottom, where every slider starts; at < 0 draws no handle.
 void sliderTrack(Canvas& c, const Rect& r, int marks, int at, Color ink, double grip);
 
+// The lock's metal plate, bare, filling r: the lock's own screen lays its tracks on it.
+void sliderPlate(Canvas& c, const Rect& r, const Palette& p);
+
 // The lock's plate filling r, one track for each character of `handles`: a digit is the mark
 // that track's handle stands on, '-' leaves the track bare.
 void sliderPanel(Canvas& c, const Rect& r, const Palette& p, int marks, std::string_view handles);

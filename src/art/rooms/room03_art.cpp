@@ -1,7 +1,7 @@
 // Room 03: a pink attic room with its exit ahead, the door's slider lock on the wall beside it.
 // A wooden crate stands at the front left, a carton at the front right, a ladder leans on the far
 // wall left of the door, and a high shelf hangs at the far right with the lantern standing on it;
-// behind the player, a bag lies under the roof window. The far wall is drawn by one function
+// behind the player, a bag lies under the window. The far wall is drawn by one function
 // through each view's WallView (see room03_places.h); what changes on it is the masks of the
 // room's table. The blown-up balloon carries the door's three slider settings, drawn as the
 // sliders themselves.
@@ -14,6 +14,7 @@
 #include "art/props.h"
 #include "art/props/handbag.h"
 #include "art/props/slider_track.h"
+#include "art/props/traced_path.h"
 #include "art/props/turn_mark.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
@@ -40,22 +41,17 @@ constexpr int kMarks = 5;
 
 // --- the room's things ---
 
-// A grey stone, a little flat, centred in a 120 x 90 design space.
+// A grey stone, a little flat, centred in a 120 x 90 design space: facets and pits make it read
+// as stone, not as a potato.
 void rockShape(Canvas& c) {
   floorShadow(c, 60, 80, 48, 7, 0.35);
-  c.moveTo(14, 62);
-  c.curveTo(8, 40, 26, 18, 52, 14);
-  c.curveTo(78, 10, 104, 22, 110, 44);
-  c.curveTo(116, 64, 100, 80, 72, 80);
-  c.curveTo(44, 82, 18, 78, 14, 62);
-  c.closePath();
+  tracePath(
+      c, "M14 62 C8 40 26 18 52 14 C78 10 104 22 110 44 C116 64 100 80 72 80 C44 82 18 78 14 62 Z");
   c.fillAndStroke(
       radial(44, 30, 80, {{0, rgb(0xB9B4AC)}, {0.6, rgb(0x8A857D)}, {1, rgb(0x5C5852)}}),
       rgb(0x3A3733), 2.5);
-  // Facets and pits: it reads as stone, not as a potato.
-  line(c, {40, 24}, {58, 46}, rgb(0x5C5852, 0.6), 2);
-  line(c, {58, 46}, {92, 40}, rgb(0x5C5852, 0.6), 2);
-  line(c, {58, 46}, {54, 74}, rgb(0x5C5852, 0.45), 2);
+  tracePath(c, "M40 24 L58 46 L92 40 M58 46 L54 74");
+  c.stroke(rgb(0x5C5852, 0.55), 2);
   for (const auto& [x, y] : {std::pair{80.0, 60.0}, {34.0, 56.0}, {90.0, 26.0}}) {
     circlePath(c, x, y, 3);
     c.fill(rgb(0x4A4641, 0.6));
@@ -87,51 +83,43 @@ void ladderShape(Canvas& c, const Rect& r) {
 // cap, a wire guard round the glass, a candle inside. Broken, the glass is gone but for tall
 // jagged teeth standing round the candle, bright along their cutting edges: a blade to hand.
 constexpr double kLanternBase = 150;
+constexpr Color kNone = rgb(0, 0), kWire = rgb(0x2E3A33);
+constexpr Layer kLanternTop[] = {
+    {"M30 30 C30 13.4 43.4 0 60 0 C76.6 0 90 13.4 90 30", kNone, kWire, 4},  // the handle
+    {"M40 22 L80 22 L92 44 L28 44 Z", rgb(0x5E7A6A)},                        // the cap
+    {"M50 14 L70 14 L70 24 L50 24 Z", rgb(0x3F554A)},
+};
+constexpr Layer kLanternGlass[] = {
+    {"M28 83 C28 60.9 42.3 43 60 43 C77.7 43 92 60.9 92 83 C92 105.1 77.7 123 60 123 C42.3 123 "
+     "28 105.1 28 83 Z",
+     rgb(0xF2F4E6, 0.92), rgb(0x7FA7B8), 2},
+    {"M41 70 C41 61.2 43.7 54 47 54 C50.3 54 53 61.2 53 70 C53 78.8 50.3 86 47 86 C43.7 86 41 "
+     "78.8 41 70 Z",
+     rgb(0xFFFFFF, 0.7)},
+    {"M54 92 L66 92 L66 122 L54 122 Z", rgb(0xF4EEDC)},  // the candle, its flame
+    {"M56 86 C56 82.1 57.8 79 60 79 C62.2 79 64 82.1 64 86 C64 89.9 62.2 93 60 93 C57.8 93 56 "
+     "89.9 56 86 Z",
+     rgb(0xFFB030)},
+    {"M34 44 L34 122 M60 44 L60 122 M86 44 L86 122", kNone, rgb(0x2E3A33, 0.7), 3},  // the guard
+};
+constexpr Layer kLanternShards[] = {
+    {"M26 122 L30 62 L40 100 L48 50 L56 96 L66 58 L72 98 L82 46 L88 94 L96 70 L96 122 Z",
+     rgb(0xCFE8F2, 0.9), rgb(0x3F6778), 2.5},
+    // Their cutting edges catch the light, and a glint sits on each point.
+    {"M30 62 L34 110 M48 50 L50 100 M82 46 L80 96", kNone, rgb(0xFFFFFF, 0.95), 2.5},
+    {"M24 62 L36 62 M30 56 L30 68 M42 50 L54 50 M48 44 L48 56 M76 46 L88 46 M82 40 L82 52", kNone,
+     rgb(0xFFFFFF), 2},
+    {"M54 92 L66 92 L66 122 L54 122 Z", rgb(0xF4EEDC)},  // the candle
+    {"M34 44 L34 122 M60 44 L60 122 M86 44 L86 122", kNone, rgb(0x2E3A33, 0.9), 3},
+};
 void lanternShape(Canvas& c, bool broken) {
   floorShadow(c, 60, kLanternBase, 44, 5, 0.35);
-  // The wire handle over the top.
-  c.arc(60, 30, 30, kPi, 2 * kPi);
-  c.stroke(rgb(0x2E3A33), 4);
-  const Rect cap{30, 26, 60, 18};
-  fillPolygon(c, {{40, 22}, {80, 22}, {92, 44}, {28, 44}},
-              vertical(cap, lighter(kTin, 0.25), darker(kTin, 0.3)));
-  fillRect(c, {50, 14, 20, 10}, darker(kTin, 0.2));
-  if (!broken) {
-    ellipsePath(c, 60, 83, 32, 40);
-    c.fillAndStroke(radial(50, 70, 44, {{0, rgb(0xFFF6D8, 0.95)}, {1, withAlpha(kGlass, 0.85)}}),
-                    rgb(0x7FA7B8), 2);
-    ellipsePath(c, 47, 70, 6, 16);
-    c.fill(rgb(0xFFFFFF, 0.7));
+  drawLayers(c, kLanternTop);
+  if (broken) {
+    drawLayers(c, kLanternShards);
   } else {
-    polygonPath(c, {{26, 122},
-                    {30, 62},
-                    {40, 100},
-                    {48, 50},
-                    {56, 96},
-                    {66, 58},
-                    {72, 98},
-                    {82, 46},
-                    {88, 94},
-                    {96, 70},
-                    {96, 122}});
-    c.fillAndStroke(withAlpha(kGlass, 0.9), rgb(0x3F6778), 2.5);
-    for (const auto& [tip, foot] : {std::pair{Point{30, 62}, Point{34, 110}},
-                                    {Point{48, 50}, Point{50, 100}},
-                                    {Point{82, 46}, Point{80, 96}}}) {
-      line(c, tip, foot, rgb(0xFFFFFF, 0.95), 2.5);
-      // A glint on the point.
-      line(c, {tip.x - 6, tip.y}, {tip.x + 6, tip.y}, rgb(0xFFFFFF), 2);
-      line(c, {tip.x, tip.y - 6}, {tip.x, tip.y + 6}, rgb(0xFFFFFF), 2);
-    }
+    drawLayers(c, kLanternGlass);
   }
-  // The candle, and the guard's wires.
-  fillRect(c, {54, 92, 12, 30}, rgb(0xF4EEDC));
-  if (!broken) {
-    ellipsePath(c, 60, 86, 4, 7);
-    c.fill(rgb(0xFFB030));
-  }
-  for (double x : {34.0, 60.0, 86.0})
-    line(c, {x, 44}, {x, 122}, rgb(0x2E3A33, broken ? 0.9 : 0.7), 3);
   const Rect base{24, 120, 72, kLanternBase - 120};
   roundRectPath(c, base, 6);
   c.fillAndStroke(vertical(base, lighter(kTin, 0.2), darker(kTin, 0.35)), rgb(0x1E2A22), 2.5);
@@ -139,20 +127,17 @@ void lanternShape(Canvas& c, bool broken) {
 
 // A balloon blown up, in a 160 x 220 design space: round, with its knot and a ribbon.
 void balloonShape(Canvas& c) {
-  c.moveTo(80, 172);
-  c.curveTo(70, 190, 92, 200, 78, 218);
+  tracePath(c, "M80 172 C70 190 92 200 78 218");
   c.stroke(rgb(0x6A5A48), 2.5);
-  c.moveTo(80, 166);
-  c.curveTo(34, 150, 8, 108, 10, 72);
-  c.curveTo(12, 30, 44, 6, 80, 6);
-  c.curveTo(116, 6, 148, 30, 150, 72);
-  c.curveTo(152, 108, 126, 150, 80, 166);
-  c.closePath();
+  tracePath(c,
+            "M80 166 C34 150 8 108 10 72 C12 30 44 6 80 6 C116 6 148 30 150 72 C152 108 126 150 80 "
+            "166 Z");
   c.fillAndStroke(
       radial(110, 46, 130,
              {{0, lighter(kBalloon, 0.45)}, {0.5, kBalloon}, {1, darker(kBalloon, 0.35)}}),
       darker(kBalloon, 0.55), 3);
-  fillPolygon(c, {{80, 164}, {90, 176}, {70, 176}}, darker(kBalloon, 0.2));
+  tracePath(c, "M80 164 L90 176 L70 176 Z");
+  c.fill(darker(kBalloon, 0.2));
   ellipsePath(c, 116, 22, 12, 6);
   c.fill(rgb(0xFFFFFF, 0.5));
 }
@@ -161,69 +146,48 @@ void balloonShape(Canvas& c) {
 // and rolled rim at the bottom, in a 120 x 150 design space.
 void flatBalloonShape(Canvas& c) {
   floorShadow(c, 60, 144, 40, 5, 0.3);
-  c.moveTo(54, 116);
-  c.curveTo(22, 104, 14, 66, 30, 40);
-  c.curveTo(42, 20, 58, 30, 64, 22);
-  c.curveTo(84, 12, 108, 40, 98, 74);
-  c.curveTo(92, 96, 80, 108, 66, 116);
-  c.closePath();
+  tracePath(
+      c,
+      "M54 116 C22 104 14 66 30 40 C42 20 58 30 64 22 C84 12 108 40 98 74 C92 96 80 108 66 116 Z");
   c.fillAndStroke(radial(48, 48, 90, {{0, lighter(kBalloon, 0.3)}, {1, darker(kBalloon, 0.3)}}),
                   darker(kBalloon, 0.55), 3);
-  for (const auto& [a, b] : {std::pair{Point{36, 60}, Point{52, 92}},
-                             {Point{62, 40}, Point{70, 76}},
-                             {Point{88, 52}, Point{78, 96}}}) {
-    line(c, a, b, darker(kBalloon, 0.35), 2.5);
-  }
-  fillPolygon(c, {{54, 114}, {66, 114}, {64, 134}, {56, 134}}, darker(kBalloon, 0.1));
+  tracePath(c, "M36 60 L52 92 M62 40 L70 76 M88 52 L78 96");
+  c.stroke(darker(kBalloon, 0.35), 2.5);
+  tracePath(c, "M54 114 L66 114 L64 134 L56 134 Z");
+  c.fill(darker(kBalloon, 0.1));
   ellipsePath(c, 60, 137, 9, 5);
   c.fillAndStroke(darker(kBalloon, 0.2), darker(kBalloon, 0.55), 2);
 }
 
 // A cardboard carton, flaps folded out, seen from a little above: its front face is `front`;
-// the opening and the flaps rise above it.
+// the opening and the flaps rise above it. Drawn in a design whose front is 170 x 100.
 void carton(Canvas& c, const Rect& front) {
-  floorShadow(c, front.centreX(), front.y + front.h, front.w * 0.6, front.h * 0.07, 0.4);
-  const double depth = front.h * 0.3;
-  const Point bl{front.x + front.w * 0.08, front.y - depth},
-      br{front.x + front.w * 0.92, front.y - depth};
-  // The back flap stands up, the side flaps fall outwards.
-  fillPolygon(c,
-              {bl,
-               br,
-               {br.x - front.w * 0.04, bl.y - depth * 1.1},
-               {bl.x + front.w * 0.04, bl.y - depth * 1.1}},
-              vertical({0, bl.y - depth, 1, depth}, darker(kCard, 0.15), darker(kCard, 0.3)));
-  fillPolygon(c,
-              {{front.x, front.y},
-               bl,
-               {bl.x - front.w * 0.2, bl.y + depth * 0.5},
-               {front.x - front.w * 0.16, front.y + depth * 0.4}},
-              darker(kCard, 0.1));
-  fillPolygon(c,
-              {{front.x + front.w, front.y},
-               br,
-               {br.x + front.w * 0.2, br.y + depth * 0.5},
-               {front.x + front.w * 1.16, front.y + depth * 0.4}},
-              darker(kCard, 0.22));
-  // The dark inside.
-  fillPolygon(c, {{front.x, front.y}, bl, br, {front.x + front.w, front.y}}, rgb(0x2E1C0C));
-  fillPolygon(c, {bl, br, {br.x, br.y + depth * 0.35}, {bl.x, bl.y + depth * 0.35}},
-              darker(kCard, 0.5));
-  rectPath(c, front);
-  c.fillAndStroke(vertical(front, lighter(kCard, 0.1), darker(kCard, 0.15)), darker(kCard, 0.55),
+  const double s = front.w / 170;
+  c.save();
+  c.translate(front.x - 35 * s, front.y - 90 * s);
+  c.scale(s, front.h / 100);
+  floorShadow(c, 120, 190, 102, 7, 0.4);
+  tracePath(c, "M48.6 60 L191.4 60 L184.6 27 L55.4 27 Z");
+  c.fill(vertical({0, 27, 1, 33}, darker(kCard, 0.15), darker(kCard, 0.3)));
+  tracePath(c, "M35 90 L48.6 60 L14.6 75 L7.8 102 Z");
+  c.fill(darker(kCard, 0.1));
+  tracePath(c, "M205 90 L191.4 60 L225.4 75 L232.2 102 Z");
+  c.fill(darker(kCard, 0.22));
+  // The dark inside, and its back wall.
+  tracePath(c, "M35 90 L48.6 60 L191.4 60 L205 90 Z");
+  c.fill(rgb(0x2E1C0C));
+  fillRect(c, {48.6, 60, 142.8, 10.5}, darker(kCard, 0.5));
+  const Rect face{35, 90, 170, 100};
+  rectPath(c, face);
+  c.fillAndStroke(vertical(face, lighter(kCard, 0.1), darker(kCard, 0.15)), darker(kCard, 0.55),
                   2.5);
   // Parcel tape down the middle and a printed "this way up" mark.
-  fillRect(c, {front.centreX() - front.w * 0.06, front.y, front.w * 0.12, front.h},
-           rgb(0xE6C88E, 0.7));
-  const double ax = front.x + front.w * 0.2, ay = front.y + front.h * 0.3, s = front.h * 0.12;
-  for (double dx : {0.0, s * 1.2}) {
-    line(c, {ax + dx, ay + s * 1.6}, {ax + dx, ay}, darker(kCard, 0.5), s * 0.25);
-    fillPolygon(c,
-                {{ax + dx - s * 0.45, ay + s * 0.3},
-                 {ax + dx, ay - s * 0.3},
-                 {ax + dx + s * 0.45, ay + s * 0.3}},
-                darker(kCard, 0.5));
-  }
+  fillRect(c, {109.8, 90, 20.4, 100}, rgb(0xE6C88E, 0.7));
+  tracePath(c, "M69 139 L69 120 M83.4 139 L83.4 120");
+  c.stroke(darker(kCard, 0.5), 3);
+  tracePath(c, "M63.6 123.6 L69 116.4 L74.4 123.6 Z M78 123.6 L83.4 116.4 L88.8 123.6 Z");
+  c.fill(darker(kCard, 0.5));
+  c.restore();
 }
 
 // A shelf hung high on its two brackets.
@@ -238,20 +202,6 @@ void highShelf(Canvas& c, const Rect& board, const Palette& p) {
   }
   rectPath(c, board);
   c.fillAndStroke(vertical(board, lighter(p.wood, 0.25), p.woodDark), darker(p.woodDark, 0.4), 2);
-}
-
-// An attic window in the sloping roof: sky, clouds and its cross bars.
-void roofWindow(Canvas& c, const Rect& r, const Palette& p) {
-  dropShadow(c, r, 6);
-  fillRect(c, r, vertical(r, rgb(0x8FC3E8), rgb(0xD8ECF7)));
-  for (const auto& [fx, fy] : {std::pair{0.3, 0.35}, {0.68, 0.6}}) {
-    ellipsePath(c, r.x + r.w * fx, r.y + r.h * fy, r.w * 0.16, r.h * 0.07);
-    c.fill(rgb(0xFFFFFF, 0.85));
-  }
-  rectPath(c, r);
-  c.stroke(p.trim, 10);
-  line(c, {r.centreX(), r.y}, {r.centreX(), r.y + r.h}, p.trim, 7);
-  line(c, {r.x, r.centreY()}, {r.x + r.w, r.centreY()}, p.trim, 7);
 }
 
 // The far wall as view v shows it: the little picture, the exit door with its sign and its
@@ -316,7 +266,7 @@ void woodOpen(Canvas& c, const Piece& piece) {
 void cartonView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 560, p);
-  roofWindow(c, {120, 150, 180, 160}, p);
+  window(c, {120, 150, 180, 160}, p);
   carton(c, kCartonNear);
   finish(c, p);
 }
@@ -338,32 +288,22 @@ void upView(Canvas& c, const Piece& piece) {
   finish(c, piece.palette);
 }
 
-// On top of the ladder, at the shelf: the lantern is its hotspot's picture. A cobweb in the
-// corner says how long nobody has been up here.
+// On top of the ladder, at the shelf: the lantern is its hotspot's picture, the ladder's top
+// below.
 void shelfView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  const Rect& v = kViewArea;
-  wallpaper(c, v, p);
-  fillRect(c, {v.x, v.y, v.w, 14}, p.trim);
+  wallpaper(c, kViewArea, p);
+  fillRect(c, {kViewArea.x, kViewArea.y, kViewArea.w, 14}, p.trim);
   highShelf(c, kShelfNear, p);
-  for (int i = 0; i < 5; ++i) {
-    const double a = kPi * 0.5 * i / 4;
-    line(c, {v.x + 14, v.y + 14}, {v.x + 14 + std::cos(a) * 150, v.y + 14 + std::sin(a) * 150},
-         rgb(0xFFFFFF, 0.55), 1.5);
-  }
-  for (double rad : {50.0, 95.0, 140.0}) {
-    c.arc(v.x + 14, v.y + 14, rad, 0, kPi / 2);
-    c.stroke(rgb(0xFFFFFF, 0.45), 1.5);
-  }
   ladderShape(c, {470, 600, 220, 260});
   finish(c, p);
 }
 
-// Behind the player: the roof window, and the floor where the bag (its hotspot's picture) lies.
+// Behind the player: the window, and the floor where the bag (its hotspot's picture) lies.
 void behindView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 600, p);
-  roofWindow(c, {470, 150, 220, 190}, p);
+  window(c, {470, 150, 220, 190}, p);
   rug(c, 590, 620, 300, 50, p);
   plant(c, 170, 680, 220, p);
   wallPicture(c, {880, 200, 160, 120}, p, Scenery::kSea);
@@ -377,11 +317,7 @@ void lockView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, 690, p);
   // The exit door's edge: the lock hangs on the wall to its right.
   door(c, {-260, 110, 440, 580}, p, DoorForm::kClosed);
-  const Rect box{300, 130, 560, 270};
-  dropShadow(c, box, 18, 8);
-  roundRectPath(c, box, 18);
-  c.fillAndStroke(vertical(box, lighter(p.metal, 0.35), darker(p.metal, 0.25)),
-                  darker(p.metal, 0.55), 5);
+  sliderPlate(c, {300, 130, 560, 270}, p);
   for (int k = 0; k < 3; ++k) {
     const Rect s = slider(k);
     sliderTrack(c, {s.x, kSliderEnd, s.w, kSliderStart - kSliderEnd + s.h}, kMarks, -1,
@@ -395,38 +331,51 @@ void slidersSet(Canvas& c, const Piece& piece) {
   sliderPanel(c, piece.at, piece.palette, kMarks, clueReading(room03(), "s03_enter1"));
 }
 
-// --- the close-ups ---
+// --- the close-ups and the items ---
 
-template <class Shape>
-void onCard(Canvas& c, const Piece& piece, double w, double h, Shape shape) {
-  closeUpCard(c, piece.at);
-  inDesign(c, closeUpSubject(piece.at), w, h, shape);
+// The designs the table below draws, each in its own design space.
+void lanternWhole(Canvas& c) {
+  lanternShape(c, false);
+}
+void lanternBroken(Canvas& c) {
+  lanternShape(c, true);
+}
+// Up close, the glass that fell lies round it.
+void lanternFallen(Canvas& c) {
+  lanternShape(c, true);
+  tracePath(c,
+            "M4 150 L14 144 L10 154 Z M104 146 L114 140 L110 150 Z M112 156 L122 150 L118 160 Z");
+  c.fill(withAlpha(kGlass, 0.9));
+}
+void bagClasped(Canvas& c) {
+  handbagShape(c, kLeather, BagForm::kClasped);
+}
+void bagOpen(Canvas& c) {
+  handbagShape(c, kLeather, BagForm::kOpen);
+}
+// The ball cut open, the key in the gash.
+void ballWithKey(Canvas& c) {
+  rubberBall(c, 50, 48, 42, true);
+  key(c, {16, 28, 70, 38}, kSteelKey);
 }
 
-void lampWhole(Canvas& c, const Piece& piece) {
-  onCard(c, piece, 120, 160, [&] { lanternShape(c, false); });
-}
+using Shape = void (*)(Canvas&);
+enum class Fit { kItem, kStanding, kCard };
 
-void lampBroken(Canvas& c, const Piece& piece) {
-  onCard(c, piece, 120, 160, [&] {
-    lanternShape(c, true);
-    // The glass that fell.
-    for (const auto& [x, y] : {std::pair{4.0, 150.0}, {104.0, 146.0}, {112.0, 156.0}}) {
-      fillPolygon(c, {{x, y}, {x + 10, y - 6}, {x + 6, y + 4}}, withAlpha(kGlass, 0.9));
-    }
-  });
+// A design w x h drawn as an item in its place or slot, standing on its place's bottom edge, or
+// large on the close-up's card.
+void drawDesign(Canvas& c, const Rect& at, Fit fit, Shape shape, double w, double h) {
+  if (fit == Fit::kCard) closeUpCard(c, at);
+  const auto draw = [&] { shape(c); };
+  if (fit == Fit::kStanding) {
+    standingDesign(c, at, w, h, draw);
+  } else {
+    inDesign(c, fit == Fit::kCard ? closeUpSubject(at) : at, w, h, draw);
+  }
 }
-
-void bagLocked(Canvas& c, const Piece& piece) {
-  onCard(c, piece, 160, 130, [&] { handbagShape(c, kLeather, BagForm::kClasped); });
-}
-
-void bagOpened(Canvas& c, const Piece& piece) {
-  onCard(c, piece, 160, 130, [&] { handbagShape(c, kLeather, BagForm::kOpen); });
-}
-
-void ballonFlat(Canvas& c, const Piece& piece) {
-  onCard(c, piece, 120, 150, [&] { flatBalloonShape(c); });
+template <Fit F, Shape S, int W, int H>
+void design(Canvas& c, const Piece& p) {
+  drawDesign(c, p.at, F, S, W, H);
 }
 
 // The clue: the balloon blown up shows three slider tracks printed on it, each handle on the
@@ -444,54 +393,19 @@ void ballonBlown(Canvas& c, const Piece& piece) {
   });
 }
 
-// --- the room's items ---
-
-void rock(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 120, 90, [&] { rockShape(c); });
+// Standing where it leans or stands, the ladder is upright and reaches its place's full height
+// (set up, up to the shelf); in a slot it lies diagonally.
+void ladderLying(Canvas& c) {
+  c.translate(100, 100);
+  c.rotate(kPi / 4);
+  ladderShape(c, {-34, -120, 68, 240});
 }
-
-// Standing where it leans or stands, the ladder is upright; in a slot it lies diagonally.
 void ladder(Canvas& c, const Piece& p) {
   if (p.at.h > p.at.w * 1.6) {
-    standingDesign(c, p.at, 100, 300, [&] { ladderShape(c, {4, 0, 92, 300}); });
-    return;
+    ladderShape(c, inset(p.at, p.at.w * 0.08, 0));
+  } else {
+    drawDesign(c, p.at, Fit::kItem, ladderLying, 200, 200);
   }
-  inDesign(c, p.at, 200, 200, [&] {
-    c.save();
-    c.translate(100, 100);
-    c.rotate(kPi / 4);
-    ladderShape(c, {-34, -120, 68, 240});
-    c.restore();
-  });
-}
-
-// The lantern stands on its base wherever it is, on the shelf as in a slot.
-void lamp(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, 120, kLanternBase, [&] { lanternShape(c, false); });
-}
-
-void lamp2(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, 120, kLanternBase, [&] { lanternShape(c, true); });
-}
-
-void bag(Canvas& c, const Piece& p) {
-  handbag(c, p.at, kLeather, BagForm::kClasped);
-}
-
-void ballon(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 120, 150, [&] { flatBalloonShape(c); });
-}
-
-void ballon2(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 160, 220, [&] { balloonShape(c); });
-}
-
-// The ball cut open, the key in the gash.
-void ballWithKey(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 100, 100, [&] {
-    rubberBall(c, 50, 48, 42, true);
-    key(c, {16, 28, 70, 38}, kSteelKey);
-  });
 }
 
 const Look kLooks[] = {
@@ -506,20 +420,21 @@ const Look kLooks[] = {
     {"room03-lock", lockView},
     {"room03-door", doorView},
     {"sliders-set", slidersSet},
-    {"lamp-whole", lampWhole},
-    {"lamp-broken", lampBroken},
-    {"bag-locked", bagLocked},
-    {"bag-opened", bagOpened},
-    {"ballon-flat", ballonFlat},
+    {"lamp-whole", design<Fit::kCard, lanternWhole, 120, 160>},
+    {"lamp-broken", design<Fit::kCard, lanternFallen, 120, 160>},
+    {"bag-locked", design<Fit::kCard, bagClasped, 160, 130>},
+    {"bag-opened", design<Fit::kCard, bagOpen, 160, 130>},
+    {"ballon-flat", design<Fit::kCard, flatBalloonShape, 120, 150>},
     {"ballon2-blown", ballonBlown},
-    {"rock", rock},
+    {"rock", design<Fit::kItem, rockShape, 120, 90>},
     {"ladder", ladder},
-    {"lamp", lamp},
-    {"lamp2", lamp2},
-    {"bag", bag},
-    {"ballon", ballon},
-    {"ballon2", ballon2},
-    {"ball2", ballWithKey},
+    // The lantern stands on its base wherever it is, on the shelf as in a slot.
+    {"lamp", design<Fit::kStanding, lanternWhole, 120, 150>},
+    {"lamp2", design<Fit::kStanding, lanternBroken, 120, 150>},
+    {"bag", design<Fit::kStanding, bagClasped, 160, 130>},
+    {"ballon", design<Fit::kItem, flatBalloonShape, 120, 150>},
+    {"ballon2", design<Fit::kItem, balloonShape, 160, 220>},
+    {"ball2", design<Fit::kItem, ballWithKey, 100, 100>},
 };
 
 }  // namespace

@@ -1,0 +1,75 @@
+// Path texts: see traced_path.h.
+#include "art/props/traced_path.h"
+
+namespace art {
+
+namespace {
+
+// Reads the next number of `d` from `at` on, skipping spaces and commas; false at its end or
+// at anything not a number.
+bool number(std::string_view d, std::size_t& at, double& out) {
+  while (at < d.size() && (d[at] == ' ' || d[at] == ','))
+    ++at;
+  int sign = 1;
+  if (at < d.size() && d[at] == '-') {
+    sign = -1;
+    ++at;
+  }
+  double whole = 0, unit = 0;
+  bool any = false;
+  for (; at < d.size(); ++at) {
+    const char ch = d[at];
+    if (ch == '.' && unit == 0) {
+      unit = 1;
+    } else if (ch >= '0' && ch <= '9') {
+      any = true;
+      if (unit == 0) {
+        whole = whole * 10 + (ch - '0');
+      } else {
+        unit /= 10;
+        whole += (ch - '0') * unit;
+      }
+    } else {
+      break;
+    }
+  }
+  out = sign * whole;
+  return any;
+}
+
+}  // namespace
+
+void tracePath(Canvas& c, std::string_view d) {
+  std::size_t at = 0;
+  double v[6];
+  while (true) {
+    while (at < d.size() && (d[at] == ' ' || d[at] == ','))
+      ++at;
+    if (at >= d.size()) return;
+    const char op = d[at++];
+    const int count = op == 'M' || op == 'L' ? 2 : op == 'C' ? 6 : 0;
+    if (count == 0 && op != 'Z') return;
+    for (int k = 0; k < count; ++k)
+      if (!number(d, at, v[k])) return;
+    if (op == 'M') c.moveTo(v[0], v[1]);
+    if (op == 'L') c.lineTo(v[0], v[1]);
+    if (op == 'C') c.curveTo(v[0], v[1], v[2], v[3], v[4], v[5]);
+    if (op == 'Z') c.closePath();
+  }
+}
+
+void drawLayers(Canvas& c, std::span<const Layer> layers) {
+  for (const Layer& layer : layers) {
+    tracePath(c, layer.path);
+    const bool filled = layer.fill.a > 0, stroked = layer.width > 0;
+    if (filled && stroked) {
+      c.fillAndStroke(layer.fill, layer.line, layer.width);
+    } else if (filled) {
+      c.fill(layer.fill);
+    } else {
+      c.stroke(layer.line, layer.width);
+    }
+  }
+}
+
+}  // namespace art
