@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "shell/fixed_list.h"
+
 // --- the rotating tile board: 1 the closed folder, 2 the tiles, 3 the solved picture ---
 
 // The folder button (f08_folder1, f19_folder1).
@@ -26,9 +28,13 @@ struct ScatterTiles {
 
 // --- room 15's arrow console s15_psmc: 1 the play button, 2 the arrows, 3 solved ---
 
+// The console's names follow its room: the entry x_<LL>, its display arrtxt_<LL> and the solved
+// flag iarr_<LL>.
 struct f15_play {};
-struct arrBtn_fnc15 {};  // s15_arr<k> appends arrow k to x_15 and its symbol to arrtxt_15
-struct checkArr_fnc15 {};
+struct arrBtn_fnc15 {};  // s<LL>_arr<k> appends arrow k to the entry and its symbol to the display
+struct checkArr_fnc15 {
+  FixedList<int, 16> solution;  // the arrows in order, 1 up, 2 right, 3 down, 4 left
+};
 struct rstArr_fnc15 {};
 struct f15_exit {};
 

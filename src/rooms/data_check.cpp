@@ -325,13 +325,15 @@ class Checker {
     for (int k = 1; k <= TileBoard::kTiles; ++k)
       object(names::numbered(h.tiles, k));
   }
-  void operator()(const f15_play&) { flag("iarr_15"); }
-  void operator()(const arrBtn_fnc15&) { object("arrtxt_15"); }
-  void operator()(const checkArr_fnc15&) {
-    flag("iarr_15");
-    object("arrtxt_15");
+  void operator()(const f15_play&) { flag(names::solved("arr", room_.code)); }
+  void operator()(const arrBtn_fnc15&) { object(names::arrowDisplay(room_.code)); }
+  void operator()(const checkArr_fnc15& h) {
+    flag(names::solved("arr", room_.code));
+    object(names::arrowDisplay(room_.code));
+    for (int arrow : h.solution)
+      object(names::widget(room_.code, "arr", arrow));
   }
-  void operator()(const rstArr_fnc15&) { object("arrtxt_15"); }
+  void operator()(const rstArr_fnc15&) { object(names::arrowDisplay(room_.code)); }
   void operator()(const f15_exit&) {}
   // The menus', the tutorial's and the walkthrough dialog's own handlers have no place in a room.
   void operator()(const GoLevel_fnc&) { notInRooms("GoLevel_fnc"); }

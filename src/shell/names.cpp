@@ -118,6 +118,9 @@ std::string orderCount(std::string_view room) {
 std::string arrowList(std::string_view room) {
   return join({"x_", room});
 }
+std::string arrowDisplay(std::string_view room) {
+  return join({"arrtxt_", room});
+}
 std::string numbered(std::string_view prefix, int k) {
   return std::string(prefix) + std::to_string(k);
 }

@@ -52,6 +52,7 @@ std::string widgetText(std::string_view kind, int k, std::string_view room);  //
 std::string symbolValue(int k, std::string_view room);                        // is<k>_<LL>
 std::string orderCount(std::string_view room);                                // ch_<LL>
 std::string arrowList(std::string_view room);                                 // x_<LL>
+std::string arrowDisplay(std::string_view room);                              // arrtxt_<LL>
 std::string numbered(std::string_view prefix, int k);                         // <prefix><k>
 
 }  // namespace names

@@ -2,13 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include "content/handler.h"
 #include "rooms/data_check.h"
 #include "shell/stage_tree.h"
 #include "support/test_game.h"
 
 namespace {
 
+// Room 15's console as its room lays it out: the arrows form a cross over the display, with
+// enter and reset below it.
 // clang-format off
+const StateDef kPlay{
+    .number = 1, .look = "console-off",
+    .objects = {{.name = "s15_play", .at = {480, 300, 200, 200}, .look = "play", .tap = f15_play{}}},
+    .entry = {EnterStateIf{.flag = "iarr_15", .state = 3}}};
+const StateDef kArrows{
+    .number = 2, .look = "console-on",
+    .objects = {{.name = "arrtxt_15", .kind = ObjectKind::kText, .at = {330, 170, 500, 70}, .look = "console-text"},
+                {.name = "s15_arr1", .at = {530, 260, 100, 100}, .look = "arrow-up", .tap = arrBtn_fnc15{}},
+                {.name = "s15_arr2", .at = {640, 370, 100, 100}, .look = "arrow-right", .tap = arrBtn_fnc15{}},
+                {.name = "s15_arr3", .at = {530, 480, 100, 100}, .look = "arrow-down", .tap = arrBtn_fnc15{}},
+                {.name = "s15_arr4", .at = {420, 370, 100, 100}, .look = "arrow-left", .tap = arrBtn_fnc15{}},
+                {.name = "s15_enter3", .at = {780, 480, 140, 100}, .look = "enter", .tap = checkArr_fnc15{.solution = {2, 1, 4, 3, 4}}},
+                {.name = "s15_rst", .at = {240, 480, 140, 100}, .look = "reset", .tap = rstArr_fnc15{}}},
+    .entry = {EmptyList{.name = "x_15"}}};
+const StateDef kSolved{
+    .number = 3, .look = "console-solved",
+    .objects = {{.name = "s15_exit", .at = {780, 480, 140, 100}, .look = "exit", .tap = f15_exit{}}}};
+const ClipDef kConsole{.states = {&kPlay, &kArrows, &kSolved}};
+
 const Room& consoleRoom() {
   static const Room room{
       .code = "15",
@@ -18,7 +40,7 @@ const Room& consoleRoom() {
                   .objects = {{.name = "s15_endlevel", .at = {500, 300, 100, 100}, .tap = endLevel_fnc{}}},
                   .entry = {RoomEntry{}}}},
       .closeUps = {{.number = 98, .label = "ps_15",
-                    .objects = {{.name = "s15_psmc", .kind = ObjectKind::kClip, .at = layout::kCloseUp, .clip = &arrowConsole()}}}},
+                    .objects = {{.name = "s15_psmc", .kind = ObjectKind::kClip, .at = layout::kCloseUp, .clip = &kConsole}}}},
   };
   return room;
 }
