@@ -117,7 +117,8 @@ TEST(DataCheck, TheEntrySceneCarriesTheRoomsLetter) {
 
 // What a player taps lies where a finger reaches it and shares no handler's arguments with
 // another room's copy: a way off the view, a back button below the strip, a shared close-up
-// step with its own sound, and an item applied in a close-up that opens one of its own.
+// step with its own sound, an item applied in a close-up that opens one of its own, and a lock
+// whose solution no clue could give away.
 // clang-format off
 const Room kMisplaced{
     .code = "04",
@@ -125,7 +126,8 @@ const Room kMisplaced{
               {.name = "hint", .slot = 4, .closeUp = true}},
     .scenes = {{.number = 60, .label = "D",
                 .objects = {{.name = "s04_endlevel", .at = {1100, 300, 120, 100}, .tap = endLevel_fnc{}},
-                            {.name = "s04_back1", .at = {180, 90, 150, 60}, .tap = goBack_fnc{}}},
+                            {.name = "s04_back1", .at = {180, 90, 150, 60}, .tap = goBack_fnc{}},
+                            {.name = "s04_enter1", .at = {500, 300, 150, 150}, .tap = checkInd_fnc1{.start = 290, .steps = 4, .end = 165, .scene = 60}}},
                 .entry = {RoomEntry{}}}},
     .closeUps = {{.number = 18, .label = "bag_04",
                   .objects = {{.name = "s04_xbag", .at = {400, 150, 440, 130}, .tap = CloseUpStep{.fnc = "f03_xbag", .sound = "Lock", .by = -1}},
@@ -135,7 +137,7 @@ const Room kMisplaced{
 };
 // clang-format on
 
-TEST(DataCheck, FindsWhatAFingerCannotReachAndSharedStepsWrittenAgain) {
+TEST(DataCheck, FindsWhatAFingerCannotReachSharedStepsWrittenAgainAndUnreadableLocks) {
   std::string all;
   for (const std::string& problem : checkRoom(kMisplaced))
     all += problem + "\n";
@@ -144,6 +146,7 @@ TEST(DataCheck, FindsWhatAFingerCannotReachAndSharedStepsWrittenAgain) {
            "s04_back1: lies outside the top strip",
            "s04_xbag: f03_xbag is declared once, playing sndClosebox",
            "s04_usehint: uses hint, which opens a close-up of its own",
+           "s04_enter1: a lock whose solution cannot be read",
        }) {
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
   }
