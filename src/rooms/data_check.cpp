@@ -237,13 +237,14 @@ class Checker {
     digitsAtMost(h.solution, wheels::kSymbolLast, "pictures");
     success("sym", h.sound, h.hide, h.scene);
   }
-  void operator()(const LockBtn_fnc04&) { wheelField(wheels::kDigit04, "04"); }
+  void operator()(const LockBtn_fnc04&) { wheelField(wheels::kDigit04, room_.code); }
   void operator()(const checkCode_fnc04& h) {
     readable();
-    texts("lock", h.code.size(), "04");
+    texts("lock", h.code.size(), room_.code);
     wheelsCanShow("lock", wheels::characters(h.code));
-    flag("icode_04");
-    item("hint");
+    flag(names::solved("code", room_.code));
+    sound(h.sound);
+    if (!h.hide.empty()) item(h.hide);
   }
   void operator()(const ordBtn_fnc1& h) {
     widgets("ord", h.count);

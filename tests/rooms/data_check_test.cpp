@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "progress/menu_screens.h"
 #include "rooms/placeholder_rooms.h"
 #include "rooms/rooms.h"
 
@@ -16,6 +17,17 @@ TEST(DataCheck, EveryRoomHoldsTogether) {
     const std::vector<std::string> problems = checkRoom(*room);
     for (const std::string& problem : problems)
       ADD_FAILURE() << problem;
+  }
+  // The controls every room view shares, the menu and the walkthrough buttons, take the strip
+  // along the top, as the rooms' ways back do.
+  for (const ObjectDef& control : roomHud()) {
+    if (control.kind != ObjectKind::kButton) continue;
+    const Rect& r = control.at;
+    const Rect& bar = layout::kTopBar;
+    EXPECT_TRUE(r.x >= bar.x && r.y >= bar.y && r.x + r.w <= bar.x + bar.w &&
+                r.y + r.h <= bar.y + bar.h)
+        << control.name << " lies outside the top strip";
+    EXPECT_EQ(r.h, bar.h) << control.name << " should take the strip's whole height";
   }
 }
 
