@@ -4,13 +4,15 @@
 // that draw themselves at the room's places; these are the walls around them, and the
 // close-ups of the vase and of the paper, whose brushed face carries the closet's three symbols.
 #include <algorithm>
-#include <string>
 #include <string_view>
 
 #include "art/interior.h"
 #include "art/props.h"
 #include "art/props/door_wall.h"
+#include "art/props/lock_plate.h"
+#include "art/props/shade.h"
 #include "art/props/sheet.h"
+#include "art/props/traced_path.h"
 #include "art/props/vase.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
@@ -36,38 +38,49 @@ constexpr DoorWall kExitWall{.left = Hanging::kSea, .right = Hanging::kBookShelf
 
 // An upright coffin, its six-sided outline filling r, carved from one block and nailed all
 // round: a lid seam or a handle would promise that it opens, and it does not.
+constexpr Point kCoffinCorners[] = {{0.25, 0}, {0.75, 0}, {1, 0.28},
+                                    {0.78, 1}, {0.22, 1}, {0, 0.28}};
+// Its cross, in a 100 x 212 design stretched to r as the outline is.
+constexpr std::string_view kCoffinCross = "M46 42L54 42L54 119L46 119Z M34 59L66 59L66 66L34 66Z";
+
+// The point f of the way from corner i to the next, drawn to `shrink` of the outline's size.
+Point onCoffin(const Rect& r, int i, double f, double shrinkX, double shrinkY) {
+  const Point a = kCoffinCorners[i], b = kCoffinCorners[(i + 1) % 6];
+  return {r.x + r.w * (0.5 + (a.x + (b.x - a.x) * f - 0.5) * shrinkX),
+          r.y + r.h * (0.5 + (a.y + (b.y - a.y) * f - 0.5) * shrinkY)};
+}
+
 void coffin(Canvas& c, const Rect& r, const Palette& p) {
   floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.55, r.h * 0.04);
-  const Point corners[] = {{0.25, 0}, {0.75, 0}, {1, 0.28}, {0.78, 1}, {0.22, 1}, {0, 0.28}};
-  c.moveTo(r.x + r.w * corners[0].x, r.y);
-  for (const Point& k : corners)
-    c.lineTo(r.x + r.w * k.x, r.y + r.h * k.y);
-  c.closePath();
-  c.fillAndStroke(horizontal(r, kCoffinLight, kCoffin), darker(kCoffin, 0.5), 4);
-  // Nail heads along every edge, a little inside it.
   for (int i = 0; i < 6; ++i) {
-    const Point a = corners[i], b = corners[(i + 1) % 6];
+    const Point k = onCoffin(r, i, 0, 1, 1);
+    c.lineTo(k.x, k.y);
+  }
+  c.closePath();
+  c.fillAndStroke(horizontal(r, kCoffinLight, kCoffin), inShade(kCoffin, 0.5), 4);
+  // Nail heads along every edge, a little inside it: dots, each a stroke a hair long.
+  for (int i = 0; i < 6; ++i) {
     for (double t = 0.1; t < 1; t += 0.2) {
-      const double fx = a.x + (b.x - a.x) * t, fy = a.y + (b.y - a.y) * t;
-      circlePath(c, r.x + r.w * (0.5 + (fx - 0.5) * 0.9), r.y + r.h * (0.5 + (fy - 0.5) * 0.95),
-                 r.w * 0.018);
-      c.fill(p.metal);
+      const Point k = onCoffin(r, i, t, 0.9, 0.95);
+      c.moveTo(k.x, k.y);
+      c.lineTo(k.x, k.y + 0.1);
     }
   }
-  const double cx = r.centreX(), top = r.y + r.h * 0.2, arm = r.w * 0.16;
-  fillRect(c, {cx - r.w * 0.04, top, r.w * 0.08, r.h * 0.36}, p.metal);
-  fillRect(c, {cx - arm, top + r.h * 0.08, arm * 2, r.w * 0.08}, p.metal);
+  c.stroke(p.metal, r.w * 0.036);
+  tracePathIn(c, r, kCoffinCross, 100, 212);
+  c.fill(p.metal);
 }
 
 // The stand the vase waits on: a column with a cap and a foot, r its outside.
 void stand(Canvas& c, const Rect& r, const Palette& p) {
   floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.7, r.h * 0.06);
   const Rect shaft = inset(r, r.w * 0.18, 0);
-  fillRect(c, shaft, horizontal(shaft, lighter(p.panel, 0.35), darker(p.panel, 0.2)));
-  for (const Rect& cap : {part(r, 0, 0, 1, 0.08), part(r, 0, 0.92, 1, 0.08)}) {
-    fillRect(c, cap, horizontal(cap, lighter(p.panel, 0.5), darker(p.panel, 0.1)));
-    rectPath(c, cap);
-    c.stroke(darker(p.trim, 0.2), 2);
+  fillRect(c, shaft, shadedAcross(shaft, p.panel, 0.35, 0.2));
+  // Cap and foot span the whole stand, so one light serves both.
+  const Paint capLight = shadedAcross(r, p.panel, 0.5, 0.1);
+  for (double y : {0.0, 0.92}) {
+    rectPath(c, part(r, 0, y, 1, 0.08));
+    c.fillAndStroke(capLight, inShade(p.trim, 0.2), 2);
   }
 }
 
@@ -114,16 +127,15 @@ void coffinWall(Canvas& c, const Palette& p, const WallView& v) {
   finishView(c);
 }
 
-void coffinView(Canvas& c, const Piece& piece) {
-  coffinWall(c, piece.palette, {.from = kCloset, .to = kCloset, .closet = false});
-}
+// The three views of the coffin's wall: the coffin's own, and the closet's and the crate's
+// closer up.
+constexpr WallView kAtCoffin{.from = kCloset, .to = kCloset, .closet = false};
+constexpr WallView kAtCloset{.from = kCloset, .to = kClosetOpen, .closet = false};
+constexpr WallView kAtCrate{.from = kCrate, .to = kBox, .crate = false};
 
-void closetView(Canvas& c, const Piece& piece) {
-  coffinWall(c, piece.palette, {.from = kCloset, .to = kClosetOpen, .closet = false});
-}
-
-void boxView(Canvas& c, const Piece& piece) {
-  coffinWall(c, piece.palette, {.from = kCrate, .to = kBox, .crate = false});
+template <const WallView& V>
+void wallView(Canvas& c, const Piece& piece) {
+  coffinWall(c, piece.palette, V);
 }
 
 void main(Canvas& c, const Piece& piece) {
@@ -152,18 +164,18 @@ void standView(Canvas& c, const Piece& piece) {
   finishView(c);
 }
 
-// The closet's lock: a brass plate on the closet's door round its wheels and the key.
+// The closet's lock: the lock's plate on the closet's boarded door, round its wheels and the key.
 void lockView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   const Rect& v = kViewArea;
   fillRect(c, v, vertical(v, p.wood, p.woodDark));
-  for (double x = v.x + 96; x < v.x + v.w; x += 192)
-    line(c, {x, v.y}, {x, v.y + v.h}, withAlpha(darker(p.woodDark, 0.3), 0.5), 3);
+  for (double x = v.x + 96; x < v.x + v.w; x += 192) {
+    c.moveTo(x, v.y);
+    c.lineTo(x, v.y + v.h);
+  }
+  c.stroke(withAlpha(darker(p.woodDark, 0.3), 0.5), 3);
   const double left = kWheel1.x - 40, right = kEnter.x + kEnter.w + 40;
-  const Rect plate{left, kWheel1.y - 30, right - left, kWheel1.h + 60};
-  roundRectPath(c, plate, 24);
-  c.fillAndStroke(vertical(plate, lighter(p.metal, 0.35), darker(p.metal, 0.25)),
-                  darker(p.metal, 0.55), 5);
+  lockPlate(c, {left, kWheel1.y - 30, right - left, kWheel1.h + 60}, p);
   finishView(c);
 }
 
@@ -225,8 +237,7 @@ void brushedSheet(Canvas& c, const Rect& r, const Palette& p, bool numbered) {
     const Rect at{face.x + i * cell, face.y + face.h * 0.2, cell, cell};
     drawSymbol(c, reads[i] - '0', inset(at, cell * 0.06), p);
     if (!numbered) continue;
-    const std::string place(1, static_cast<char>('1' + i));
-    c.text(place, {at.x, at.y + at.h + 10, at.w, 48},
+    c.text({&"123456789"[i], 1}, {at.x, at.y + at.h + 10, at.w, 48},
            {.size = 40, .bold = true, .color = theme::kInk});
   }
 }
@@ -259,10 +270,10 @@ const Look kLooks[] = {
     {"room02-main", main},
     {"room02-stand-vase", standView},
     {"room02-stand", standView},
-    {"room02-coffin", coffinView},
-    {"room02-closet", closetView},
+    {"room02-coffin", wallView<kAtCoffin>},
+    {"room02-closet", wallView<kAtCloset>},
     {"room02-lock", lockView},
-    {"room02-box", boxView},
+    {"room02-box", wallView<kAtCrate>},
     {"room02-door-closed", doorClosed},
     {"room02-door-open", doorOpen},
     {"vase-standing", vaseStanding},
