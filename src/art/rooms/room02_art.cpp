@@ -28,10 +28,10 @@ namespace {
 
 using namespace places02;
 
-constexpr Color kCoffin = rgb(0x4A2C1D);
-constexpr Color kCoffinLight = rgb(0x6B4330);
+constexpr Color kCoffin = rgb(0x6B4330);  // where the light falls; it darkens away from it
 constexpr Color kPaper = rgb(0xF4EBD3);
-constexpr Color kDust = rgb(0x7D7468);
+constexpr Color kDaylight = rgb(0xFFF3C8);    // through the open exit
+constexpr Color kDust = rgb(0x7D7468, 0.45);  // thin enough that the smudges cloud where they meet
 
 // What hangs beside the exit door, on the main view's far wall and up close alike.
 constexpr DoorWall kExitWall{.left = Hanging::kSea, .right = Hanging::kBookShelf};
@@ -57,7 +57,7 @@ void coffin(Canvas& c, const Rect& r, const Palette& p) {
     c.lineTo(k.x, k.y);
   }
   c.closePath();
-  c.fillAndStroke(horizontal(r, kCoffinLight, kCoffin), inShade(kCoffin, 0.5), 4);
+  c.fillAndStroke(shadedAcross(r, kCoffin, 0, 0.3), inShade(kCoffin, 0.65), 4);
   // Nail heads along every edge, a little inside it: dots, each a stroke a hair long.
   for (int i = 0; i < 6; ++i) {
     for (double t = 0.1; t < 1; t += 0.2) {
@@ -66,9 +66,10 @@ void coffin(Canvas& c, const Rect& r, const Palette& p) {
       c.lineTo(k.x, k.y + 0.1);
     }
   }
-  c.stroke(p.metal, r.w * 0.036);
+  const Paint metal = p.metal;
+  c.stroke(metal, r.w * 0.036);
   tracePathIn(c, r, kCoffinCross, 100, 212);
-  c.fill(p.metal);
+  c.fill(metal);
 }
 
 // The stand the vase waits on: a column with a cap and a foot, r its outside.
@@ -106,6 +107,10 @@ struct WallView {
   bool closet = true;  // the closet on the right
 };
 
+// Where the wall's fixed things stand, in scene 31's units as its places are.
+constexpr Rect kCoffinAt{110, 130, 250, 530};
+constexpr Rect kSeaPicture{445, 290, 150, 110};
+
 void coffinWall(Canvas& c, const Palette& p, const WallView& v) {
   const double s = v.to.w / v.from.w;
   const double floorY = v.to.y + (620 - v.from.y) * s;
@@ -115,8 +120,8 @@ void coffinWall(Canvas& c, const Palette& p, const WallView& v) {
   c.clip();
   c.translate(v.to.x - v.from.x * s, v.to.y - v.from.y * s);
   c.scale(s, s);
-  coffin(c, {110, 130, 250, 530}, p);
-  wallPicture(c, {445, 290, 150, 110}, p, Scenery::kSea);
+  coffin(c, kCoffinAt, p);
+  wallPicture(c, kSeaPicture, p, Scenery::kSea);
   plant(c, 1115, 630, 180, p);
   if (v.crate) crate(c, kCrate, p, BoxForm::kClosed);
   if (v.closet) closet(c, kCloset, p, false);
@@ -138,6 +143,10 @@ void wallView(Canvas& c, const Piece& piece) {
   coffinWall(c, piece.palette, V);
 }
 
+// The lamp hangs in the middle of the room: down the room it hangs further, up close nearer.
+constexpr Lamp kMainLamp{.x = 580, .drop = 40, .floorY = 640, .rx = 360, .ry = 90};
+constexpr Lamp kStandLamp{.x = 580, .drop = 24, .floorY = 640, .rx = 420, .ry = 90};
+
 void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   perspectiveRoom(c, kViewArea, kFarWall, p);
@@ -150,7 +159,7 @@ void main(Canvas& c, const Piece& piece) {
   stand(c, standBelow(kVaseOnStand, 670), p);
   coffin(c, part(kGoCoffin, 0.12, 0.02, 0.48, 0.84), p);
   crate(c, part(kGoCoffin, 0.56, 0.7, 0.42, 0.26), p, BoxForm::kClosed);
-  litByLamp(c, {.x = 580, .drop = 40, .floorY = 640, .rx = 360, .ry = 90}, p);
+  litByLamp(c, kMainLamp, p);
   finishView(c);
 }
 
@@ -160,7 +169,7 @@ void standView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 640, p);
   stand(c, standBelow(kVase, 710), p);
-  litByLamp(c, {.x = 580, .drop = 24, .floorY = 640, .rx = 420, .ry = 90}, p);
+  litByLamp(c, kStandLamp, p);
   finishView(c);
 }
 
@@ -168,12 +177,12 @@ void standView(Canvas& c, const Piece& piece) {
 void lockView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   const Rect& v = kViewArea;
-  fillRect(c, v, vertical(v, p.wood, p.woodDark));
+  fillRect(c, v, shadedDown(v, p.wood, 0, 0.3));  // down to the palette's dark wood
   for (double x = v.x + 96; x < v.x + v.w; x += 192) {
     c.moveTo(x, v.y);
     c.lineTo(x, v.y + v.h);
   }
-  c.stroke(withAlpha(darker(p.woodDark, 0.3), 0.5), 3);
+  c.stroke(inShade(p.woodDark, 0.15), 3);
   const double left = kWheel1.x - 40, right = kEnter.x + kEnter.w + 40;
   lockPlate(c, {left, kWheel1.y - 30, right - left, kWheel1.h + 60}, p);
   finishView(c);
@@ -185,7 +194,7 @@ void doorWallView(Canvas& c, const Piece& piece, bool open) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, kDoor.y + kDoor.h, p);
   doorWall(c, kDoor, p, kExitWall);
-  if (open) lightPool(c, kDoor.centreX(), 700, 420, 60, rgb(0xFFF3C8));
+  if (open) lightPool(c, kDoor.centreX(), 700, 420, 60, kDaylight);
   finishView(c);
 }
 
@@ -199,21 +208,24 @@ void doorOpen(Canvas& c, const Piece& piece) {
 
 // The vase's close-ups: standing, then pushed aside onto the brush it hid (the brush is its
 // hotspot's picture).
-void vaseStanding(Canvas& c, const Piece& piece) {
+constexpr Rect kVasePushed{kVaseStanding.x - 260, kVaseStanding.y, kVaseStanding.w,
+                           kVaseStanding.h};
+
+template <const Rect& At>
+void vaseCloseUp(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  vase(c, kVaseStanding, piece.palette, VaseForm::kOpen);
+  vase(c, At, piece.palette, VaseForm::kOpen);
 }
 
-void vaseMoved(Canvas& c, const Piece& piece) {
-  closeUpCard(c, piece.at);
-  vase(c, {kVaseStanding.x - 260, kVaseStanding.y, kVaseStanding.w, kVaseStanding.h}, piece.palette,
-       VaseForm::kOpen);
-}
-
-// The paper, dusty or brushed, filling r: the dust stays on the sheet.
-void dustySheet(Canvas& c, const Rect& r) {
+// The paper, dusty or brushed, filling r; what is on it goes on the face it returns.
+Rect paperSheet(Canvas& c, const Rect& r) {
   sheet(c, r, kPaper);
-  const Rect face = sheetFace(r);
+  return sheetFace(r);
+}
+
+// The dust stays on the sheet.
+void dustySheet(Canvas& c, const Rect& r) {
+  const Rect face = paperSheet(c, r);
   c.save();
   rectPath(c, inset(r, 2));
   c.clip();
@@ -221,24 +233,24 @@ void dustySheet(Canvas& c, const Rect& r) {
   for (int i = 0; i < 12; ++i) {
     const double fx = 0.09 + 0.33 * (i % 3) + 0.16 * ((i / 3) % 2), fy = 0.12 + 0.26 * (i / 3);
     ellipsePath(c, face.x + face.w * fx, face.y + face.h * fy, face.w * 0.26, face.h * 0.16);
-    c.fill(withAlpha(kDust, 0.45));
+    c.fill(kDust);
   }
   c.restore();
 }
 
+constexpr TextStyle kPlaceNumber{.size = 40, .bold = true, .color = theme::kInk};
+
 // Brushed, the paper shows the three symbols in a row with their places numbered, as the
 // closet's wheels stand. The clue reads the wheels' own symbols by number.
 void brushedSheet(Canvas& c, const Rect& r, const Palette& p, bool numbered) {
-  sheet(c, r, kPaper);
-  const Rect face = sheetFace(r);
+  const Rect face = paperSheet(c, r);
   const std::string_view reads = clueReading(room02(), "s02_enter1");
   const double cell = face.w / 3;
   for (std::size_t i = 0; i < reads.size(); ++i) {
     const Rect at{face.x + i * cell, face.y + face.h * 0.2, cell, cell};
     drawSymbol(c, reads[i] - '0', inset(at, cell * 0.06), p);
     if (!numbered) continue;
-    c.text({&"123456789"[i], 1}, {at.x, at.y + at.h + 10, at.w, 48},
-           {.size = 40, .bold = true, .color = theme::kInk});
+    c.text({&"123456789"[i], 1}, {at.x, at.y + at.h + 10, at.w, 48}, kPlaceNumber);
   }
 }
 
@@ -276,8 +288,8 @@ const Look kLooks[] = {
     {"room02-box", wallView<kAtCrate>},
     {"room02-door-closed", doorClosed},
     {"room02-door-open", doorOpen},
-    {"vase-standing", vaseStanding},
-    {"vase-moved", vaseMoved},
+    {"vase-standing", vaseCloseUp<kVaseStanding>},
+    {"vase-moved", vaseCloseUp<kVasePushed>},
     {"paper-dusty", paperDusty},
     {"paper2-brushed", paperBrushed},
     {"vase", vaseLook},
