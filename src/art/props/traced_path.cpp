@@ -58,6 +58,15 @@ void tracePath(Canvas& c, std::string_view d) {
   }
 }
 
+void tracePathIn(Canvas& c, const Rect& r, std::string_view d, double w, double h) {
+  // The canvas keeps a path as it was drawn, so the stretch can end before the path is used.
+  c.save();
+  c.translate(r.x, r.y);
+  c.scale(r.w / w, r.h / h);
+  tracePath(c, d);
+  c.restore();
+}
+
 void drawLayers(Canvas& c, std::span<const Layer> layers) {
   for (const Layer& layer : layers) {
     tracePath(c, layer.path);

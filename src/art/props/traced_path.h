@@ -16,6 +16,10 @@ namespace art {
 // (the outline closes). Every coordinate is absolute. Reading stops at the first letter it does
 // not know or the first number it cannot read: what came before stays drawn.
 void tracePath(Canvas& c, std::string_view d);
+// Adds `d`, drawn in a w x h design space, stretched to fill r: an outline that must fill its
+// place whatever the place's shape. Only the path is stretched; what fills or strokes it next is
+// in the caller's units, so lines keep their width.
+void tracePathIn(Canvas& c, const Rect& r, std::string_view d, double w, double h);
 
 // One flat-coloured part of a design: its outline, filled, stroked, or both. A design made of
 // layers is a table, not code.
