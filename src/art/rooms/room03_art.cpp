@@ -29,7 +29,9 @@ namespace {
 using namespace places03;
 
 constexpr Color kNone = rgb(0, 0);  // a layer not filled
-constexpr Color kLadderWood = rgb(0xC8894A);
+// The ladder's wood, 0xC8894A, lit and shaded.
+constexpr Color kLadderEdge = rgb(0x50371E), kRungLit = rgb(0xD09B65), kRungShade = rgb(0x8C6034),
+                kRailLit = rgb(0xD3A16E), kRailShade = rgb(0xA06E3B);
 constexpr Color kLeather = rgb(0x7A3E2B);
 constexpr Color kBalloonInk = rgb(0x1F2E4A);
 constexpr Color kGlass = rgb(0xCFE8F2);
@@ -61,23 +63,36 @@ void rockShape(Canvas& c) {
   drawLayers(c, kRock);
 }
 
-// A wooden ladder standing upright in r: two rails and its rungs.
+// The ladder in a 96 x 340 design space: every rung shaded top to bottom, every rail side to side.
+constexpr Gradient kRungs[] = {
+    down(32.9, 41.5, kRungLit, kRungShade),   down(87.7, 96.4, kRungLit, kRungShade),
+    down(142.6, 151.2, kRungLit, kRungShade), down(197.4, 206.1, kRungLit, kRungShade),
+    down(252.3, 260.9, kRungLit, kRungShade), down(307.1, 315.7, kRungLit, kRungShade)};
+constexpr Gradient kLeftRail = across(0, 15.4, kRailLit, kRailShade);
+constexpr Gradient kRightRail = across(80.6, 96, kRailLit, kRailShade);
+constexpr Layer kLadder[] = {
+    {"M7.7 32.9 L88.3 32.9 L88.3 41.5 L7.7 41.5 Z", kRungs[0], kLadderEdge, 1.5},
+    {"M7.7 87.7 L88.3 87.7 L88.3 96.4 L7.7 96.4 Z", kRungs[1], kLadderEdge, 1.5},
+    {"M7.7 142.6 L88.3 142.6 L88.3 151.2 L7.7 151.2 Z", kRungs[2], kLadderEdge, 1.5},
+    {"M7.7 197.4 L88.3 197.4 L88.3 206.1 L7.7 206.1 Z", kRungs[3], kLadderEdge, 1.5},
+    {"M7.7 252.3 L88.3 252.3 L88.3 260.9 L7.7 260.9 Z", kRungs[4], kLadderEdge, 1.5},
+    {"M7.7 307.1 L88.3 307.1 L88.3 315.7 L7.7 315.7 Z", kRungs[5], kLadderEdge, 1.5},
+    {"M4.6 0 L10.8 0 C13.3 0 15.4 2.1 15.4 4.6 L15.4 335.4 C15.4 337.9 13.3 340 10.8 340 L4.6 340 "
+     "C2.1 340 0 337.9 0 335.4 L0 4.6 C0 2.1 2.1 0 4.6 0 Z",
+     kLeftRail, kLadderEdge, 2},
+    {"M85.2 0 L91.4 0 C93.9 0 96 2.1 96 4.6 L96 335.4 C96 337.9 93.9 340 91.4 340 L85.2 340 C82.7 "
+     "340 80.6 337.9 80.6 335.4 L80.6 4.6 C80.6 2.1 82.7 0 85.2 0 Z",
+     kRightRail, kLadderEdge, 2},
+};
+
+// The ladder standing upright, filling r: drawn to its place's shape, so the same six rungs
+// lean on the wall, stand under the shelf and lie in the bar.
 void ladderShape(Canvas& c, const Rect& r) {
-  const double rail = r.w * 0.16;
-  const int rungs = std::max(3, static_cast<int>(r.h / (r.w * 0.55)));
-  for (int i = 0; i < rungs; ++i) {
-    const double y = r.y + r.h * (i + 0.6) / (rungs + 0.2);
-    const Rect rung{r.x + rail * 0.5, y, r.w - rail, std::max(4.0, r.w * 0.09)};
-    rectPath(c, rung);
-    c.fillAndStroke(vertical(rung, lighter(kLadderWood, 0.15), darker(kLadderWood, 0.3)),
-                    darker(kLadderWood, 0.6), 1.5);
-  }
-  for (double x : {r.x, r.x + r.w - rail}) {
-    const Rect side{x, r.y, rail, r.h};
-    roundRectPath(c, side, rail * 0.3);
-    c.fillAndStroke(horizontal(side, lighter(kLadderWood, 0.2), darker(kLadderWood, 0.2)),
-                    darker(kLadderWood, 0.6), 2);
-  }
+  c.save();
+  c.translate(r.x, r.y);
+  c.scale(r.w / 96, r.h / 340);
+  drawLayers(c, kLadder);
+  c.restore();
 }
 
 // A hurricane lantern in a 120 x 160 design space whose base ends at kLanternBase: tin base and
@@ -295,7 +310,7 @@ void shelfView(Canvas& c, const Piece& piece) {
   wallpaper(c, kViewArea, p);
   fillRect(c, {kViewArea.x, kViewArea.y, kViewArea.w, 14}, p.trim);
   highShelf(c, kShelfNear, p);
-  ladderShape(c, {470, 600, 220, 260});
+  ladderShape(c, {470, 600, 220, 780});  // its top only, below the view
   finish(c, p);
 }
 
