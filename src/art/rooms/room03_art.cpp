@@ -34,7 +34,6 @@ constexpr Color kLadderEdge = rgb(0x50371E), kRungLit = rgb(0xD09B65), kRungShad
                 kRailLit = rgb(0xD3A16E), kRailShade = rgb(0xA06E3B);
 constexpr Color kLeather = rgb(0x7A3E2B);
 constexpr Color kBalloonInk = rgb(0x1F2E4A);
-constexpr Color kGlass = rgb(0xCFE8F2);
 
 // The door's sliders: each has four steps up from the bottom of its track, so five marks.
 constexpr int kMarks = 5;
@@ -207,14 +206,15 @@ void carton(Canvas& c, const Rect& front) {
 
 // A shelf hung high on its two brackets.
 void highShelf(Canvas& c, const Rect& board, const Palette& p) {
+  // Both brackets are one triangle drawn to the board's size, filled once.
   for (double f : {0.15, 0.85}) {
-    const double x = board.x + board.w * f, y = board.y + board.h;
-    fillPolygon(c,
-                {{x - board.h * 0.35, y},
-                 {x + board.h * 0.35, y},
-                 {x + board.h * 0.35, y + board.w * 0.16}},
-                darker(p.wood, 0.2));
+    c.save();
+    c.translate(board.x + board.w * f, board.y + board.h);
+    c.scale(board.h, board.w * 0.16);
+    tracePath(c, "M-0.35 0 L0.35 0 L0.35 1 Z");
+    c.restore();
   }
+  c.fill(darker(p.wood, 0.2));
   rectPath(c, board);
   c.fillAndStroke(vertical(board, lighter(p.wood, 0.25), p.woodDark), darker(p.woodDark, 0.4), 2);
 }
@@ -356,11 +356,13 @@ void lanternBroken(Canvas& c) {
   lanternShape(c, true);
 }
 // Up close, the glass that fell lies round it.
+constexpr Layer kFallenGlass[] = {
+    {"M4 150 L14 144 L10 154 Z M104 146 L114 140 L110 150 Z M112 156 L122 150 L118 160 Z",
+     rgb(0xCFE8F2, 0.9)},
+};
 void lanternFallen(Canvas& c) {
   lanternShape(c, true);
-  tracePath(c,
-            "M4 150 L14 144 L10 154 Z M104 146 L114 140 L110 150 Z M112 156 L122 150 L118 160 Z");
-  c.fill(withAlpha(kGlass, 0.9));
+  drawLayers(c, kFallenGlass);
 }
 void bagClasped(Canvas& c) {
   handbagShape(c, kLeather, BagForm::kClasped);
