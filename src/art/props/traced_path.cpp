@@ -37,6 +37,22 @@ bool number(std::string_view d, std::size_t& at, double& out) {
   return any;
 }
 
+Paint paintOf(const Fill& fill) {
+  const Gradient* g = fill.gradient;
+  if (!g) return fill.ink.color();
+  Paint paint;
+  paint.kind = g->r > 0 ? Paint::Kind::kRadial : Paint::Kind::kLinear;
+  paint.x0 = g->x0;
+  paint.y0 = g->y0;
+  paint.x1 = g->x1;
+  paint.y1 = g->y1;
+  paint.r1 = g->r;
+  for (const Gradient::Stop& stop : g->stops) {
+    if (stop.at >= 0) paint.stops[paint.stopCount++] = {stop.at, stop.ink.color()};
+  }
+  return paint;
+}
+
 }  // namespace
 
 void tracePath(Canvas& c, std::string_view d) {
@@ -70,13 +86,14 @@ void tracePathIn(Canvas& c, const Rect& r, std::string_view d, double w, double 
 void drawLayers(Canvas& c, std::span<const Layer> layers) {
   for (const Layer& layer : layers) {
     tracePath(c, layer.path);
-    const bool filled = layer.fill.a > 0, stroked = layer.width > 0;
+    const Paint fill = paintOf(layer.fill);
+    const bool filled = layer.fill.gradient || layer.fill.ink.a > 0, stroked = layer.width > 0;
     if (filled && stroked) {
-      c.fillAndStroke(layer.fill, layer.line, layer.width);
+      c.fillAndStroke(fill, layer.line.color(), layer.width);
     } else if (filled) {
-      c.fill(layer.fill);
+      c.fill(fill);
     } else {
-      c.stroke(layer.line, layer.width);
+      c.stroke(layer.line.color(), layer.width);
     }
   }
 }
