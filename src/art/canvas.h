@@ -47,7 +47,7 @@ struct Paint {
   std::size_t stopCount = 0;
 
   // A colour is a paint: fill(rgb(0xFFAA00)) reads as it should.
-  Paint(Color solid = {}) : color(solid) {}
+  Paint(const Color& solid = {});
 };
 
 // A gradient from (x0, y0) to (x1, y1); stops past the fourth are dropped.
@@ -86,6 +86,12 @@ class Canvas {
   // Round joins and caps: the pictures are soft, hand-drawn shapes.
   virtual void stroke(const Paint& paint, double width) = 0;
   virtual void fillAndStroke(const Paint& fill, const Paint& line, double width) = 0;
+  // A colour paints as itself. A paint is large, and built here once rather than at each of the
+  // pictures' thousands of calls: the browser downloads every one of them.
+  void fill(const Color& color);
+  void stroke(const Color& color, double width);
+  void fillAndStroke(const Color& fill, const Color& line, double width);
+  void fillAndStroke(const Paint& fill, const Color& line, double width);
   // Narrows the drawing area to the inside of the path until the matching restore().
   virtual void clip() = 0;
 

@@ -18,6 +18,21 @@ Paint gradient(Paint::Kind kind, std::initializer_list<Stop> stops) {
 
 }  // namespace
 
+Paint::Paint(const Color& solid) : color(solid) {}
+
+void Canvas::fill(const Color& color) {
+  fill(Paint(color));
+}
+void Canvas::stroke(const Color& color, double width) {
+  stroke(Paint(color), width);
+}
+void Canvas::fillAndStroke(const Color& fill, const Color& line, double width) {
+  fillAndStroke(Paint(fill), Paint(line), width);
+}
+void Canvas::fillAndStroke(const Paint& fill, const Color& line, double width) {
+  fillAndStroke(fill, Paint(line), width);
+}
+
 Paint linear(double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
   Paint paint = gradient(Paint::Kind::kLinear, stops);
   paint.x0 = x0;
@@ -35,9 +50,19 @@ Paint radial(double cx, double cy, double r, std::initializer_list<Stop> stops) 
   return paint;
 }
 
-Color mix(Color a, Color b, double t) {
+Color mix(const Color& a, const Color& b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
           a.a + (b.a - a.a) * t};
+}
+
+Color lighter(const Color& c, double t) {
+  return mix(c, {1, 1, 1, c.a}, t);
+}
+Color darker(const Color& c, double t) {
+  return mix(c, {0, 0, 0, c.a}, t);
+}
+Color withAlpha(const Color& c, double a) {
+  return {c.r, c.g, c.b, a};
 }
 
 void rectPath(Canvas& c, const Rect& r) {

@@ -17,17 +17,12 @@ struct Point {
 };
 
 // --- colours ---
-// From a towards b by t (0: a, 1: b), alpha included.
-Color mix(Color a, Color b, double t);
-inline Color lighter(Color c, double t) {
-  return mix(c, {1, 1, 1, c.a}, t);
-}
-inline Color darker(Color c, double t) {
-  return mix(c, {0, 0, 0, c.a}, t);
-}
-inline Color withAlpha(Color c, double a) {
-  return {c.r, c.g, c.b, a};
-}
+// From a towards b by t (0: a, 1: b), alpha included. Out of line and by reference: a colour
+// is four doubles, and the pictures call these thousands of times.
+Color mix(const Color& a, const Color& b, double t);
+Color lighter(const Color& c, double t);
+Color darker(const Color& c, double t);
+Color withAlpha(const Color& c, double a);
 
 // --- paths ---
 void rectPath(Canvas& c, const Rect& r);

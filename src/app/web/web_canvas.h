@@ -25,6 +25,9 @@ class WebCanvas : public art::Canvas {
   void curveTo(double x1, double y1, double x2, double y2, double x, double y) override;
   void arc(double cx, double cy, double r, double a0, double a1) override;
   void closePath() override;
+  using Canvas::fill;
+  using Canvas::fillAndStroke;
+  using Canvas::stroke;
   void fill(const art::Paint& paint) override;
   void stroke(const art::Paint& paint, double width) override;
   void fillAndStroke(const art::Paint& fill, const art::Paint& line, double width) override;

@@ -29,6 +29,9 @@ class CairoCanvas : public Canvas {
   void curveTo(double x1, double y1, double x2, double y2, double x, double y) override;
   void arc(double cx, double cy, double r, double a0, double a1) override;
   void closePath() override;
+  using Canvas::fill;
+  using Canvas::fillAndStroke;
+  using Canvas::stroke;
   void fill(const Paint& paint) override;
   void stroke(const Paint& paint, double width) override;
   void fillAndStroke(const Paint& fill, const Paint& line, double width) override;

@@ -19,6 +19,9 @@ class PathLog : public Canvas {
   }
   void arc(double, double, double, double, double) override {}
   void closePath() override { out << "Z "; }
+  using Canvas::fill;
+  using Canvas::fillAndStroke;
+  using Canvas::stroke;
   void fill(const Paint&) override { out << "fill "; }
   void stroke(const Paint&, double) override { out << "stroke "; }
   void fillAndStroke(const Paint&, const Paint&, double) override { out << "both "; }
