@@ -103,12 +103,14 @@ void rack(Canvas& c, const Rect& r, const Palette& p, bool vaseOpen, bool safeOp
   floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.55, r.h * 0.03, 0.35);
   into(c, r, 100, 100);
   fillRect(c, {0, 0, 100, 100}, rgb(0x1A120C, 0.55));
+  // Each post and board is lit on its own: one gradient, moved along to each.
   const Paint post = horizontal({0, 0, 4, 1}, lighter(p.wood, 0.15), p.woodDark);
-  fillRect(c, {0, 0, 4, 100}, post);
-  c.translate(96, 0);
-  fillRect(c, {0, 0, 4, 100}, post);
-  c.translate(-96, 0);
   const Paint board = vertical({0, 0, 1, 3.5}, lighter(p.wood, 0.2), p.woodDark);
+  for (double x : {0, 96}) {
+    c.translate(x, 0);
+    fillRect(c, {0, 0, 4, 100}, post);
+    c.translate(-x, 0);
+  }
   for (double y : {0.0, 52.0, 92.0}) {
     c.translate(0, y);
     fillRect(c, {0, 0, 100, 3.5}, board);
@@ -241,7 +243,7 @@ void switchPlace(Canvas& c, const Rect& r, Place place) {
       circlePath(c, 50, 17.6, 10.3);
       c.fill(radial(50, 17.6, 10.3, {{0, rgb(0x9DFF9D, 0.9)}, {1, rgb(0x2ECC40, 0)}}));
     }
-    drawLayers(c, lit ? std::span(kLampOn) : std::span(kLampOff), pen);
+    drawLayers(c, lit ? kLampOn : kLampOff, pen);
     if (place != Place::kEmpty) {
       // The lever fills the socket and a little to either side.
       c.translate(19, 30.3);
@@ -486,8 +488,8 @@ void hintBack(Canvas& c, const Piece& piece) {
   const Rect& paper = places04::kHintPaper;
   sheet(c, paper, rgb(0xE8E3D1));
   c.save();
-  c.translate(paper.x + paper.w * 0.5, paper.y + paper.h * 0.5);
-  c.rotate(-0.04);
+  // From the paper's middle, turned a little as if dropped.
+  c.transform(0.9992, -0.04, 0.04, 0.9992, paper.centreX(), paper.centreY());
   const std::string_view digits = clueReading(room04(), "s04_enter2");
   for (std::size_t k = 0; k < digits.size(); ++k)
     digitWheel(c, {-210 + k * 108.0, -90, 92, 150}, piece.palette, {&digits[k], 1}, rgb(0xB0261A));
@@ -499,20 +501,15 @@ void hintBack(Canvas& c, const Piece& piece) {
 // The ball cut open, the screwdriver in the gash.
 void ballWithSd(Canvas& c, const Palette&) {
   rubberBall(c, 50, 48, 42, true);
-  c.translate(14, 48);
-  c.rotate(-0.28);
-  c.scale(0.8, 0.8);
+  c.transform(0.7688, -0.2211, 0.2211, 0.7688, 14, 48);
   drawLayers(c, kScrewdriver);
 }
 void sdLevel(Canvas& c, const Palette&) {
-  c.translate(6, 40);
-  c.scale(2.28, 2.28);
+  c.transform(2.28, 0, 0, 2.28, 6, 40);
   drawLayers(c, kScrewdriver);
 }
 void sdStanding(Canvas& c, const Palette&) {
-  c.translate(28, 172);
-  c.rotate(-0.8);
-  c.scale(2.04, 2.04);
+  c.transform(1.421, -1.463, 1.463, 1.421, 28, 172);
   drawLayers(c, kScrewdriver);
 }
 // Lying in a wide place, the screwdriver is level; in a slot it stands diagonally.
