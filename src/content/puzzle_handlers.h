@@ -55,11 +55,13 @@ struct checkSym_fnc1 {
   std::string_view hide;
 };
 
-// Room 04's digit lock inside the bag's close-up: always room 04, solved by its code, and on
-// success the overlay steps back to the open bag instead of showing a scene.
+// Room 04's digit lock inside the bag's close-up: solved by its code, and on success the overlay
+// steps back to the open bag instead of showing a scene.
 struct LockBtn_fnc04 {};
 struct checkCode_fnc04 {
   std::string_view code;  // one digit per wheel
+  std::string_view sound;
+  std::string_view hide;
 };
 
 // --- sequences: counters and lists of the store ---

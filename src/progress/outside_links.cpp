@@ -1,9 +1,9 @@
 #include "progress/outside_links.h"
 
-#include <iostream>
 #include <string>
 
 #include "progress/settings.h"
+#include "progress/warning.h"
 #include "shell/game_stage.h"
 #include "shell/names.h"
 
@@ -11,8 +11,7 @@ void openWebAddress(GameStage& stage, std::string_view address) {
   if (isWebAddress(address)) {
     stage.platform().browser.open(address);
   } else {
-    std::cerr << "roomlock: not opening " << quotedAddress(address)
-              << ": not an http or https address\n";
+    warn("roomlock: not opening " + quotedAddress(address) + ": not an http or https address\n");
   }
 }
 

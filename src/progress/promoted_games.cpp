@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <iostream>
 #include <string>
 
 #include "content/handler.h"
 #include "progress/outside_links.h"
 #include "progress/settings.h"
+#include "progress/warning.h"
 #include "shell/game_stage.h"
 
 namespace {
@@ -82,7 +82,7 @@ void networkAvailable(GameStage& stage) {
 void feedArrived(GameStage& stage, const std::string& text) {
   auto xml = stage.platform().xml.rootChildren(text);
   if (!xml) {
-    std::cerr << "roomlock: the promoted games' feed is not well-formed XML\n";
+    warn("roomlock: the promoted games' feed is not well-formed XML\n");
     return;
   }
   PromoFields& promo = stage.promo;
@@ -91,9 +91,9 @@ void feedArrived(GameStage& stage, const std::string& text) {
     const auto found = promo.xml->find(std::string(kAreas[n].picture));
     if (found == promo.xml->end()) continue;
     if (!isWebAddress(found->second)) {
-      std::cerr << "roomlock: not loading " << quotedAddress(found->second) << " ("
-                << kAreas[n].picture << " of the promoted games' feed): not an http or https"
-                << " address\n";
+      warn("roomlock: not loading " + quotedAddress(found->second) + " (" +
+           std::string(kAreas[n].picture) +
+           " of the promoted games' feed): not an http or https address\n");
       continue;
     }
     ask(stage, n == 0 ? Step::kPicture1 : Step::kPicture2, found->second);
@@ -150,8 +150,7 @@ void promoReport(GameStage& stage, const platform::NetworkReport& report) {
   promo.pending.erase(found);
   if (request.showing != promo.showing || promo.screen != stage.scene()) return;
   if (!report.ok && request.step != Step::kProbe) {
-    std::cerr << "roomlock: cannot load " << quotedAddress(request.address) << ": " << report.error
-              << '\n';
+    warn("roomlock: cannot load " + quotedAddress(request.address) + ": " + report.error + "\n");
     return;
   }
   switch (request.step) {

@@ -30,24 +30,72 @@ std::string colourText(std::uint32_t colour) {
   return text;
 }
 
+namespace {
+
+// One reader per lock kind, in the clue's own terms. A check that asks for nothing reads as
+// nothing: no clue can give it away.
+std::string text(std::string_view solution) {
+  return std::string(solution);
+}
+std::string solutionOf(const checkCode_fnc1& h) {
+  return text(h.code);
+}
+std::string solutionOf(const checkCode_fnc04& h) {
+  return text(h.code);
+}
+std::string solutionOf(const checkChar_fnc1& h) {
+  return text(h.solution);
+}
+std::string solutionOf(const checkRom_fnc& h) {
+  return join(h.solution);
+}
+std::string solutionOf(const checkSym_fnc1& h) {
+  return text(h.solution);
+}
+std::string solutionOf(const checkOrd_fnc1& h) {
+  return h.required > 0 ? std::to_string(h.required) : "";
+}
+std::string solutionOf(const checkArr_fnc1& h) {
+  return join(h.solution);
+}
+std::string solutionOf(const checkArr_fnc15& h) {
+  return join(h.solution);
+}
+std::string solutionOf(const checkCol_fnc1& h) {
+  return join(h.solution);
+}
+std::string solutionOf(const checkAng_fnc1& h) {
+  return join(h.solution);
+}
+std::string solutionOf(const checkAng_fnc2& h) {
+  return join(h.solution);
+}
+std::string solutionOf(const checkInd_fnc1& h) {
+  return text(h.solution);
+}
+std::string solutionOf(const checkSiz_fnc& h) {
+  return text(h.solution);
+}
+std::string solutionOf(const checkLvl_fnc& h) {
+  return text(h.solution);
+}
+std::string solutionOf(const checkDrk_fnc2& h) {
+  return text(h.solution);
+}
+std::string solutionOf(const DialPairCheck& h) {
+  return join(h.solution);
+}
+
+}  // namespace
+
 std::optional<std::string> solutionText(const Handler& handler) {
   return std::visit(
       [](const auto& call) -> std::optional<std::string> {
-        using Call = std::decay_t<decltype(call)>;
-        if constexpr (std::is_same_v<Call, checkCode_fnc1> ||
-                      std::is_same_v<Call, checkCode_fnc04>) {
-          return std::string(call.code);
-        } else if constexpr (std::is_same_v<Call, checkOrd_fnc1>) {
-          return std::to_string(call.required);
-        } else if constexpr (requires { call.solution; }) {
-          if constexpr (std::is_convertible_v<decltype(call.solution), std::string_view>) {
-            return std::string(call.solution);
-          } else {
-            return join(call.solution);
-          }
-        } else {
-          return std::nullopt;
+        if constexpr (isLockCheck<std::decay_t<decltype(call)>>) {
+          std::string solution = solutionOf(call);
+          if (!solution.empty()) return solution;
         }
+        return std::nullopt;
       },
       handler.call);
 }

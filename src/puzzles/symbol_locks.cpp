@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::string_view kRoom04 = "04";
-
 // The value after `text` in `cycle`; the first value after the last, and after any text that
 // is no value of the cycle.
 std::string_view successor(std::span<const std::string_view> cycle, std::string_view text) {
@@ -115,17 +113,17 @@ void run(GameStage& stage, const Tapped& tapped, const checkSym_fnc1& h) {
 }
 
 void run(GameStage& stage, const Tapped& tapped, const LockBtn_fnc04&) {
-  stepWheel(stage, tapped, wheels::kDigit04, kRoom04);
+  stepWheel(stage, tapped, wheels::kDigit04, tapped.room());
 }
 
 void run(GameStage& stage, const Tapped& tapped, const checkCode_fnc04& h) {
-  if (!wheelsShow(stage, tapped, "lock", kRoom04, wheels::characters(h.code))) {
+  if (!wheelsShow(stage, tapped, "lock", tapped.room(), wheels::characters(h.code))) {
     stage.play("Closed");
     return;
   }
-  lockSolved(stage, {.flag = names::solved("code", kRoom04),
-                     .sound = "Openbox",
-                     .room = kRoom04,
-                     .hide = {"hint"},
+  lockSolved(stage, {.flag = names::solved("code", tapped.room()),
+                     .sound = h.sound,
+                     .room = tapped.room(),
+                     .hide = {h.hide},
                      .then = StepCloseUp{-1}});
 }

@@ -237,12 +237,14 @@ class Checker {
     digitsAtMost(h.solution, wheels::kSymbolLast, "pictures");
     success("sym", h.sound, h.hide, h.scene);
   }
-  void operator()(const LockBtn_fnc04&) { wheelField(wheels::kDigit04, "04"); }
+  void operator()(const LockBtn_fnc04&) { wheelField(wheels::kDigit04, room_.code); }
   void operator()(const checkCode_fnc04& h) {
-    texts("lock", h.code.size(), "04");
+    readable();
+    texts("lock", h.code.size(), room_.code);
     wheelsCanShow("lock", wheels::characters(h.code));
-    flag("icode_04");
-    item("hint");
+    flag(names::solved("code", room_.code));
+    sound(h.sound);
+    if (!h.hide.empty()) item(h.hide);
   }
   void operator()(const ordBtn_fnc1& h) {
     widgets("ord", h.count);
@@ -312,6 +314,7 @@ class Checker {
   }
   void operator()(const DialPairTurn&) {}
   void operator()(const DialPairCheck& h) {
+    readable();
     widgets("ang", h.solution.size());
     if (!h.solved.empty()) flag(h.solved);
     for (std::string_view name : h.hide)
@@ -328,6 +331,7 @@ class Checker {
   void operator()(const f15_play&) { flag(names::solved("arr", room_.code)); }
   void operator()(const arrBtn_fnc15&) { object(names::arrowDisplay(room_.code)); }
   void operator()(const checkArr_fnc15& h) {
+    readable();
     flag(names::solved("arr", room_.code));
     object(names::arrowDisplay(room_.code));
     for (int arrow : h.solution)
@@ -449,10 +453,15 @@ class Checker {
   void openSound() { sound("Open" + std::string(names::thing(name_))); }
   // What a passed check builds: its solved flag, its sound, the item it hides, its scene.
   void success(std::string_view kind, std::string_view s, std::string_view hide, int to) {
+    readable();
     flag(names::solved(kind, room_.code));
     sound(s);
     if (!hide.empty()) item(hide);
     scene(to);
+  }
+  // A lock's solution is read by the clue check: one it cannot read no clue can give away.
+  void readable() {
+    if (!binding_ || !solutionText(*binding_)) problem("a lock whose solution cannot be read");
   }
   void widgets(std::string_view kind, std::size_t count) {
     for (std::size_t k = 1; k <= count; ++k)
@@ -575,6 +584,7 @@ class Checker {
         problem("not named after the room");
       }
       for (const auto* binding : {&def.tap, &def.down}) {
+        binding_ = binding->get();
         if (*binding) std::visit(*this, (*binding)->call);
       }
       if (def.tap || def.down) placed(def);
@@ -640,6 +650,7 @@ class Checker {
   const Room& room_;
   const RoomRange* range_;
   std::set<std::string> items_, closeUpItems_, flags_, objects_;
+  const Handler* binding_ = nullptr;  // the binding being checked
   // A value a check wants a wheel or cell to show, and what each can show, in this state.
   struct Wanted {
     std::string check, widget, value;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/handler.h"
+#include "content/rows.h"
 #include "shell/content.h"
 #include "shell/scene_def.h"
 
@@ -34,30 +35,6 @@ struct Room {
   std::vector<Clue> clues;         // one at least for every lock of the room
 };
 
-// The rows of a RoomTable, field for field the definitions they become (shell/scene_def.h). A
-// room binds taps only: touch-downs are the menus' and the dialogs'.
-struct ObjectRow {
-  std::string_view name;
-  ObjectKind kind = ObjectKind::kButton;
-  Rect at;
-  std::string_view look;  // the painter's picture (art/looks.h); empty: none, the backdrop shows it
-  std::string_view text;  // a text field's default text
-  bool hidden = false;    // shown on every showing unless set
-  bool backdrop = false;  // a clip that swallows the taps aimed at what it covers
-  double opacity = 1;
-  int state = 1;
-  std::optional<Handler> tap;  // bound on every showing
-  const ClipDef* clip = nullptr;
-};
-
-struct StateRow {
-  int number = 0;
-  std::string_view label;
-  std::string_view look;  // the backdrop the painter draws behind the objects
-  std::initializer_list<ObjectRow> objects;
-  std::initializer_list<EntryRule> entry;  // run after the objects are in their default look
-};
-
 // A room as its module writes it. Its lists are written in place, so a table is a constant only
 // where it is defined as one, at namespace scope: a table built in a function would outlive
 // them.
@@ -71,7 +48,6 @@ struct RoomTable {
 };
 
 Room buildRoom(const RoomTable& table);
-ObjectDef buildObject(const ObjectRow& row);
 
 // A back button of a room view: in the same place on every view (layout::kBack).
 constexpr ObjectRow backButton(std::string_view name, Handler handler) {

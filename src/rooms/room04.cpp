@@ -141,7 +141,7 @@ const RoomTable kTable{
                       {.name = "s04_lock2", .at = wheel(2), .tap = LockBtn_fnc04{}},
                       {.name = "s04_lock3", .at = wheel(3), .tap = LockBtn_fnc04{}},
                       {.name = "s04_lock4", .at = wheel(4), .tap = LockBtn_fnc04{}},
-                      {.name = "s04_enter2", .at = {480, 496, 200, 88}, .look = "button", .text = "Open", .tap = checkCode_fnc04{.code = "4753"}}}},
+                      {.name = "s04_enter2", .at = {480, 496, 200, 88}, .look = "button", .text = "Open", .tap = checkCode_fnc04{.code = "4753", .sound = "Openbox", .hide = "hint"}}}},
          {.number = 21, .label = "hint_04", .look = "hint-front",
           .objects = {{.name = "s04_ohint", .at = kHintPaper, .tap = f04_ohint}}},
          {.number = 22, .look = "hint-back",

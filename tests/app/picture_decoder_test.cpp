@@ -32,6 +32,11 @@ TEST(PictureDecoder, RefusesWhatIsNoPictureOrTooLarge) {
       {huge, "more than 2048 a side"},
       {png.substr(0, 40), "damaged picture"},
       {"\xFF\xD8\xFF\xE0\x00\x10JFIF", "damaged picture"},
+      // A JPEG's first bytes and size, then another format the picture library also reads.
+      {"\xFF\xD8\xFF\xCF\xD8\xFF\x07\x01\x10\x01\x10"
+       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+       "<rect width=\"16\" height=\"16\" fill=\"red\"/></svg>",
+       "damaged picture"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -233,7 +233,7 @@ const Room& bagLockRoom() {
                                 {.name = "s04_lock2", .at = PuzzleRoom::place(2, 300), .tap = LockBtn_fnc04{}},
                                 {.name = "s04_lock3", .at = PuzzleRoom::place(3, 300), .tap = LockBtn_fnc04{}},
                                 {.name = "s04_lock4", .at = PuzzleRoom::place(4, 300), .tap = LockBtn_fnc04{}},
-                                {.name = "s04_enter2", .at = {800, 500, 120, 80}, .tap = checkCode_fnc04{.code = "4753"}}}},
+                                {.name = "s04_enter2", .at = {800, 500, 120, 80}, .tap = checkCode_fnc04{.code = "4753", .sound = "Openbox", .hide = "hint"}}}},
                    {.number = 21, .label = "hint_04"}},
   };
   return room;

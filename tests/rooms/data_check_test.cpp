@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "progress/menu_screens.h"
 #include "rooms/placeholder_rooms.h"
 #include "rooms/rooms.h"
 
@@ -16,6 +17,17 @@ TEST(DataCheck, EveryRoomHoldsTogether) {
     const std::vector<std::string> problems = checkRoom(*room);
     for (const std::string& problem : problems)
       ADD_FAILURE() << problem;
+  }
+  // The controls every room view shares, the menu and the walkthrough buttons, take the strip
+  // along the top, as the rooms' ways back do.
+  for (const ObjectDef& control : roomHud()) {
+    if (control.kind != ObjectKind::kButton) continue;
+    const Rect& r = control.at;
+    const Rect& bar = layout::kTopBar;
+    EXPECT_TRUE(r.x >= bar.x && r.y >= bar.y && r.x + r.w <= bar.x + bar.w &&
+                r.y + r.h <= bar.y + bar.h)
+        << control.name << " lies outside the top strip";
+    EXPECT_EQ(r.h, bar.h) << control.name << " should take the strip's whole height";
   }
 }
 
@@ -117,7 +129,8 @@ TEST(DataCheck, TheEntrySceneCarriesTheRoomsLetter) {
 
 // What a player taps lies where a finger reaches it and shares no handler's arguments with
 // another room's copy: a way off the view, a back button below the strip, a shared close-up
-// step with its own sound, and an item applied in a close-up that opens one of its own.
+// step with its own sound, an item applied in a close-up that opens one of its own, and a lock
+// whose solution no clue could give away.
 // clang-format off
 const Room kMisplaced{
     .code = "04",
@@ -125,7 +138,8 @@ const Room kMisplaced{
               {.name = "hint", .slot = 4, .closeUp = true}},
     .scenes = {{.number = 60, .label = "D",
                 .objects = {{.name = "s04_endlevel", .at = {1100, 300, 120, 100}, .tap = endLevel_fnc{}},
-                            {.name = "s04_back1", .at = {180, 90, 150, 60}, .tap = goBack_fnc{}}},
+                            {.name = "s04_back1", .at = {180, 90, 150, 60}, .tap = goBack_fnc{}},
+                            {.name = "s04_enter1", .at = {500, 300, 150, 150}, .tap = checkInd_fnc1{.start = 290, .steps = 4, .end = 165, .scene = 60}}},
                 .entry = {RoomEntry{}}}},
     .closeUps = {{.number = 18, .label = "bag_04",
                   .objects = {{.name = "s04_xbag", .at = {400, 150, 440, 130}, .tap = CloseUpStep{.fnc = "f03_xbag", .sound = "Lock", .by = -1}},
@@ -135,7 +149,7 @@ const Room kMisplaced{
 };
 // clang-format on
 
-TEST(DataCheck, FindsWhatAFingerCannotReachAndSharedStepsWrittenAgain) {
+TEST(DataCheck, FindsWhatAFingerCannotReachSharedStepsWrittenAgainAndUnreadableLocks) {
   std::string all;
   for (const std::string& problem : checkRoom(kMisplaced))
     all += problem + "\n";
@@ -144,6 +158,7 @@ TEST(DataCheck, FindsWhatAFingerCannotReachAndSharedStepsWrittenAgain) {
            "s04_back1: lies outside the top strip",
            "s04_xbag: f03_xbag is declared once, playing sndClosebox",
            "s04_usehint: uses hint, which opens a close-up of its own",
+           "s04_enter1: a lock whose solution cannot be read",
        }) {
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
   }

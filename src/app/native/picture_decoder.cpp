@@ -87,7 +87,10 @@ std::shared_ptr<platform::Bitmap> decodePng(std::string_view bytes, std::string&
 // not start: that thread clears SDL's state of its own when it ends (CurlNetwork::run).
 std::shared_ptr<platform::Bitmap> decodeJpeg(std::string_view bytes, std::string& error) {
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* decoded = source ? IMG_LoadTyped_RW(source, 1, "JPG") : nullptr;
+  // The JPEG reader itself: IMG_Load* with a type still takes any format whose own first bytes
+  // it finds, so a picture beginning as a JPEG could be read as a drawing or a bitmap instead.
+  SDL_Surface* decoded = source ? IMG_LoadJPG_RW(source) : nullptr;
+  if (source) SDL_RWclose(source);
   if (!decoded) {
     error = std::string("damaged picture (") + SDL_GetError() + ")";
     return nullptr;

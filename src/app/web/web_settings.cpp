@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <memory>
+#include <string>
+
+#include "progress/warning.h"
 
 // clang-format off
 EM_JS(char*, rl_settings_text, (), {
@@ -22,11 +24,11 @@ Settings pageSettings() {
   const std::unique_ptr<char, decltype(&std::free)> text(rl_settings_text(), &std::free);
   Settings settings;
   if (std::strlen(text.get()) > kMaxSettingsBytes) {
-    std::cerr << "roomlock: settings.txt is larger than " << kMaxSettingsBytes
-              << " bytes; the built-in settings are kept\n";
+    warn("roomlock: settings.txt is larger than " + std::to_string(kMaxSettingsBytes) +
+         " bytes; the built-in settings are kept\n");
     return settings;
   }
-  std::cerr << settingsReport("settings.txt", parseSettings(text.get(), settings));
+  warn(settingsReport("settings.txt", parseSettings(text.get(), settings)));
   return settings;
 }
 

@@ -29,16 +29,8 @@ void sliderTrack(Canvas& c, const Rect& r, int marks, int at, Color ink, double 
        std::max(1.5, r.w * 0.04));
 }
 
-void sliderPlate(Canvas& c, const Rect& r, const Palette& p) {
-  const double round = std::min(r.w, r.h) * 0.08;
-  dropShadow(c, r, round, round / 2);
-  roundRectPath(c, r, round);
-  c.fillAndStroke(vertical(r, lighter(p.metal, 0.35), darker(p.metal, 0.25)), darker(p.metal, 0.55),
-                  std::max(2.0, round * 0.3));
-}
-
 void sliderPanel(Canvas& c, const Rect& r, const Palette& p, int marks, std::string_view handles) {
-  sliderPlate(c, r, p);
+  lockPlate(c, r, p);
   const double n = static_cast<double>(handles.size()), pitch = r.w * 0.88 / n;
   for (std::size_t k = 0; k < handles.size(); ++k) {
     const int at = handles[k] == '-' ? -1 : handles[k] - '0';

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "art/palette.h"
+#include "art/props/lock_plate.h"
 #include "art/shapes.h"
 
 namespace art {
@@ -16,7 +17,9 @@ namespace art {
 void sliderTrack(Canvas& c, const Rect& r, int marks, int at, Color ink, double grip);
 
 // The lock's metal plate, bare, filling r: the lock's own screen lays its tracks on it.
-void sliderPlate(Canvas& c, const Rect& r, const Palette& p);
+inline void sliderPlate(Canvas& c, const Rect& r, const Palette& p) {
+  lockPlate(c, r, p);
+}
 
 // The lock's plate filling r, one track for each character of `handles`: a digit is the mark
 // that track's handle stands on, '-' leaves the track bare.

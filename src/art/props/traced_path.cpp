@@ -1,10 +1,6 @@
 // Path texts: see traced_path.h.
 #include "art/props/traced_path.h"
 
-#include <algorithm>
-
-#include "art/shapes.h"
-
 namespace art {
 
 namespace {
@@ -41,45 +37,57 @@ bool number(std::string_view d, std::size_t& at, double& out) {
   return any;
 }
 
+Paint paintOf(const Fill& fill) {
+  const Gradient* g = fill.gradient;
+  if (!g) return fill.ink.color();
+  Paint paint;
+  paint.kind = g->r > 0 ? Paint::Kind::kRadial : Paint::Kind::kLinear;
+  paint.x0 = g->x0;
+  paint.y0 = g->y0;
+  paint.x1 = g->x1;
+  paint.y1 = g->y1;
+  paint.r1 = g->r;
+  for (const Gradient::Stop& stop : g->stops) {
+    if (stop.at >= 0) paint.stops[paint.stopCount++] = {stop.at, stop.ink.color()};
+  }
+  return paint;
+}
+
 }  // namespace
 
-Rect tracePath(Canvas& c, std::string_view d) {
+void tracePath(Canvas& c, std::string_view d) {
   std::size_t at = 0;
   double v[6];
-  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool any = false;
   while (true) {
     while (at < d.size() && (d[at] == ' ' || d[at] == ','))
       ++at;
-    if (at >= d.size()) break;
+    if (at >= d.size()) return;
     const char op = d[at++];
     const int count = op == 'M' || op == 'L' ? 2 : op == 'C' ? 6 : 0;
-    if (count == 0 && op != 'Z') break;
-    int read = 0;
-    while (read < count && number(d, at, v[read]))
-      ++read;
-    if (read < count) break;
-    for (int k = 0; k < count; k += 2) {
-      x0 = any ? std::min(x0, v[k]) : v[k];
-      x1 = any ? std::max(x1, v[k]) : v[k];
-      y0 = any ? std::min(y0, v[k + 1]) : v[k + 1];
-      y1 = any ? std::max(y1, v[k + 1]) : v[k + 1];
-      any = true;
-    }
+    if (count == 0 && op != 'Z') return;
+    for (int k = 0; k < count; ++k)
+      if (!number(d, at, v[k])) return;
     if (op == 'M') c.moveTo(v[0], v[1]);
     if (op == 'L') c.lineTo(v[0], v[1]);
     if (op == 'C') c.curveTo(v[0], v[1], v[2], v[3], v[4], v[5]);
     if (op == 'Z') c.closePath();
   }
-  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void tracePathIn(Canvas& c, const Rect& r, std::string_view d, double w, double h) {
+  // The canvas keeps a path as it was drawn, so the stretch can end before the path is used.
+  c.save();
+  c.translate(r.x, r.y);
+  c.scale(r.w / w, r.h / h);
+  tracePath(c, d);
+  c.restore();
 }
 
 void drawLayers(Canvas& c, std::span<const Layer> layers, double pen) {
   for (const Layer& layer : layers) {
-    const Rect box = tracePath(c, layer.path);
-    const Paint fill = layer.shade.a > 0 ? vertical(box, layer.fill.color(), layer.shade.color())
-                                         : Paint(layer.fill.color());
-    const bool filled = layer.fill.a > 0, stroked = layer.width > 0;
+    tracePath(c, layer.path);
+    const Paint fill = paintOf(layer.fill);
+    const bool filled = layer.fill.gradient || layer.fill.ink.a > 0, stroked = layer.width > 0;
     if (filled && stroked) {
       c.fillAndStroke(fill, layer.line.color(), layer.width * pen);
     } else if (filled) {

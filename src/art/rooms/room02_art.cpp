@@ -4,13 +4,15 @@
 // that draw themselves at the room's places; these are the walls around them, and the
 // close-ups of the vase and of the paper, whose brushed face carries the closet's three symbols.
 #include <algorithm>
-#include <string>
 #include <string_view>
 
 #include "art/interior.h"
 #include "art/props.h"
 #include "art/props/door_wall.h"
+#include "art/props/lock_plate.h"
+#include "art/props/shade.h"
 #include "art/props/sheet.h"
+#include "art/props/traced_path.h"
 #include "art/props/vase.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
@@ -26,48 +28,60 @@ namespace {
 
 using namespace places02;
 
-constexpr Color kCoffin = rgb(0x4A2C1D);
-constexpr Color kCoffinLight = rgb(0x6B4330);
+constexpr Color kCoffin = rgb(0x6B4330);  // where the light falls; it darkens away from it
 constexpr Color kPaper = rgb(0xF4EBD3);
-constexpr Color kDust = rgb(0x7D7468);
+constexpr Color kDaylight = rgb(0xFFF3C8);    // through the open exit
+constexpr Color kDust = rgb(0x7D7468, 0.45);  // thin enough that the smudges cloud where they meet
 
 // What hangs beside the exit door, on the main view's far wall and up close alike.
 constexpr DoorWall kExitWall{.left = Hanging::kSea, .right = Hanging::kBookShelf};
 
 // An upright coffin, its six-sided outline filling r, carved from one block and nailed all
 // round: a lid seam or a handle would promise that it opens, and it does not.
+constexpr Point kCoffinCorners[] = {{0.25, 0}, {0.75, 0}, {1, 0.28},
+                                    {0.78, 1}, {0.22, 1}, {0, 0.28}};
+// Its cross, in a 100 x 212 design stretched to r as the outline is.
+constexpr std::string_view kCoffinCross = "M46 42L54 42L54 119L46 119Z M34 59L66 59L66 66L34 66Z";
+
+// The point f of the way from corner i to the next, drawn to `shrink` of the outline's size.
+Point onCoffin(const Rect& r, int i, double f, double shrinkX, double shrinkY) {
+  const Point a = kCoffinCorners[i], b = kCoffinCorners[(i + 1) % 6];
+  return {r.x + r.w * (0.5 + (a.x + (b.x - a.x) * f - 0.5) * shrinkX),
+          r.y + r.h * (0.5 + (a.y + (b.y - a.y) * f - 0.5) * shrinkY)};
+}
+
 void coffin(Canvas& c, const Rect& r, const Palette& p) {
   floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.55, r.h * 0.04);
-  const Point corners[] = {{0.25, 0}, {0.75, 0}, {1, 0.28}, {0.78, 1}, {0.22, 1}, {0, 0.28}};
-  c.moveTo(r.x + r.w * corners[0].x, r.y);
-  for (const Point& k : corners)
-    c.lineTo(r.x + r.w * k.x, r.y + r.h * k.y);
-  c.closePath();
-  c.fillAndStroke(horizontal(r, kCoffinLight, kCoffin), darker(kCoffin, 0.5), 4);
-  // Nail heads along every edge, a little inside it.
   for (int i = 0; i < 6; ++i) {
-    const Point a = corners[i], b = corners[(i + 1) % 6];
+    const Point k = onCoffin(r, i, 0, 1, 1);
+    c.lineTo(k.x, k.y);
+  }
+  c.closePath();
+  c.fillAndStroke(shadedAcross(r, kCoffin, 0, 0.3), inShade(kCoffin, 0.65), 4);
+  // Nail heads along every edge, a little inside it: dots, each a stroke a hair long.
+  for (int i = 0; i < 6; ++i) {
     for (double t = 0.1; t < 1; t += 0.2) {
-      const double fx = a.x + (b.x - a.x) * t, fy = a.y + (b.y - a.y) * t;
-      circlePath(c, r.x + r.w * (0.5 + (fx - 0.5) * 0.9), r.y + r.h * (0.5 + (fy - 0.5) * 0.95),
-                 r.w * 0.018);
-      c.fill(p.metal);
+      const Point k = onCoffin(r, i, t, 0.9, 0.95);
+      c.moveTo(k.x, k.y);
+      c.lineTo(k.x, k.y + 0.1);
     }
   }
-  const double cx = r.centreX(), top = r.y + r.h * 0.2, arm = r.w * 0.16;
-  fillRect(c, {cx - r.w * 0.04, top, r.w * 0.08, r.h * 0.36}, p.metal);
-  fillRect(c, {cx - arm, top + r.h * 0.08, arm * 2, r.w * 0.08}, p.metal);
+  const Paint metal = p.metal;
+  c.stroke(metal, r.w * 0.036);
+  tracePathIn(c, r, kCoffinCross, 100, 212);
+  c.fill(metal);
 }
 
 // The stand the vase waits on: a column with a cap and a foot, r its outside.
 void stand(Canvas& c, const Rect& r, const Palette& p) {
   floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.7, r.h * 0.06);
   const Rect shaft = inset(r, r.w * 0.18, 0);
-  fillRect(c, shaft, horizontal(shaft, lighter(p.panel, 0.35), darker(p.panel, 0.2)));
-  for (const Rect& cap : {part(r, 0, 0, 1, 0.08), part(r, 0, 0.92, 1, 0.08)}) {
-    fillRect(c, cap, horizontal(cap, lighter(p.panel, 0.5), darker(p.panel, 0.1)));
-    rectPath(c, cap);
-    c.stroke(darker(p.trim, 0.2), 2);
+  fillRect(c, shaft, shadedAcross(shaft, p.panel, 0.35, 0.2));
+  // Cap and foot span the whole stand, so one light serves both.
+  const Paint capLight = shadedAcross(r, p.panel, 0.5, 0.1);
+  for (double y : {0.0, 0.92}) {
+    rectPath(c, part(r, 0, y, 1, 0.08));
+    c.fillAndStroke(capLight, inShade(p.trim, 0.2), 2);
   }
 }
 
@@ -93,6 +107,10 @@ struct WallView {
   bool closet = true;  // the closet on the right
 };
 
+// Where the wall's fixed things stand, in scene 31's units as its places are.
+constexpr Rect kCoffinAt{110, 130, 250, 530};
+constexpr Rect kSeaPicture{445, 290, 150, 110};
+
 void coffinWall(Canvas& c, const Palette& p, const WallView& v) {
   const double s = v.to.w / v.from.w;
   const double floorY = v.to.y + (620 - v.from.y) * s;
@@ -102,8 +120,8 @@ void coffinWall(Canvas& c, const Palette& p, const WallView& v) {
   c.clip();
   c.translate(v.to.x - v.from.x * s, v.to.y - v.from.y * s);
   c.scale(s, s);
-  coffin(c, {110, 130, 250, 530}, p);
-  wallPicture(c, {445, 290, 150, 110}, p, Scenery::kSea);
+  coffin(c, kCoffinAt, p);
+  wallPicture(c, kSeaPicture, p, Scenery::kSea);
   plant(c, 1115, 630, 180, p);
   if (v.crate) crate(c, kCrate, p, BoxForm::kClosed);
   if (v.closet) closet(c, kCloset, p, false);
@@ -114,17 +132,20 @@ void coffinWall(Canvas& c, const Palette& p, const WallView& v) {
   finishView(c);
 }
 
-void coffinView(Canvas& c, const Piece& piece) {
-  coffinWall(c, piece.palette, {.from = kCloset, .to = kCloset, .closet = false});
+// The three views of the coffin's wall: the coffin's own, and the closet's and the crate's
+// closer up.
+constexpr WallView kAtCoffin{.from = kCloset, .to = kCloset, .closet = false};
+constexpr WallView kAtCloset{.from = kCloset, .to = kClosetOpen, .closet = false};
+constexpr WallView kAtCrate{.from = kCrate, .to = kBox, .crate = false};
+
+template <const WallView& V>
+void wallView(Canvas& c, const Piece& piece) {
+  coffinWall(c, piece.palette, V);
 }
 
-void closetView(Canvas& c, const Piece& piece) {
-  coffinWall(c, piece.palette, {.from = kCloset, .to = kClosetOpen, .closet = false});
-}
-
-void boxView(Canvas& c, const Piece& piece) {
-  coffinWall(c, piece.palette, {.from = kCrate, .to = kBox, .crate = false});
-}
+// The lamp hangs in the middle of the room: down the room it hangs further, up close nearer.
+constexpr Lamp kMainLamp{.x = 580, .drop = 40, .floorY = 640, .rx = 360, .ry = 90};
+constexpr Lamp kStandLamp{.x = 580, .drop = 24, .floorY = 640, .rx = 420, .ry = 90};
 
 void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
@@ -138,7 +159,7 @@ void main(Canvas& c, const Piece& piece) {
   stand(c, standBelow(kVaseOnStand, 670), p);
   coffin(c, part(kGoCoffin, 0.12, 0.02, 0.48, 0.84), p);
   crate(c, part(kGoCoffin, 0.56, 0.7, 0.42, 0.26), p, BoxForm::kClosed);
-  litByLamp(c, {.x = 580, .drop = 40, .floorY = 640, .rx = 360, .ry = 90}, p);
+  litByLamp(c, kMainLamp, p);
   finishView(c);
 }
 
@@ -148,22 +169,22 @@ void standView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 640, p);
   stand(c, standBelow(kVase, 710), p);
-  litByLamp(c, {.x = 580, .drop = 24, .floorY = 640, .rx = 420, .ry = 90}, p);
+  litByLamp(c, kStandLamp, p);
   finishView(c);
 }
 
-// The closet's lock: a brass plate on the closet's door round its wheels and the key.
+// The closet's lock: the lock's plate on the closet's boarded door, round its wheels and the key.
 void lockView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   const Rect& v = kViewArea;
-  fillRect(c, v, vertical(v, p.wood, p.woodDark));
-  for (double x = v.x + 96; x < v.x + v.w; x += 192)
-    line(c, {x, v.y}, {x, v.y + v.h}, withAlpha(darker(p.woodDark, 0.3), 0.5), 3);
+  fillRect(c, v, shadedDown(v, p.wood, 0, 0.3));  // down to the palette's dark wood
+  for (double x = v.x + 96; x < v.x + v.w; x += 192) {
+    c.moveTo(x, v.y);
+    c.lineTo(x, v.y + v.h);
+  }
+  c.stroke(inShade(p.woodDark, 0.15), 3);
   const double left = kWheel1.x - 40, right = kEnter.x + kEnter.w + 40;
-  const Rect plate{left, kWheel1.y - 30, right - left, kWheel1.h + 60};
-  roundRectPath(c, plate, 24);
-  c.fillAndStroke(vertical(plate, lighter(p.metal, 0.35), darker(p.metal, 0.25)),
-                  darker(p.metal, 0.55), 5);
+  lockPlate(c, {left, kWheel1.y - 30, right - left, kWheel1.h + 60}, p);
   finishView(c);
 }
 
@@ -173,7 +194,7 @@ void doorWallView(Canvas& c, const Piece& piece, bool open) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, kDoor.y + kDoor.h, p);
   doorWall(c, kDoor, p, kExitWall);
-  if (open) lightPool(c, kDoor.centreX(), 700, 420, 60, rgb(0xFFF3C8));
+  if (open) lightPool(c, kDoor.centreX(), 700, 420, 60, kDaylight);
   finishView(c);
 }
 
@@ -187,21 +208,24 @@ void doorOpen(Canvas& c, const Piece& piece) {
 
 // The vase's close-ups: standing, then pushed aside onto the brush it hid (the brush is its
 // hotspot's picture).
-void vaseStanding(Canvas& c, const Piece& piece) {
+constexpr Rect kVasePushed{kVaseStanding.x - 260, kVaseStanding.y, kVaseStanding.w,
+                           kVaseStanding.h};
+
+template <const Rect& At>
+void vaseCloseUp(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  vase(c, kVaseStanding, piece.palette, VaseForm::kOpen);
+  vase(c, At, piece.palette, VaseForm::kOpen);
 }
 
-void vaseMoved(Canvas& c, const Piece& piece) {
-  closeUpCard(c, piece.at);
-  vase(c, {kVaseStanding.x - 260, kVaseStanding.y, kVaseStanding.w, kVaseStanding.h}, piece.palette,
-       VaseForm::kOpen);
-}
-
-// The paper, dusty or brushed, filling r: the dust stays on the sheet.
-void dustySheet(Canvas& c, const Rect& r) {
+// The paper, dusty or brushed, filling r; what is on it goes on the face it returns.
+Rect paperSheet(Canvas& c, const Rect& r) {
   sheet(c, r, kPaper);
-  const Rect face = sheetFace(r);
+  return sheetFace(r);
+}
+
+// The dust stays on the sheet.
+void dustySheet(Canvas& c, const Rect& r) {
+  const Rect face = paperSheet(c, r);
   c.save();
   rectPath(c, inset(r, 2));
   c.clip();
@@ -209,25 +233,24 @@ void dustySheet(Canvas& c, const Rect& r) {
   for (int i = 0; i < 12; ++i) {
     const double fx = 0.09 + 0.33 * (i % 3) + 0.16 * ((i / 3) % 2), fy = 0.12 + 0.26 * (i / 3);
     ellipsePath(c, face.x + face.w * fx, face.y + face.h * fy, face.w * 0.26, face.h * 0.16);
-    c.fill(withAlpha(kDust, 0.45));
+    c.fill(kDust);
   }
   c.restore();
 }
 
+constexpr TextStyle kPlaceNumber{.size = 40, .bold = true, .color = theme::kInk};
+
 // Brushed, the paper shows the three symbols in a row with their places numbered, as the
 // closet's wheels stand. The clue reads the wheels' own symbols by number.
 void brushedSheet(Canvas& c, const Rect& r, const Palette& p, bool numbered) {
-  sheet(c, r, kPaper);
-  const Rect face = sheetFace(r);
+  const Rect face = paperSheet(c, r);
   const std::string_view reads = clueReading(room02(), "s02_enter1");
   const double cell = face.w / 3;
   for (std::size_t i = 0; i < reads.size(); ++i) {
     const Rect at{face.x + i * cell, face.y + face.h * 0.2, cell, cell};
     drawSymbol(c, reads[i] - '0', inset(at, cell * 0.06), p);
     if (!numbered) continue;
-    const std::string place(1, static_cast<char>('1' + i));
-    c.text(place, {at.x, at.y + at.h + 10, at.w, 48},
-           {.size = 40, .bold = true, .color = theme::kInk});
+    c.text({&"123456789"[i], 1}, {at.x, at.y + at.h + 10, at.w, 48}, kPlaceNumber);
   }
 }
 
@@ -259,14 +282,14 @@ const Look kLooks[] = {
     {"room02-main", main},
     {"room02-stand-vase", standView},
     {"room02-stand", standView},
-    {"room02-coffin", coffinView},
-    {"room02-closet", closetView},
+    {"room02-coffin", wallView<kAtCoffin>},
+    {"room02-closet", wallView<kAtCloset>},
     {"room02-lock", lockView},
-    {"room02-box", boxView},
+    {"room02-box", wallView<kAtCrate>},
     {"room02-door-closed", doorClosed},
     {"room02-door-open", doorOpen},
-    {"vase-standing", vaseStanding},
-    {"vase-moved", vaseMoved},
+    {"vase-standing", vaseCloseUp<kVaseStanding>},
+    {"vase-moved", vaseCloseUp<kVasePushed>},
     {"paper-dusty", paperDusty},
     {"paper2-brushed", paperBrushed},
     {"vase", vaseLook},

@@ -28,13 +28,12 @@ namespace {
 
 using namespace places03;
 
-constexpr Color kCard = rgb(0xC99A5E);  // cardboard
-constexpr Color kLadderWood = rgb(0xC8894A);
+constexpr Color kNone = rgb(0, 0);  // a layer not filled
+// The ladder's wood, 0xC8894A, lit and shaded.
+constexpr Color kLadderEdge = rgb(0x50371E), kRungLit = rgb(0xD09B65), kRungShade = rgb(0x8C6034),
+                kRailLit = rgb(0xD3A16E), kRailShade = rgb(0xA06E3B);
 constexpr Color kLeather = rgb(0x7A3E2B);
-constexpr Color kBalloon = rgb(0xF6C443);
 constexpr Color kBalloonInk = rgb(0x1F2E4A);
-constexpr Color kTin = rgb(0x4F6A5A);  // the lantern's painted tin
-constexpr Color kGlass = rgb(0xCFE8F2);
 
 // The door's sliders: each has four steps up from the bottom of its track, so five marks.
 constexpr int kMarks = 5;
@@ -43,47 +42,63 @@ constexpr int kMarks = 5;
 
 // A grey stone, a little flat, centred in a 120 x 90 design space: facets and pits make it read
 // as stone, not as a potato.
+constexpr Gradient kStone =
+    out(44, 30, 80, {0, rgb(0xB9B4AC)}, {0.6, rgb(0x8A857D)}, {1, rgb(0x5C5852)});
+constexpr Layer kRock[] = {
+    {"M14 62 C8 40 26 18 52 14 C78 10 104 22 110 44 C116 64 100 80 72 80 C44 82 18 78 14 62 Z",
+     kStone, rgb(0x3A3733), 2.5},
+    {"M40 24 L58 46 L92 40 M58 46 L54 74", kNone, rgb(0x5C5852, 0.55), 2},
+    {"M83 60 C83 61.7 81.7 63 80 63 C78.3 63 77 61.7 77 60 C77 58.3 78.3 57 80 57 C81.7 57 83 58.3 "
+     "83 60 Z M37 56 C37 57.7 35.7 59 34 59 C32.3 59 31 57.7 31 56 C31 54.3 32.3 53 34 53 C35.7 53 "
+     "37 54.3 37 56 Z M93 26 C93 27.7 91.7 29 90 29 C88.3 29 87 27.7 87 26 C87 24.3 88.3 23 90 23 "
+     "C91.7 23 93 24.3 93 26 Z",
+     rgb(0x4A4641, 0.6)},  // its pits
+    {"M54 26 C54 29.3 48.6 32 42 32 C35.4 32 30 29.3 30 26 C30 22.7 35.4 20 42 20 C48.6 20 54 22.7 "
+     "54 26 Z",
+     rgb(0xFFFFFF, 0.3)},
+};
 void rockShape(Canvas& c) {
   floorShadow(c, 60, 80, 48, 7, 0.35);
-  tracePath(
-      c, "M14 62 C8 40 26 18 52 14 C78 10 104 22 110 44 C116 64 100 80 72 80 C44 82 18 78 14 62 Z");
-  c.fillAndStroke(
-      radial(44, 30, 80, {{0, rgb(0xB9B4AC)}, {0.6, rgb(0x8A857D)}, {1, rgb(0x5C5852)}}),
-      rgb(0x3A3733), 2.5);
-  tracePath(c, "M40 24 L58 46 L92 40 M58 46 L54 74");
-  c.stroke(rgb(0x5C5852, 0.55), 2);
-  for (const auto& [x, y] : {std::pair{80.0, 60.0}, {34.0, 56.0}, {90.0, 26.0}}) {
-    circlePath(c, x, y, 3);
-    c.fill(rgb(0x4A4641, 0.6));
-  }
-  ellipsePath(c, 42, 26, 12, 6);
-  c.fill(rgb(0xFFFFFF, 0.3));
+  drawLayers(c, kRock);
 }
 
-// A wooden ladder standing upright in r: two rails and its rungs.
+// The ladder in a 96 x 340 design space: every rung shaded top to bottom, every rail side to side.
+constexpr Gradient kRungs[] = {
+    down(32.9, 41.5, kRungLit, kRungShade),   down(87.7, 96.4, kRungLit, kRungShade),
+    down(142.6, 151.2, kRungLit, kRungShade), down(197.4, 206.1, kRungLit, kRungShade),
+    down(252.3, 260.9, kRungLit, kRungShade), down(307.1, 315.7, kRungLit, kRungShade)};
+constexpr Gradient kLeftRail = across(0, 15.4, kRailLit, kRailShade);
+constexpr Gradient kRightRail = across(80.6, 96, kRailLit, kRailShade);
+constexpr Layer kLadder[] = {
+    {"M7.7 32.9 L88.3 32.9 L88.3 41.5 L7.7 41.5 Z", kRungs[0], kLadderEdge, 1.5},
+    {"M7.7 87.7 L88.3 87.7 L88.3 96.4 L7.7 96.4 Z", kRungs[1], kLadderEdge, 1.5},
+    {"M7.7 142.6 L88.3 142.6 L88.3 151.2 L7.7 151.2 Z", kRungs[2], kLadderEdge, 1.5},
+    {"M7.7 197.4 L88.3 197.4 L88.3 206.1 L7.7 206.1 Z", kRungs[3], kLadderEdge, 1.5},
+    {"M7.7 252.3 L88.3 252.3 L88.3 260.9 L7.7 260.9 Z", kRungs[4], kLadderEdge, 1.5},
+    {"M7.7 307.1 L88.3 307.1 L88.3 315.7 L7.7 315.7 Z", kRungs[5], kLadderEdge, 1.5},
+    {"M4.6 0 L10.8 0 C13.3 0 15.4 2.1 15.4 4.6 L15.4 335.4 C15.4 337.9 13.3 340 10.8 340 L4.6 340 "
+     "C2.1 340 0 337.9 0 335.4 L0 4.6 C0 2.1 2.1 0 4.6 0 Z",
+     kLeftRail, kLadderEdge, 2},
+    {"M85.2 0 L91.4 0 C93.9 0 96 2.1 96 4.6 L96 335.4 C96 337.9 93.9 340 91.4 340 L85.2 340 C82.7 "
+     "340 80.6 337.9 80.6 335.4 L80.6 4.6 C80.6 2.1 82.7 0 85.2 0 Z",
+     kRightRail, kLadderEdge, 2},
+};
+
+// The ladder standing upright, filling r: drawn to its place's shape, so the same six rungs
+// lean on the wall, stand under the shelf and lie in the bar.
 void ladderShape(Canvas& c, const Rect& r) {
-  const double rail = r.w * 0.16;
-  const int rungs = std::max(3, static_cast<int>(r.h / (r.w * 0.55)));
-  for (int i = 0; i < rungs; ++i) {
-    const double y = r.y + r.h * (i + 0.6) / (rungs + 0.2);
-    const Rect rung{r.x + rail * 0.5, y, r.w - rail, std::max(4.0, r.w * 0.09)};
-    rectPath(c, rung);
-    c.fillAndStroke(vertical(rung, lighter(kLadderWood, 0.15), darker(kLadderWood, 0.3)),
-                    darker(kLadderWood, 0.6), 1.5);
-  }
-  for (double x : {r.x, r.x + r.w - rail}) {
-    const Rect side{x, r.y, rail, r.h};
-    roundRectPath(c, side, rail * 0.3);
-    c.fillAndStroke(horizontal(side, lighter(kLadderWood, 0.2), darker(kLadderWood, 0.2)),
-                    darker(kLadderWood, 0.6), 2);
-  }
+  c.save();
+  c.translate(r.x, r.y);
+  c.scale(r.w / 96, r.h / 340);
+  drawLayers(c, kLadder);
+  c.restore();
 }
 
 // A hurricane lantern in a 120 x 160 design space whose base ends at kLanternBase: tin base and
 // cap, a wire guard round the glass, a candle inside. Broken, the glass is gone but for tall
 // jagged teeth standing round the candle, bright along their cutting edges: a blade to hand.
 constexpr double kLanternBase = 150;
-constexpr Color kNone = rgb(0, 0), kWire = rgb(0x2E3A33);
+constexpr Color kWire = rgb(0x2E3A33);
 constexpr Layer kLanternTop[] = {
     {"M30 30 C30 13.4 43.4 0 60 0 C76.6 0 90 13.4 90 30", kNone, kWire, 4},  // the handle
     {"M40 22 L80 22 L92 44 L28 44 Z", rgb(0x5E7A6A)},                        // the cap
@@ -112,52 +127,70 @@ constexpr Layer kLanternShards[] = {
     {"M54 92 L66 92 L66 122 L54 122 Z", rgb(0xF4EEDC)},  // the candle
     {"M34 44 L34 122 M60 44 L60 122 M86 44 L86 122", kNone, rgb(0x2E3A33, 0.9), 3},
 };
+// The painted tin base.
+constexpr Gradient kTin = down(120, kLanternBase, rgb(0x72887B), rgb(0x33453A));
+constexpr Layer kLanternBaseLayer[] = {
+    {"M30 120 L90 120 C93.3 120 96 122.7 96 126 L96 144 C96 147.3 93.3 150 90 150 L30 150 C26.7 "
+     "150 24 147.3 24 144 L24 126 C24 122.7 26.7 120 30 120 Z",
+     kTin, rgb(0x1E2A22), 2.5},
+};
 void lanternShape(Canvas& c, bool broken) {
   floorShadow(c, 60, kLanternBase, 44, 5, 0.35);
   drawLayers(c, kLanternTop);
-  if (broken) {
-    drawLayers(c, kLanternShards);
-  } else {
-    drawLayers(c, kLanternGlass);
-  }
-  const Rect base{24, 120, 72, kLanternBase - 120};
-  roundRectPath(c, base, 6);
-  c.fillAndStroke(vertical(base, lighter(kTin, 0.2), darker(kTin, 0.35)), rgb(0x1E2A22), 2.5);
+  drawLayers(c, broken ? std::span<const Layer>(kLanternShards) : kLanternGlass);
+  drawLayers(c, kLanternBaseLayer);
 }
 
 // A balloon blown up, in a 160 x 220 design space: round, with its knot and a ribbon.
+constexpr Color kBalloonEdge = rgb(0x6F581E);
+constexpr Gradient kBalloonSkin =
+    out(110, 46, 130, {0, rgb(0xFADF98)}, {0.5, rgb(0xF6C443)}, {1, rgb(0xA07F2C)});
+constexpr Layer kBalloon[] = {
+    {"M80 172 C70 190 92 200 78 218", kNone, rgb(0x6A5A48), 2.5},  // the ribbon
+    {"M80 166 C34 150 8 108 10 72 C12 30 44 6 80 6 C116 6 148 30 150 72 C152 108 126 150 80 166 Z",
+     kBalloonSkin, kBalloonEdge, 3},
+    {"M80 164 L90 176 L70 176 Z", rgb(0xC59D36)},  // the knot
+    {"M128 22 C128 25.3 122.6 28 116 28 C109.4 28 104 25.3 104 22 C104 18.7 109.4 16 116 16 C122.6 "
+     "16 128 18.7 128 22 Z",
+     rgb(0xFFFFFF, 0.5)},
+};
 void balloonShape(Canvas& c) {
-  tracePath(c, "M80 172 C70 190 92 200 78 218");
-  c.stroke(rgb(0x6A5A48), 2.5);
-  tracePath(c,
-            "M80 166 C34 150 8 108 10 72 C12 30 44 6 80 6 C116 6 148 30 150 72 C152 108 126 150 80 "
-            "166 Z");
-  c.fillAndStroke(
-      radial(110, 46, 130,
-             {{0, lighter(kBalloon, 0.45)}, {0.5, kBalloon}, {1, darker(kBalloon, 0.35)}}),
-      darker(kBalloon, 0.55), 3);
-  tracePath(c, "M80 164 L90 176 L70 176 Z");
-  c.fill(darker(kBalloon, 0.2));
-  ellipsePath(c, 116, 22, 12, 6);
-  c.fill(rgb(0xFFFFFF, 0.5));
+  drawLayers(c, kBalloon);
 }
 
 // The same balloon before it is blown up: a small limp skin, wrinkled and sagging, its neck
 // and rolled rim at the bottom, in a 120 x 150 design space.
+constexpr Gradient kLimpSkin = out(48, 48, 90, {0, rgb(0xF9D67B)}, {1, rgb(0xAC892F)});
+constexpr Layer kFlatBalloon[] = {
+    {"M54 116 C22 104 14 66 30 40 C42 20 58 30 64 22 C84 12 108 40 98 74 C92 96 80 108 66 116 Z",
+     kLimpSkin, kBalloonEdge, 3},
+    {"M36 60 L52 92 M62 40 L70 76 M88 52 L78 96", kNone, rgb(0xA07F2C), 2.5},  // its wrinkles
+    {"M54 114 L66 114 L64 134 L56 134 Z", rgb(0xDDB03C)},                      // its neck, its rim
+    {"M69 137 C69 139.8 65 142 60 142 C55 142 51 139.8 51 137 C51 134.2 55 132 60 132 C65 132 69 "
+     "134.2 69 137 Z",
+     rgb(0xC59D36), kBalloonEdge, 2},
+};
 void flatBalloonShape(Canvas& c) {
   floorShadow(c, 60, 144, 40, 5, 0.3);
-  tracePath(
-      c,
-      "M54 116 C22 104 14 66 30 40 C42 20 58 30 64 22 C84 12 108 40 98 74 C92 96 80 108 66 116 Z");
-  c.fillAndStroke(radial(48, 48, 90, {{0, lighter(kBalloon, 0.3)}, {1, darker(kBalloon, 0.3)}}),
-                  darker(kBalloon, 0.55), 3);
-  tracePath(c, "M36 60 L52 92 M62 40 L70 76 M88 52 L78 96");
-  c.stroke(darker(kBalloon, 0.35), 2.5);
-  tracePath(c, "M54 114 L66 114 L64 134 L56 134 Z");
-  c.fill(darker(kBalloon, 0.1));
-  ellipsePath(c, 60, 137, 9, 5);
-  c.fillAndStroke(darker(kBalloon, 0.2), darker(kBalloon, 0.55), 2);
+  drawLayers(c, kFlatBalloon);
 }
+
+constexpr Color kCardInk = rgb(0x644D2F);
+constexpr Gradient kCardBack = down(27, 60, rgb(0xAB8350), rgb(0x8D6C42));
+constexpr Gradient kCardFace = down(90, 190, rgb(0xCEA46E), rgb(0xAB8350));
+constexpr Layer kCarton[] = {
+    {"M48.6 60 L191.4 60 L184.6 27 L55.4 27 Z", kCardBack},  // the back flap
+    {"M35 90 L48.6 60 L14.6 75 L7.8 102 Z", rgb(0xB58B55)},
+    {"M205 90 L191.4 60 L225.4 75 L232.2 102 Z", rgb(0x9D7849)},
+    // The dark inside, and its back wall.
+    {"M35 90 L48.6 60 L191.4 60 L205 90 Z", rgb(0x2E1C0C)},
+    {"M48.6 60 L191.4 60 L191.4 70.5 L48.6 70.5 Z", kCardInk},
+    {"M35 90 L205 90 L205 190 L35 190 Z", kCardFace, rgb(0x5A452A), 2.5},
+    // Parcel tape down the middle and a printed "this way up" mark.
+    {"M109.8 90 L130.2 90 L130.2 190 L109.8 190 Z", rgb(0xE6C88E, 0.7)},
+    {"M69 139 L69 120 M83.4 139 L83.4 120", kNone, kCardInk, 3},
+    {"M63.6 123.6 L69 116.4 L74.4 123.6 Z M78 123.6 L83.4 116.4 L88.8 123.6 Z", kCardInk},
+};
 
 // A cardboard carton, flaps folded out, seen from a little above: its front face is `front`;
 // the opening and the flaps rise above it. Drawn in a design whose front is 170 x 100.
@@ -167,39 +200,21 @@ void carton(Canvas& c, const Rect& front) {
   c.translate(front.x - 35 * s, front.y - 90 * s);
   c.scale(s, front.h / 100);
   floorShadow(c, 120, 190, 102, 7, 0.4);
-  tracePath(c, "M48.6 60 L191.4 60 L184.6 27 L55.4 27 Z");
-  c.fill(vertical({0, 27, 1, 33}, darker(kCard, 0.15), darker(kCard, 0.3)));
-  tracePath(c, "M35 90 L48.6 60 L14.6 75 L7.8 102 Z");
-  c.fill(darker(kCard, 0.1));
-  tracePath(c, "M205 90 L191.4 60 L225.4 75 L232.2 102 Z");
-  c.fill(darker(kCard, 0.22));
-  // The dark inside, and its back wall.
-  tracePath(c, "M35 90 L48.6 60 L191.4 60 L205 90 Z");
-  c.fill(rgb(0x2E1C0C));
-  fillRect(c, {48.6, 60, 142.8, 10.5}, darker(kCard, 0.5));
-  const Rect face{35, 90, 170, 100};
-  rectPath(c, face);
-  c.fillAndStroke(vertical(face, lighter(kCard, 0.1), darker(kCard, 0.15)), darker(kCard, 0.55),
-                  2.5);
-  // Parcel tape down the middle and a printed "this way up" mark.
-  fillRect(c, {109.8, 90, 20.4, 100}, rgb(0xE6C88E, 0.7));
-  tracePath(c, "M69 139 L69 120 M83.4 139 L83.4 120");
-  c.stroke(darker(kCard, 0.5), 3);
-  tracePath(c, "M63.6 123.6 L69 116.4 L74.4 123.6 Z M78 123.6 L83.4 116.4 L88.8 123.6 Z");
-  c.fill(darker(kCard, 0.5));
+  drawLayers(c, kCarton);
   c.restore();
 }
 
 // A shelf hung high on its two brackets.
 void highShelf(Canvas& c, const Rect& board, const Palette& p) {
+  // Both brackets are one triangle drawn to the board's size, filled once.
   for (double f : {0.15, 0.85}) {
-    const double x = board.x + board.w * f, y = board.y + board.h;
-    fillPolygon(c,
-                {{x - board.h * 0.35, y},
-                 {x + board.h * 0.35, y},
-                 {x + board.h * 0.35, y + board.w * 0.16}},
-                darker(p.wood, 0.2));
+    c.save();
+    c.translate(board.x + board.w * f, board.y + board.h);
+    c.scale(board.h, board.w * 0.16);
+    tracePath(c, "M-0.35 0 L0.35 0 L0.35 1 Z");
+    c.restore();
   }
+  c.fill(darker(p.wood, 0.2));
   rectPath(c, board);
   c.fillAndStroke(vertical(board, lighter(p.wood, 0.25), p.woodDark), darker(p.woodDark, 0.4), 2);
 }
@@ -295,7 +310,7 @@ void shelfView(Canvas& c, const Piece& piece) {
   wallpaper(c, kViewArea, p);
   fillRect(c, {kViewArea.x, kViewArea.y, kViewArea.w, 14}, p.trim);
   highShelf(c, kShelfNear, p);
-  ladderShape(c, {470, 600, 220, 260});
+  ladderShape(c, {470, 600, 220, 780});  // its top only, below the view
   finish(c, p);
 }
 
@@ -341,11 +356,13 @@ void lanternBroken(Canvas& c) {
   lanternShape(c, true);
 }
 // Up close, the glass that fell lies round it.
+constexpr Layer kFallenGlass[] = {
+    {"M4 150 L14 144 L10 154 Z M104 146 L114 140 L110 150 Z M112 156 L122 150 L118 160 Z",
+     rgb(0xCFE8F2, 0.9)},
+};
 void lanternFallen(Canvas& c) {
   lanternShape(c, true);
-  tracePath(c,
-            "M4 150 L14 144 L10 154 Z M104 146 L114 140 L110 150 Z M112 156 L122 150 L118 160 Z");
-  c.fill(withAlpha(kGlass, 0.9));
+  drawLayers(c, kFallenGlass);
 }
 void bagClasped(Canvas& c) {
   handbagShape(c, kLeather, BagForm::kClasped);

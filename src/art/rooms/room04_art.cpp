@@ -16,6 +16,7 @@
 #include "art/props/digit_wheel.h"
 #include "art/props/handbag.h"
 #include "art/props/padlock.h"
+#include "art/props/shade.h"
 #include "art/props/sheet.h"
 #include "art/props/traced_path.h"
 #include "art/props/vase.h"
@@ -46,24 +47,31 @@ void into(Canvas& c, const Rect& r, double w, double h) {
 constexpr Color kNone = rgb(0, 0);
 
 // A screwdriver along the x axis from its handle's end at the origin, 100 long.
+constexpr Gradient kSdHandle = down(-7, 7, rgb(0xFFD34D), rgb(0xC98A0B));
+constexpr Gradient kSdFerrule = down(-3.85, 3.85, rgb(0xE8ECEF), rgb(0x78838C));
+constexpr Gradient kSdShaft = down(-1.54, 1.54, rgb(0xF2F5F7), rgb(0x6B7780));
 constexpr Layer kScrewdriver[] = {
     {"M7 -7 L35 -7 C38.87 -7 42 -3.87 42 0 C42 3.87 38.87 7 35 7 L7 7 C3.13 7 0 3.87 0 0 C0 "
      "-3.87 3.13 -7 7 -7 Z",
-     rgb(0xFFD34D), rgb(0x5A3C00), 1.2, rgb(0xC98A0B)},
+     kSdHandle, rgb(0x5A3C00), 1.2},
     {"M8.4 -4.9 L8.4 4.9 M16.8 -4.9 L16.8 4.9 M25.2 -4.9 L25.2 4.9 M33.6 -4.9 L33.6 4.9", kNone,
      rgb(0x8A5C00, 0.6), 1},
-    {"M40.5 -3.85 L45.5 -3.85 L45.5 3.85 L40.5 3.85 Z", rgb(0xE8ECEF), {}, 0, rgb(0x78838C)},
-    {"M45 -1.54 L91 -1.54 L91 1.54 L45 1.54 Z", rgb(0xF2F5F7), {}, 0, rgb(0x6B7780)},
+    {"M40.5 -3.85 L45.5 -3.85 L45.5 3.85 L40.5 3.85 Z", kSdFerrule},
+    {"M45 -1.54 L91 -1.54 L91 1.54 L45 1.54 Z", kSdShaft},
     {"M91 -1.54 L100 -2.38 L100 2.38 L91 1.54 Z", rgb(0x9AA5AD)},  // the flat blade
 };
 
 // A lever switch on its plate, in a 100 x 96 design, down or thrown up.
+constexpr Gradient kLeverMetal = down(28.8, 81.6, rgb(0x5B6770), rgb(0x2E363C));
 constexpr Layer kLeverPlate[] = {
     {"M26 28.8 L74 28.8 C77.31 28.8 80 31.49 80 34.8 L80 75.6 C80 78.91 77.31 81.6 74 81.6 L26 "
      "81.6 C22.69 81.6 20 78.91 20 75.6 L20 34.8 C20 31.49 22.69 28.8 26 28.8 Z",
-     rgb(0x5B6770), rgb(0x15191C), 3, rgb(0x2E363C)},
+     kLeverMetal, rgb(0x15191C), 3},
 };
-constexpr Color kKnob = rgb(0xFF8A70), kKnobDark = rgb(0xB0261A), kKnobLine = rgb(0x4A0E08);
+// The knob is lit from its upper left, wherever the lever stands.
+constexpr Gradient kKnobDown = out(46, 90, 16, {0, rgb(0xFF8A70)}, {1, rgb(0xB0261A)});
+constexpr Gradient kKnobUp = out(46, 0.8, 16, {0, rgb(0xFF8A70)}, {1, rgb(0xB0261A)});
+constexpr Color kKnobLine = rgb(0x4A0E08);
 constexpr Color kShaft = rgb(0xC9D1D6), kPivot = rgb(0x15191C);
 constexpr std::string_view kPivotPath =
     "M58 57.8 C58 62.22 54.42 65.8 50 65.8 C45.58 65.8 42 62.22 42 57.8 C42 53.38 45.58 49.8 50 "
@@ -73,14 +81,14 @@ constexpr Layer kLeverDown[] = {
     {"M63 94 C63 101.18 57.18 107 50 107 C42.82 107 37 101.18 37 94 C37 86.82 42.82 81 50 81 "
      "C57.18 "
      "81 63 86.82 63 94 Z",
-     kKnob, kKnobLine, 2, kKnobDark},
+     kKnobDown, kKnobLine, 2},
     {kPivotPath, kPivot},
 };
 constexpr Layer kLeverUp[] = {
     {"M50 57.8 L50 4.8", kNone, kShaft, 9},
     {"M63 4.8 C63 11.98 57.18 17.8 50 17.8 C42.82 17.8 37 11.98 37 4.8 C37 -2.38 42.82 -8.2 50 "
      "-8.2 C57.18 -8.2 63 -2.38 63 4.8 Z",
-     kKnob, kKnobLine, 2, kKnobDark},
+     kKnobUp, kKnobLine, 2},
     {kPivotPath, kPivot},
 };
 // `pen` is the design units a stage pixel spans: the outlines stay fine however near it is seen.
@@ -89,10 +97,13 @@ void leverSwitch(Canvas& c, bool up, double pen) {
   drawLayers(c, up ? std::span(kLeverUp) : std::span(kLeverDown), pen);
 }
 
+constexpr Gradient kBlueBook = down(23, 52, rgb(0x5B849F), rgb(0x2E526A));
+constexpr Gradient kYellowBook = down(26, 52, rgb(0xDFBF65), rgb(0xA38738));
+constexpr Gradient kGreenBook = down(23, 52, rgb(0x698E67), rgb(0x3B5C39));
 constexpr Layer kRackBooks[] = {
-    {"M78.86 23 L83.36 23 L83.36 52 L78.86 52 Z", rgb(0x5B849F), {}, 0, rgb(0x2E526A)},
-    {"M83.72 26 L88.22 26 L88.22 52 L83.72 52 Z", rgb(0xDFBF65), {}, 0, rgb(0xA38738)},
-    {"M88.58 23 L93.08 23 L93.08 52 L88.58 52 Z", rgb(0x698E67), {}, 0, rgb(0x3B5C39)},
+    {"M78.86 23 L83.36 23 L83.36 52 L78.86 52 Z", kBlueBook},
+    {"M83.72 26 L88.22 26 L88.22 52 L83.72 52 Z", kYellowBook},
+    {"M88.58 23 L93.08 23 L93.08 52 L88.58 52 Z", kGreenBook},
 };
 
 // The rack: a wooden shelving unit, the vase on its upper shelf, the safe on its lower one.
@@ -119,7 +130,7 @@ void rack(Canvas& c, const Rect& r, const Palette& p, bool vaseOpen, bool safeOp
   // A few books at the upper shelf's right end, so it reads as a shelf and not a box; the first
   // is bound in the room's own colour.
   const Rect first{74, 26, 4.5, 26};
-  fillRect(c, first, vertical(first, lighter(p.accent, 0.15), darker(p.accent, 0.25)));
+  fillRect(c, first, shadedDown(first, p.accent, 0.15, 0.25));
   drawLayers(c, kRackBooks);
   c.restore();
   const auto at = [&](const Rect& near) {
@@ -133,8 +144,10 @@ void rack(Canvas& c, const Rect& r, const Palette& p, bool vaseOpen, bool safeOp
 
 // A woven basket, in a 100 x 100 design stretched over its body; the rim stands on top.
 constexpr std::string_view kBasketSides = "M0 0 L100 0 L90 100 L10 100 Z";
+constexpr Gradient kStraw = down(0, 100, rgb(0xCEA466), rgb(0x826437));
+constexpr Gradient kStrawRim = down(-6, 6, rgb(0xD8B888), rgb(0xA07B44));
 constexpr Layer kBasketBody[] = {
-    {kBasketSides, rgb(0xCEA466), rgb(0x5A4526), 2.5, rgb(0x826437)},
+    {kBasketSides, kStraw, rgb(0x5A4526), 2.5},
 };
 constexpr Layer kBasketWeft[] = {
     {"M0 12 L100 12 M0 26 L100 26 M0 40 L100 40 M0 54 L100 54 M0 68 L100 68 M0 82 L100 82 M0 96 "
@@ -150,7 +163,7 @@ constexpr Layer kBasketWarp[] = {
 constexpr Layer kBasketRim[] = {
     {"M3 -6 L97 -6 C100.31 -6 103 -3.31 103 0 C103 3.31 100.31 6 97 6 L3 6 C-0.31 6 -3 3.31 -3 0 "
      "C-3 -3.31 -0.31 -6 3 -6 Z",
-     rgb(0xD8B888), rgb(0x5A4526), 2, rgb(0xA07B44)},
+     kStrawRim, rgb(0x5A4526), 2},
 };
 // Stretched, the design's pens would widen along the stretch: the weft keeps its stage width
 // across, the warp along.
@@ -177,16 +190,18 @@ enum class Place { kScrewed, kClosed, kEmpty, kFitted, kThrown };
 // The switch place on the wall, in a 100 x 120 design: screwed shut, a plate with four screws;
 // behind it a grey box with a door, which opens on the lever's socket and the lamp that lights
 // when the switch is thrown.
+constexpr Gradient kPlateSteel = {0, 0, 100, 120, 0, {{0, rgb(0xCDD3D8)}, {1, rgb(0x929A9F)}}};
+constexpr Gradient kScrewHead = out(-2, -2, 9, {0, rgb(0xF4F6F7)}, {1, rgb(0x76828A)});
 constexpr Layer kPlate[] = {
     {"M5 0 L95 0 C97.76 0 100 2.24 100 5 L100 115 C100 117.76 97.76 120 95 120 L5 120 C2.24 120 0 "
      "117.76 0 115 L0 5 C0 2.24 2.24 0 5 0 Z",
-     rgb(0xCDD3D8), rgb(0x4A545B), 3, rgb(0x929A9F)},
+     kPlateSteel, rgb(0x4A545B), 3},
     // A lightning sign says what is behind.
     {"M56 36 L38 64.8 L50 64.8 L44 86.4 L62 55.2 L50 55.2 Z", rgb(0xE8B320)},
 };
 constexpr Layer kScrew[] = {
     {"M7 0 C7 3.87 3.87 7 0 7 C-3.87 7 -7 3.87 -7 0 C-7 -3.87 -3.87 -7 0 -7 C3.87 -7 7 -3.87 7 0 Z",
-     rgb(0xF4F6F7), rgb(0x3A4248), 1.5, rgb(0x76828A)},
+     kScrewHead, rgb(0x3A4248), 1.5},
     {"M-5.7 4.3 L4.3 -5.7 L5.7 -4.3 L-4.3 5.7 Z", rgb(0x3A4248)},
 };
 constexpr std::string_view kBoxFrame =
@@ -195,17 +210,20 @@ constexpr std::string_view kBoxFrame =
 constexpr std::string_view kBoxInside =
     "M9.5 7 L90.5 7 C91.88 7 93 8.12 93 9.5 L93 110.5 C93 111.88 91.88 113 90.5 113 L9.5 113 C8.12 "
     "113 7 111.88 7 110.5 L7 9.5 C7 8.12 8.12 7 9.5 7 Z";
+constexpr Gradient kBoxDoor = down(7, 113, rgb(0xC2C9CF), rgb(0x9CA3A9));
+constexpr Gradient kBoxDark = down(7, 113, rgb(0x1A1F23), rgb(0x2C3338));
+constexpr Gradient kBoxDoorOpen = across(-40.3, 7, rgb(0xAEB6BD), rgb(0x777D81));
 constexpr Layer kBoxShut[] = {
     {kBoxFrame, rgb(0x3C454C)},
-    {kBoxInside, rgb(0xC2C9CF), rgb(0x2A3136), 2, rgb(0x9CA3A9)},
+    {kBoxInside, kBoxDoor, rgb(0x2A3136), 2},
     {"M79 49.4 L82 49.4 C82.83 49.4 83.5 50.07 83.5 50.9 L83.5 69.1 C83.5 69.93 82.83 70.6 82 70.6 "
      "L79 70.6 C78.17 70.6 77.5 69.93 77.5 69.1 L77.5 50.9 C77.5 50.07 78.17 49.4 79 49.4 Z",
      rgb(0x2A3136)},
 };
 constexpr Layer kBoxOpen[] = {
     {kBoxFrame, rgb(0x3C454C)},
-    {kBoxInside, rgb(0x1A1F23), {}, 0, rgb(0x2C3338)},
-    {"M7 7 L-40.3 2.2 L-40.3 117.8 L7 113 Z", rgb(0xAEB6BD), {}, 0, rgb(0x777D81)},  // its door
+    {kBoxInside, kBoxDark},
+    {"M7 7 L-40.3 2.2 L-40.3 117.8 L7 113 Z", kBoxDoorOpen},  // its door
     {"M26.9 30.3 L73.1 30.3 C74.59 30.3 75.8 31.51 75.8 33 L75.8 87 C75.8 88.49 74.59 89.7 73.1 "
      "89.7 L26.9 89.7 C25.41 89.7 24.2 88.49 24.2 87 L24.2 33 C24.2 31.51 25.41 30.3 26.9 30.3 Z",
      rgb(0x11151A), rgb(0x6B7780), 3},
@@ -218,7 +236,14 @@ constexpr std::string_view kLampPath =
     "M54.3 17.6 C54.3 19.97 52.37 21.9 50 21.9 C47.63 21.9 45.7 19.97 45.7 17.6 C45.7 15.23 47.63 "
     "13.3 50 13.3 C52.37 13.3 54.3 15.23 54.3 17.6 Z";
 constexpr Layer kLampOff[] = {{kLampPath, rgb(0x2F4A32), rgb(0x11151A), 2}};
-constexpr Layer kLampOn[] = {{kLampPath, rgb(0x4CFF5C), rgb(0x11151A), 2}};
+// Lit, it glows.
+constexpr Gradient kGlow = out(50, 17.6, 10.3, {0, rgb(0x9DFF9D, 0.9)}, {1, rgb(0x2ECC40, 0)});
+constexpr Layer kLampOn[] = {
+    {"M60.3 17.6 C60.3 23.29 55.69 27.9 50 27.9 C44.31 27.9 39.7 23.29 39.7 17.6 C39.7 11.91 44.31 "
+     "7.3 50 7.3 C55.69 7.3 60.3 11.91 60.3 17.6 Z",
+     kGlow},
+    {kLampPath, rgb(0x4CFF5C), rgb(0x11151A), 2},
+};
 
 // r is the plate or the box; its outlines keep their stage widths, its parts their places.
 void switchPlace(Canvas& c, const Rect& r, Place place) {
@@ -239,11 +264,7 @@ void switchPlace(Canvas& c, const Rect& r, Place place) {
   } else {
     drawLayers(c, kBoxOpen, pen);
     const bool lit = place == Place::kThrown;
-    if (lit) {
-      circlePath(c, 50, 17.6, 10.3);
-      c.fill(radial(50, 17.6, 10.3, {{0, rgb(0x9DFF9D, 0.9)}, {1, rgb(0x2ECC40, 0)}}));
-    }
-    drawLayers(c, lit ? kLampOn : kLampOff, pen);
+    drawLayers(c, lit ? std::span<const Layer>(kLampOn) : kLampOff, pen);
     if (place != Place::kEmpty) {
       // The lever fills the socket and a little to either side.
       c.translate(19, 30.3);

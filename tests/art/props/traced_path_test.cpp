@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <sstream>
 #include <string>
 
@@ -13,8 +12,6 @@ namespace {
 class PathLog : public Canvas {
  public:
   std::ostringstream out;
-  Paint lastFill;
-  double lastWidth = 0;
   void moveTo(double x, double y) override { out << "M" << x << "," << y << " "; }
   void lineTo(double x, double y) override { out << "L" << x << "," << y << " "; }
   void curveTo(double x1, double y1, double x2, double y2, double x, double y) override {
@@ -23,11 +20,9 @@ class PathLog : public Canvas {
   void arc(double, double, double, double, double) override {}
   void closePath() override { out << "Z "; }
   void fill(const Paint&) override { out << "fill "; }
-  void stroke(const Paint&, double) override { out << "stroke "; }
-  void fillAndStroke(const Paint& f, const Paint&, double width) override {
-    out << "both ";
-    lastFill = f;
-    lastWidth = width;
+  void stroke(const Paint&, double width) override { out << "stroke " << width << " "; }
+  void fillAndStroke(const Paint&, const Paint&, double width) override {
+    out << "both " << width << " ";
   }
   void clip() override {}
   void save() override {}
@@ -71,20 +66,11 @@ TEST(TracedPath, LayersFillStrokeOrBothAsTheyAreGiven) {
   };
   PathLog log;
   drawLayers(log, layers);
-  EXPECT_EQ(log.out.str(), "M0,0 L1,1 fill M0,0 L1,1 stroke M0,0 L1,1 Z both ");
-}
-
-// A shade runs from the outline's top to its bottom, curves' control points included, and a
-// pen scales the outline's width.
-TEST(TracedPath, ShadeSpansTheOutlineAndThePenScalesItsWidth) {
-  PathLog log;
-  const Rect box = tracePath(log, "M2 10 C0 -4 9 3 6 8 Z");
-  EXPECT_EQ((std::array{box.x, box.y, box.w, box.h}), (std::array{0.0, -4.0, 9.0, 14.0}));
-  constexpr Layer shaded[] = {{"M2 10 L6 -4 L9 3 Z", rgb(0xFFFFFF), rgb(0), 2, rgb(0x000000)}};
-  drawLayers(log, shaded, 1.5);
-  EXPECT_EQ(log.lastFill.kind, Paint::Kind::kLinear);
-  EXPECT_EQ((std::array{log.lastFill.y0, log.lastFill.y1}), (std::array{-4.0, 10.0}));
-  EXPECT_EQ(log.lastWidth, 3);
+  EXPECT_EQ(log.out.str(), "M0,0 L1,1 fill M0,0 L1,1 stroke 2 M0,0 L1,1 Z both 2 ");
+  // A pen scales the outlines only.
+  PathLog fine;
+  drawLayers(fine, layers, 0.25);
+  EXPECT_EQ(fine.out.str(), "M0,0 L1,1 fill M0,0 L1,1 stroke 0.5 M0,0 L1,1 Z both 0.5 ");
 }
 
 }  // namespace
