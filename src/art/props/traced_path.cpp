@@ -83,17 +83,17 @@ void tracePathIn(Canvas& c, const Rect& r, std::string_view d, double w, double 
   c.restore();
 }
 
-void drawLayers(Canvas& c, std::span<const Layer> layers) {
+void drawLayers(Canvas& c, std::span<const Layer> layers, double pen) {
   for (const Layer& layer : layers) {
     tracePath(c, layer.path);
     const Paint fill = paintOf(layer.fill);
     const bool filled = layer.fill.gradient || layer.fill.ink.a > 0, stroked = layer.width > 0;
     if (filled && stroked) {
-      c.fillAndStroke(fill, layer.line.color(), layer.width);
+      c.fillAndStroke(fill, layer.line.color(), layer.width * pen);
     } else if (filled) {
       c.fill(fill);
     } else {
-      c.stroke(layer.line.color(), layer.width);
+      c.stroke(layer.line.color(), layer.width * pen);
     }
   }
 }

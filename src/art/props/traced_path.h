@@ -76,7 +76,9 @@ struct Layer {
   Ink line = {};  // with width 0: not stroked
   float width = 0;
 };
-// Draws the layers in order, the first at the bottom.
-void drawLayers(Canvas& c, std::span<const Layer> layers);
+// Draws the layers in order, the first at the bottom. Every width is multiplied by `pen`: a
+// design drawn at several sizes passes the design units a stage pixel spans, and its outlines
+// keep one width at all of them.
+void drawLayers(Canvas& c, std::span<const Layer> layers, double pen = 1);
 
 }  // namespace art

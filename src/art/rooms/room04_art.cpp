@@ -16,7 +16,9 @@
 #include "art/props/digit_wheel.h"
 #include "art/props/handbag.h"
 #include "art/props/padlock.h"
+#include "art/props/shade.h"
 #include "art/props/sheet.h"
+#include "art/props/traced_path.h"
 #include "art/props/vase.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
@@ -34,42 +36,75 @@ constexpr Color kLeather = rgb(0xE0782A);
 
 // --- the room's things ---
 
-// A screwdriver along the x axis from its handle's end at the origin, `len` long.
-void screwdriverShape(Canvas& c, double len) {
-  const double hl = len * 0.42, t = len * 0.07;
-  const Rect handle{0, -t, hl, 2 * t};
-  roundRectPath(c, handle, t);
-  c.fillAndStroke(vertical(handle, rgb(0xFFD34D), rgb(0xC98A0B)), rgb(0x5A3C00), len * 0.012);
-  for (double f : {0.2, 0.4, 0.6, 0.8})
-    line(c, {hl * f, -t * 0.7}, {hl * f, t * 0.7}, rgb(0x8A5C00, 0.6), len * 0.01);
-  const Rect ferrule{hl - 2, -t * 0.55, len * 0.05, t * 1.1};
-  fillRect(c, ferrule, vertical(ferrule, rgb(0xE8ECEF), rgb(0x78838C)));
-  const Rect shaft{hl + len * 0.05 - 2, -t * 0.22, len * 0.46, t * 0.44};
-  fillRect(c, shaft, vertical(shaft, rgb(0xF2F5F7), rgb(0x6B7780)));
-  // The flat blade at the tip.
-  fillPolygon(c,
-              {{shaft.x + shaft.w, -t * 0.22},
-               {len, -t * 0.34},
-               {len, t * 0.34},
-               {shaft.x + shaft.w, t * 0.22}},
-              rgb(0x9AA5AD));
+// Lays a design w x h over r, stretched to fill it, until the caller's restore(): the room's
+// things are drawn to scale in their own units, so each view only says where they stand.
+void into(Canvas& c, const Rect& r, double w, double h) {
+  c.save();
+  c.translate(r.x, r.y);
+  c.scale(r.w / w, r.h / h);
 }
 
-// A lever switch on its plate; `up` is thrown.
-void leverSwitch(Canvas& c, const Rect& r, bool up) {
-  const Rect plate{r.x + r.w * 0.2, r.y + r.h * 0.3, r.w * 0.6, r.h * 0.55};
-  roundRectPath(c, plate, r.w * 0.06);
-  c.fillAndStroke(vertical(plate, rgb(0x5B6770), rgb(0x2E363C)), rgb(0x15191C), 3);
-  const double px = plate.centreX(), py = plate.y + plate.h * 0.55;
-  const double ey = up ? r.y + r.h * 0.05 : r.y + r.h * 0.98;
-  line(c, {px, py}, {px, ey}, rgb(0xC9D1D6), r.w * 0.09);
-  circlePath(c, px, ey, r.w * 0.13);
-  c.fillAndStroke(radial(px - r.w * 0.04, ey - r.w * 0.04, r.w * 0.16,
-                         {{0, rgb(0xFF8A70)}, {1, rgb(0xB0261A)}}),
-                  rgb(0x4A0E08), 2);
-  circlePath(c, px, py, r.w * 0.08);
-  c.fill(rgb(0x15191C));
+constexpr Color kNone = rgb(0, 0);
+
+// A screwdriver along the x axis from its handle's end at the origin, 100 long.
+constexpr Gradient kSdHandle = down(-7, 7, rgb(0xFFD34D), rgb(0xC98A0B));
+constexpr Gradient kSdFerrule = down(-3.85, 3.85, rgb(0xE8ECEF), rgb(0x78838C));
+constexpr Gradient kSdShaft = down(-1.54, 1.54, rgb(0xF2F5F7), rgb(0x6B7780));
+constexpr Layer kScrewdriver[] = {
+    {"M7 -7 L35 -7 C38.87 -7 42 -3.87 42 0 C42 3.87 38.87 7 35 7 L7 7 C3.13 7 0 3.87 0 0 C0 "
+     "-3.87 3.13 -7 7 -7 Z",
+     kSdHandle, rgb(0x5A3C00), 1.2},
+    {"M8.4 -4.9 L8.4 4.9 M16.8 -4.9 L16.8 4.9 M25.2 -4.9 L25.2 4.9 M33.6 -4.9 L33.6 4.9", kNone,
+     rgb(0x8A5C00, 0.6), 1},
+    {"M40.5 -3.85 L45.5 -3.85 L45.5 3.85 L40.5 3.85 Z", kSdFerrule},
+    {"M45 -1.54 L91 -1.54 L91 1.54 L45 1.54 Z", kSdShaft},
+    {"M91 -1.54 L100 -2.38 L100 2.38 L91 1.54 Z", rgb(0x9AA5AD)},  // the flat blade
+};
+
+// A lever switch on its plate, in a 100 x 96 design, down or thrown up.
+constexpr Gradient kLeverMetal = down(28.8, 81.6, rgb(0x5B6770), rgb(0x2E363C));
+constexpr Layer kLeverPlate[] = {
+    {"M26 28.8 L74 28.8 C77.31 28.8 80 31.49 80 34.8 L80 75.6 C80 78.91 77.31 81.6 74 81.6 L26 "
+     "81.6 C22.69 81.6 20 78.91 20 75.6 L20 34.8 C20 31.49 22.69 28.8 26 28.8 Z",
+     kLeverMetal, rgb(0x15191C), 3},
+};
+// The knob is lit from its upper left, wherever the lever stands.
+constexpr Gradient kKnobDown = out(46, 90, 16, {0, rgb(0xFF8A70)}, {1, rgb(0xB0261A)});
+constexpr Gradient kKnobUp = out(46, 0.8, 16, {0, rgb(0xFF8A70)}, {1, rgb(0xB0261A)});
+constexpr Color kKnobLine = rgb(0x4A0E08);
+constexpr Color kShaft = rgb(0xC9D1D6), kPivot = rgb(0x15191C);
+constexpr std::string_view kPivotPath =
+    "M58 57.8 C58 62.22 54.42 65.8 50 65.8 C45.58 65.8 42 62.22 42 57.8 C42 53.38 45.58 49.8 50 "
+    "49.8 C54.42 49.8 58 53.38 58 57.8 Z";
+constexpr Layer kLeverDown[] = {
+    {"M50 57.8 L50 94", kNone, kShaft, 9},
+    {"M63 94 C63 101.18 57.18 107 50 107 C42.82 107 37 101.18 37 94 C37 86.82 42.82 81 50 81 "
+     "C57.18 "
+     "81 63 86.82 63 94 Z",
+     kKnobDown, kKnobLine, 2},
+    {kPivotPath, kPivot},
+};
+constexpr Layer kLeverUp[] = {
+    {"M50 57.8 L50 4.8", kNone, kShaft, 9},
+    {"M63 4.8 C63 11.98 57.18 17.8 50 17.8 C42.82 17.8 37 11.98 37 4.8 C37 -2.38 42.82 -8.2 50 "
+     "-8.2 C57.18 -8.2 63 -2.38 63 4.8 Z",
+     kKnobUp, kKnobLine, 2},
+    {kPivotPath, kPivot},
+};
+// `pen` is the design units a stage pixel spans: the outlines stay fine however near it is seen.
+void leverSwitch(Canvas& c, bool up, double pen) {
+  drawLayers(c, kLeverPlate, pen);
+  drawLayers(c, up ? std::span(kLeverUp) : std::span(kLeverDown), pen);
 }
+
+constexpr Gradient kBlueBook = down(23, 52, rgb(0x5B849F), rgb(0x2E526A));
+constexpr Gradient kYellowBook = down(26, 52, rgb(0xDFBF65), rgb(0xA38738));
+constexpr Gradient kGreenBook = down(23, 52, rgb(0x698E67), rgb(0x3B5C39));
+constexpr Layer kRackBooks[] = {
+    {"M78.86 23 L83.36 23 L83.36 52 L78.86 52 Z", kBlueBook},
+    {"M83.72 26 L88.22 26 L88.22 52 L83.72 52 Z", kYellowBook},
+    {"M88.58 23 L93.08 23 L93.08 52 L88.58 52 Z", kGreenBook},
+};
 
 // The rack: a wooden shelving unit, the vase on its upper shelf, the safe on its lower one.
 // r is the unit's outside; its shelves are at 52% and 92% of its height. Its things stand where
@@ -77,23 +112,27 @@ void leverSwitch(Canvas& c, const Rect& r, bool up) {
 void rack(Canvas& c, const Rect& r, const Palette& p, bool vaseOpen, bool safeOpen) {
   using namespace places04;
   floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.55, r.h * 0.03, 0.35);
-  const double post = r.w * 0.04;
-  fillRect(c, r, rgb(0x1A120C, 0.55));
-  for (double x : {r.x, r.x + r.w - post})
-    fillRect(c, {x, r.y, post, r.h},
-             horizontal({x, 0, post, 1}, lighter(p.wood, 0.15), p.woodDark));
-  for (double f : {0.0, 0.52, 0.92}) {
-    const Rect board{r.x, r.y + r.h * f, r.w, r.h * 0.035};
-    fillRect(c, board, vertical(board, lighter(p.wood, 0.2), p.woodDark));
+  into(c, r, 100, 100);
+  fillRect(c, {0, 0, 100, 100}, rgb(0x1A120C, 0.55));
+  // Each post and board is lit on its own: one gradient, moved along to each.
+  const Paint post = horizontal({0, 0, 4, 1}, lighter(p.wood, 0.15), p.woodDark);
+  const Paint board = vertical({0, 0, 1, 3.5}, lighter(p.wood, 0.2), p.woodDark);
+  for (double x : {0, 96}) {
+    c.translate(x, 0);
+    fillRect(c, {0, 0, 4, 100}, post);
+    c.translate(-x, 0);
   }
-  const double upper = r.y + r.h * 0.52;
-  // A few books at the upper shelf's right end, so it reads as a shelf and not a box.
-  const std::array<Color, 4> spines{p.accent, rgb(0x3E6E8E), rgb(0xD9B44A), rgb(0x4F7A4C)};
-  for (int i = 0; i < 4; ++i) {
-    const double bw = r.w * 0.045, bh = r.h * (0.26 + 0.03 * (i % 2));
-    const Rect book{r.x + r.w * 0.74 + i * bw * 1.08, upper - bh, bw, bh};
-    fillRect(c, book, vertical(book, lighter(spines[i], 0.15), darker(spines[i], 0.25)));
+  for (double y : {0.0, 52.0, 92.0}) {
+    c.translate(0, y);
+    fillRect(c, {0, 0, 100, 3.5}, board);
+    c.translate(0, -y);
   }
+  // A few books at the upper shelf's right end, so it reads as a shelf and not a box; the first
+  // is bound in the room's own colour.
+  const Rect first{74, 26, 4.5, 26};
+  fillRect(c, first, shadedDown(first, p.accent, 0.15, 0.25));
+  drawLayers(c, kRackBooks);
+  c.restore();
   const auto at = [&](const Rect& near) {
     const double sx = r.w / kRackNear.w, sy = r.h / kRackNear.h;
     return Rect{r.x + (near.x - kRackNear.x) * sx, r.y + (near.y - kRackNear.y) * sy, near.w * sx,
@@ -103,117 +142,137 @@ void rack(Canvas& c, const Rect& r, const Palette& p, bool vaseOpen, bool safeOp
   safe(c, at(kSafe), p, safeOpen);
 }
 
-// A woven basket; r is its body, the rim on top.
+// A woven basket, in a 100 x 100 design stretched over its body; the rim stands on top.
+constexpr std::string_view kBasketSides = "M0 0 L100 0 L90 100 L10 100 Z";
+constexpr Gradient kStraw = down(0, 100, rgb(0xCEA466), rgb(0x826437));
+constexpr Gradient kStrawRim = down(-6, 6, rgb(0xD8B888), rgb(0xA07B44));
+constexpr Layer kBasketBody[] = {
+    {kBasketSides, kStraw, rgb(0x5A4526), 2.5},
+};
+constexpr Layer kBasketWeft[] = {
+    {"M0 12 L100 12 M0 26 L100 26 M0 40 L100 40 M0 54 L100 54 M0 68 L100 68 M0 82 L100 82 M0 96 "
+     "L100 96",
+     kNone, rgb(0x826437), 2},
+};
+constexpr Layer kBasketWarp[] = {
+    {"M6 0 L14.8 100 M14 0 L21.2 100 M22 0 L27.6 100 M30 0 L34 100 M38 0 L40.4 100 M46 0 L46.8 100 "
+     "M54 0 L53.2 100 M62 0 L59.6 100 M70 0 L66 100 M78 0 L72.4 100 M86 0 L78.8 100 M94 0 L85.2 "
+     "100",
+     kNone, rgb(0x967440), 1.5},
+};
+constexpr Layer kBasketRim[] = {
+    {"M3 -6 L97 -6 C100.31 -6 103 -3.31 103 0 C103 3.31 100.31 6 97 6 L3 6 C-0.31 6 -3 3.31 -3 0 "
+     "C-3 -3.31 -0.31 -6 3 -6 Z",
+     kStrawRim, rgb(0x5A4526), 2},
+};
+// Stretched, the design's pens would widen along the stretch: the weft keeps its stage width
+// across, the warp along.
 void basket(Canvas& c, const Rect& r, const Palette& p) {
   floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.55, r.h * 0.08, 0.4);
-  const Color straw = rgb(0xC89A55);
-  c.moveTo(r.x, r.y);
-  c.lineTo(r.x + r.w, r.y);
-  c.lineTo(r.x + r.w * 0.9, r.y + r.h);
-  c.lineTo(r.x + r.w * 0.1, r.y + r.h);
-  c.closePath();
-  c.fillAndStroke(vertical(r, lighter(straw, 0.1), darker(straw, 0.35)), darker(straw, 0.55), 2.5);
+  const double penX = 100 / r.w, penY = 100 / r.h;
+  into(c, r, 100, 100);
+  drawLayers(c, kBasketBody, penY);
   c.save();
-  polygonPath(
-      c,
-      {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w * 0.9, r.y + r.h}, {r.x + r.w * 0.1, r.y + r.h}});
+  tracePath(c, kBasketSides);
   c.clip();
-  for (double y = r.y + r.h * 0.12; y < r.y + r.h; y += r.h * 0.14)
-    line(c, {r.x, y}, {r.x + r.w, y}, darker(straw, 0.35), 2);
-  for (double x = r.x + r.w * 0.06; x < r.x + r.w; x += r.w * 0.08)
-    line(c, {x, r.y}, {x + (r.centreX() - x) * 0.2, r.y + r.h}, darker(straw, 0.25), 1.5);
+  drawLayers(c, kBasketWeft, penY);
+  drawLayers(c, kBasketWarp, penX);
   c.restore();
-  const Rect rim{r.x - r.w * 0.03, r.y - r.h * 0.06, r.w * 1.06, r.h * 0.12};
-  roundRectPath(c, rim, rim.h / 2);
-  c.fillAndStroke(vertical(rim, lighter(straw, 0.3), darker(straw, 0.2)), darker(straw, 0.55), 2);
+  drawLayers(c, kBasketRim, penY);
   // A red cloth lies in it, under whatever is kept there.
-  ellipsePath(c, r.centreX(), r.y - r.h * 0.02, r.w * 0.36, r.h * 0.06);
+  ellipsePath(c, 50, -2, 36, 6);
   c.fill(darker(p.accent, 0.1));
+  c.restore();
 }
 
 enum class Place { kScrewed, kClosed, kEmpty, kFitted, kThrown };
 
-// The switch place on the wall. Screwed shut, it is a plate with four screws; behind it a grey
-// box with a door, which opens on the lever's socket. r is the plate or the box.
-void switchPlace(Canvas& c, const Rect& r, Place place) {
-  const Color grey = rgb(0xB7C0C7);
-  if (place == Place::kScrewed) {
-    dropShadow(c, r, r.w * 0.05);
-    roundRectPath(c, r, r.w * 0.05);
-    c.fillAndStroke(
-        linear(r.x, r.y, r.x + r.w, r.y + r.h, {{0, lighter(grey, 0.3)}, {1, darker(grey, 0.2)}}),
-        rgb(0x4A545B), 3);
-    const double s = std::min(r.w, r.h) * 0.07;
-    for (double fx : {0.12, 0.88})
-      for (double fy : {0.09, 0.91}) {
-        const double x = r.x + r.w * fx, y = r.y + r.h * fy;
-        circlePath(c, x, y, s);
-        c.fillAndStroke(
-            radial(x - s * 0.3, y - s * 0.3, s * 1.3, {{0, rgb(0xF4F6F7)}, {1, rgb(0x76828A)}}),
-            rgb(0x3A4248), 1.5);
-        line(c, {x - s * 0.7, y + s * 0.7}, {x + s * 0.7, y - s * 0.7}, rgb(0x3A4248), s * 0.3);
-      }
+// The switch place on the wall, in a 100 x 120 design: screwed shut, a plate with four screws;
+// behind it a grey box with a door, which opens on the lever's socket and the lamp that lights
+// when the switch is thrown.
+constexpr Gradient kPlateSteel = {0, 0, 100, 120, 0, {{0, rgb(0xCDD3D8)}, {1, rgb(0x929A9F)}}};
+constexpr Gradient kScrewHead = out(-2, -2, 9, {0, rgb(0xF4F6F7)}, {1, rgb(0x76828A)});
+constexpr Layer kPlate[] = {
+    {"M5 0 L95 0 C97.76 0 100 2.24 100 5 L100 115 C100 117.76 97.76 120 95 120 L5 120 C2.24 120 0 "
+     "117.76 0 115 L0 5 C0 2.24 2.24 0 5 0 Z",
+     kPlateSteel, rgb(0x4A545B), 3},
     // A lightning sign says what is behind.
-    fillPolygon(c,
-                {{r.centreX() + r.w * 0.06, r.y + r.h * 0.3},
-                 {r.centreX() - r.w * 0.12, r.y + r.h * 0.54},
-                 {r.centreX(), r.y + r.h * 0.54},
-                 {r.centreX() - r.w * 0.06, r.y + r.h * 0.72},
-                 {r.centreX() + r.w * 0.12, r.y + r.h * 0.46},
-                 {r.centreX(), r.y + r.h * 0.46}},
-                rgb(0xE8B320));
-    return;
-  }
-  dropShadow(c, r, 6);
-  fillRoundRect(c, r, 8, rgb(0x3C454C));
-  const Rect inside = inset(r, r.w * 0.07);
-  if (place == Place::kClosed) {
-    roundRectPath(c, inside, 6);
-    c.fillAndStroke(vertical(inside, lighter(grey, 0.15), darker(grey, 0.15)), rgb(0x2A3136), 2);
-    const Rect handle{inside.x + inside.w * 0.82, inside.centreY() - inside.h * 0.1,
-                      inside.w * 0.07, inside.h * 0.2};
-    fillRoundRect(c, handle, 4, rgb(0x2A3136));
-    return;
-  }
-  fillRoundRect(c, inside, 6, vertical(inside, rgb(0x1A1F23), rgb(0x2C3338)));
-  // The door, swung out to the left.
-  const double swing = inside.w * 0.55;
-  fillPolygon(c,
-              {{inside.x, inside.y},
-               {inside.x - swing, inside.y - r.h * 0.04},
-               {inside.x - swing, inside.y + inside.h + r.h * 0.04},
-               {inside.x, inside.y + inside.h}},
-              horizontal({inside.x - swing, 0, swing, 1}, darker(grey, 0.05), darker(grey, 0.35)));
-  // The socket, and the lamp that lights when the switch is thrown.
-  const Rect socket{inside.x + inside.w * 0.2, inside.y + inside.h * 0.22, inside.w * 0.6,
-                    inside.h * 0.56};
-  roundRectPath(c, socket, 8);
-  c.fillAndStroke(rgb(0x11151A), rgb(0x6B7780), 3);
-  for (double fy : {0.35, 0.65}) {
-    circlePath(c, socket.centreX(), socket.y + socket.h * fy, socket.w * 0.06);
-    c.fill(rgb(0xC9A24A));
-  }
-  const bool lit = place == Place::kThrown;
-  const double lx = inside.centreX(), ly = inside.y + inside.h * 0.1;
-  if (lit) {
-    circlePath(c, lx, ly, inside.w * 0.12);
-    c.fill(radial(lx, ly, inside.w * 0.12, {{0, rgb(0x9DFF9D, 0.9)}, {1, rgb(0x2ECC40, 0)}}));
-  }
-  circlePath(c, lx, ly, inside.w * 0.05);
-  c.fillAndStroke(lit ? rgb(0x4CFF5C) : rgb(0x2F4A32), rgb(0x11151A), 2);
-  if (place != Place::kEmpty) leverSwitch(c, inset(socket, -socket.w * 0.1, 0), lit);
-}
+    {"M56 36 L38 64.8 L50 64.8 L44 86.4 L62 55.2 L50 55.2 Z", rgb(0xE8B320)},
+};
+constexpr Layer kScrew[] = {
+    {"M7 0 C7 3.87 3.87 7 0 7 C-3.87 7 -7 3.87 -7 0 C-7 -3.87 -3.87 -7 0 -7 C3.87 -7 7 -3.87 7 0 Z",
+     kScrewHead, rgb(0x3A4248), 1.5},
+    {"M-5.7 4.3 L4.3 -5.7 L5.7 -4.3 L-4.3 5.7 Z", rgb(0x3A4248)},
+};
+constexpr std::string_view kBoxFrame =
+    "M4 0 L96 0 C98.21 0 100 1.79 100 4 L100 116 C100 118.21 98.21 120 96 120 L4 120 C1.79 120 0 "
+    "118.21 0 116 L0 4 C0 1.79 1.79 0 4 0 Z";
+constexpr std::string_view kBoxInside =
+    "M9.5 7 L90.5 7 C91.88 7 93 8.12 93 9.5 L93 110.5 C93 111.88 91.88 113 90.5 113 L9.5 113 C8.12 "
+    "113 7 111.88 7 110.5 L7 9.5 C7 8.12 8.12 7 9.5 7 Z";
+constexpr Gradient kBoxDoor = down(7, 113, rgb(0xC2C9CF), rgb(0x9CA3A9));
+constexpr Gradient kBoxDark = down(7, 113, rgb(0x1A1F23), rgb(0x2C3338));
+constexpr Gradient kBoxDoorOpen = across(-40.3, 7, rgb(0xAEB6BD), rgb(0x777D81));
+constexpr Layer kBoxShut[] = {
+    {kBoxFrame, rgb(0x3C454C)},
+    {kBoxInside, kBoxDoor, rgb(0x2A3136), 2},
+    {"M79 49.4 L82 49.4 C82.83 49.4 83.5 50.07 83.5 50.9 L83.5 69.1 C83.5 69.93 82.83 70.6 82 70.6 "
+     "L79 70.6 C78.17 70.6 77.5 69.93 77.5 69.1 L77.5 50.9 C77.5 50.07 78.17 49.4 79 49.4 Z",
+     rgb(0x2A3136)},
+};
+constexpr Layer kBoxOpen[] = {
+    {kBoxFrame, rgb(0x3C454C)},
+    {kBoxInside, kBoxDark},
+    {"M7 7 L-40.3 2.2 L-40.3 117.8 L7 113 Z", kBoxDoorOpen},  // its door
+    {"M26.9 30.3 L73.1 30.3 C74.59 30.3 75.8 31.51 75.8 33 L75.8 87 C75.8 88.49 74.59 89.7 73.1 "
+     "89.7 L26.9 89.7 C25.41 89.7 24.2 88.49 24.2 87 L24.2 33 C24.2 31.51 25.41 30.3 26.9 30.3 Z",
+     rgb(0x11151A), rgb(0x6B7780), 3},
+    {"M53.1 51.1 C53.1 52.81 51.71 54.2 50 54.2 C48.29 54.2 46.9 52.81 46.9 51.1 C46.9 49.39 48.29 "
+     "48 50 48 C51.71 48 53.1 49.39 53.1 51.1 Z M53.1 68.9 C53.1 70.61 51.71 72 50 72 C48.29 72 "
+     "46.9 70.61 46.9 68.9 C46.9 67.19 48.29 65.8 50 65.8 C51.71 65.8 53.1 67.19 53.1 68.9 Z",
+     rgb(0xC9A24A)},
+};
+constexpr std::string_view kLampPath =
+    "M54.3 17.6 C54.3 19.97 52.37 21.9 50 21.9 C47.63 21.9 45.7 19.97 45.7 17.6 C45.7 15.23 47.63 "
+    "13.3 50 13.3 C52.37 13.3 54.3 15.23 54.3 17.6 Z";
+constexpr Layer kLampOff[] = {{kLampPath, rgb(0x2F4A32), rgb(0x11151A), 2}};
+// Lit, it glows.
+constexpr Gradient kGlow = out(50, 17.6, 10.3, {0, rgb(0x9DFF9D, 0.9)}, {1, rgb(0x2ECC40, 0)});
+constexpr Layer kLampOn[] = {
+    {"M60.3 17.6 C60.3 23.29 55.69 27.9 50 27.9 C44.31 27.9 39.7 23.29 39.7 17.6 C39.7 11.91 44.31 "
+     "7.3 50 7.3 C55.69 7.3 60.3 11.91 60.3 17.6 Z",
+     kGlow},
+    {kLampPath, rgb(0x4CFF5C), rgb(0x11151A), 2},
+};
 
-// A turn-over sign: a curved arrow, as on the front of the hint paper.
-void turnOverArrow(Canvas& c, double cx, double cy, double r, Color color) {
-  c.arc(cx, cy, r, -kPi * 0.9, kPi * 0.4);
-  c.stroke(color, r * 0.16);
-  const double a = kPi * 0.4, ex = cx + r * std::cos(a), ey = cy + r * std::sin(a);
-  fillPolygon(c,
-              {{ex - r * 0.35, ey - r * 0.05},
-               {ex + r * 0.25, ey - r * 0.3},
-               {ex + r * 0.1, ey + r * 0.35}},
-              color);
+// r is the plate or the box; its outlines keep their stage widths, its parts their places.
+void switchPlace(Canvas& c, const Rect& r, Place place) {
+  const double pen = 100 / r.w;
+  dropShadow(c, r, place == Place::kScrewed ? r.w * 0.05 : 6);
+  into(c, r, 100, 120);
+  if (place == Place::kScrewed) {
+    drawLayers(c, kPlate, pen);
+    for (double x : {12, 88})
+      for (double y : {10.8, 109.2}) {
+        c.save();
+        c.translate(x, y);
+        drawLayers(c, kScrew, pen);
+        c.restore();
+      }
+  } else if (place == Place::kClosed) {
+    drawLayers(c, kBoxShut, pen);
+  } else {
+    drawLayers(c, kBoxOpen, pen);
+    const bool lit = place == Place::kThrown;
+    drawLayers(c, lit ? std::span<const Layer>(kLampOn) : kLampOff, pen);
+    if (place != Place::kEmpty) {
+      // The lever fills the socket and a little to either side.
+      c.translate(19, 30.3);
+      c.scale(0.62, 0.62);
+      leverSwitch(c, lit, pen / 0.62);
+    }
+  }
+  c.restore();
 }
 
 // Where the padlock hangs on the bag, in the bag's design space; the close-up of the lock shows
@@ -382,17 +441,25 @@ void doorView(Canvas& c, const Piece& piece) {
   finishView(c);
 }
 
-// --- the close-ups ---
+// --- the close-ups and the items ---
 
-void bagClosed(Canvas& c, const Piece& piece) {
-  closeUpCard(c, piece.at);
-  inDesign(c, closeUpSubject(piece.at), 160, 130, [&] { lockedBag(c, piece.palette); });
+using Shape = void (*)(Canvas& c, const Palette& p);
+
+// A design w x h drawn as an item in its place or slot, or large on the close-up's card.
+void drawDesign(Canvas& c, const Piece& piece, bool card, Shape shape, double w, double h) {
+  if (card) closeUpCard(c, piece.at);
+  inDesign(c, card ? closeUpSubject(piece.at) : piece.at, w, h, [&] { shape(c, piece.palette); });
+}
+template <bool Card, Shape S, int W, int H>
+void design(Canvas& c, const Piece& p) {
+  drawDesign(c, p, Card, S, W, H);
 }
 
-void bagOpen(Canvas& c, const Piece& piece) {
-  closeUpCard(c, piece.at);
-  inDesign(c, closeUpSubject(piece.at), 160, 130,
-           [&] { handbagShape(c, kLeather, BagForm::kOpen); });
+void bagOpen(Canvas& c, const Palette&) {
+  handbagShape(c, kLeather, BagForm::kOpen);
+}
+void bagShut(Canvas& c, const Palette& p) {
+  lockedBag(c, p);
 }
 
 // The bag seen so near that its padlock fills the card: the wheels are the text fields laid
@@ -409,11 +476,10 @@ void bagLock(Canvas& c, const Piece& piece) {
   lockedBag(c, piece.palette, 3 / zoom);
   c.restore();
   // Each wheel rolls on when tapped: a small mark above each says so.
-  for (int k = 1; k <= 4; ++k) {
-    const Rect w = places04::wheel(k);
-    const double x = w.centreX(), y = w.y - 8;
-    fillPolygon(c, {{x - 12, y}, {x + 12, y}, {x, y - 14}}, rgb(0x5A3C00));
-  }
+  tracePath(c,
+            "M373 262 L397 262 L385 248 Z M503 262 L527 262 L515 248 Z M633 262 L657 262 L645 "
+            "248 Z M763 262 L787 262 L775 248 Z");
+  c.fill(rgb(0x5A3C00));
 }
 
 void bagWheel(Canvas& c, const Piece& piece) {
@@ -428,7 +494,11 @@ void hintFront(Canvas& c, const Piece& piece) {
   padlock(c, lock, piece.palette, 70);
   for (int k = 0; k < 4; ++k)
     digitWheel(c, {lock.x + 24 + k * 84.0, lock.y + 22, 62, 86}, piece.palette, "?", rgb(0x8A96A0));
-  turnOverArrow(c, 580, 500, 50, kInk);
+  // A curved arrow: turn it over.
+  c.arc(580, 500, 50, -kPi * 0.9, kPi * 0.4);
+  c.stroke(kInk, 8);
+  tracePath(c, "M578 545 L608 532.5 L600.5 565 Z");
+  c.fill(kInk);
   c.text("turn over", {430, 560, 300, 40}, {.size = 30, .bold = true, .color = kInk});
 }
 
@@ -437,59 +507,46 @@ void hintFront(Canvas& c, const Piece& piece) {
 void hintBack(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
   const Rect& paper = places04::kHintPaper;
-  sheet(c, paper, darker(kPaper, 0.06));
+  sheet(c, paper, rgb(0xE8E3D1));
   c.save();
-  c.translate(paper.x + paper.w * 0.5, paper.y + paper.h * 0.5);
-  c.rotate(-0.04);
+  // From the paper's middle, turned a little as if dropped.
+  c.transform(0.9992, -0.04, 0.04, 0.9992, paper.centreX(), paper.centreY());
   const std::string_view digits = clueReading(room04(), "s04_enter2");
   for (std::size_t k = 0; k < digits.size(); ++k)
-    digitWheel(c, {-210 + k * 108.0, -90, 92, 150}, piece.palette, digits.substr(k, 1),
-               rgb(0xB0261A));
+    digitWheel(c, {-210 + k * 108.0, -90, 92, 150}, piece.palette, {&digits[k], 1}, rgb(0xB0261A));
   c.restore();
-  line(c, {paper.x + 40, paper.y + 380}, {paper.x + paper.w - 40, paper.y + 380},
-       withAlpha(kInk, 0.3), 2);
+  tracePath(c, "M370 510 L790 510");
+  c.stroke(withAlpha(kInk, 0.3), 2);
 }
 
-// --- the room's items ---
-
-void ball2(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 100, 100, [&] {
-    rubberBall(c, 50, 48, 42, true);
-    c.save();
-    c.translate(14, 48);
-    c.rotate(-0.28);
-    screwdriverShape(c, 80);
-    c.restore();
-  });
+// The ball cut open, the screwdriver in the gash.
+void ballWithSd(Canvas& c, const Palette&) {
+  rubberBall(c, 50, 48, 42, true);
+  c.transform(0.7688, -0.2211, 0.2211, 0.7688, 14, 48);
+  drawLayers(c, kScrewdriver);
 }
-
+void sdLevel(Canvas& c, const Palette&) {
+  c.transform(2.28, 0, 0, 2.28, 6, 40);
+  drawLayers(c, kScrewdriver);
+}
+void sdStanding(Canvas& c, const Palette&) {
+  c.transform(1.421, -1.463, 1.463, 1.421, 28, 172);
+  drawLayers(c, kScrewdriver);
+}
 // Lying in a wide place, the screwdriver is level; in a slot it stands diagonally.
 void sd(Canvas& c, const Piece& p) {
   if (p.at.w > p.at.h * 1.4) {
-    inDesign(c, p.at, 240, 80, [&] {
-      c.save();
-      c.translate(6, 40);
-      screwdriverShape(c, 228);
-      c.restore();
-    });
-    return;
+    drawDesign(c, p, false, sdLevel, 240, 80);
+  } else {
+    drawDesign(c, p, false, sdStanding, 200, 200);
   }
-  inDesign(c, p.at, 200, 200, [&] {
-    c.save();
-    c.translate(28, 172);
-    c.rotate(-0.8);
-    screwdriverShape(c, 204);
-    c.restore();
-  });
-}
-
-void bag(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 160, 130, [&] { lockedBag(c, p.palette); });
 }
 
 // The switch as it is carried: the lever on its plate, down.
-void switchItem(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 120, 120, [&] { leverSwitch(c, {20, 6, 80, 108}, false); });
+void switchDown(Canvas& c, const Palette&) {
+  c.translate(0, -21.6);
+  c.scale(1.2, 1.2);
+  leverSwitch(c, false, 1 / 1.2);
 }
 
 const Look kLooks[] = {
@@ -513,16 +570,16 @@ const Look kLooks[] = {
     {"room04-door", doorView},
     {"switch-plate", platePicture},
     {"switch-box", boxPicture},
-    {"bag-closed", bagClosed},
-    {"bag-open", bagOpen},
+    {"bag-closed", design<true, bagShut, 160, 130>},
+    {"bag-open", design<true, bagOpen, 160, 130>},
     {"bag-lock", bagLock},
     {"bag-wheel", bagWheel},
     {"hint-front", hintFront},
     {"hint-back", hintBack},
-    {"ball2", ball2},
+    {"ball2", design<false, ballWithSd, 100, 100>},
     {"sd", sd},
-    {"switch", switchItem},
-    {"bag", bag},
+    {"switch", design<false, switchDown, 120, 120>},
+    {"bag", design<false, bagShut, 160, 130>},
 };
 
 }  // namespace

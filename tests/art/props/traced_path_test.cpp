@@ -23,8 +23,10 @@ class PathLog : public Canvas {
   using Canvas::fillAndStroke;
   using Canvas::stroke;
   void fill(const Paint&) override { out << "fill "; }
-  void stroke(const Paint&, double) override { out << "stroke "; }
-  void fillAndStroke(const Paint&, const Paint&, double) override { out << "both "; }
+  void stroke(const Paint&, double width) override { out << "stroke " << width << " "; }
+  void fillAndStroke(const Paint&, const Paint&, double width) override {
+    out << "both " << width << " ";
+  }
   void clip() override {}
   void save() override {}
   void restore() override {}
@@ -67,7 +69,11 @@ TEST(TracedPath, LayersFillStrokeOrBothAsTheyAreGiven) {
   };
   PathLog log;
   drawLayers(log, layers);
-  EXPECT_EQ(log.out.str(), "M0,0 L1,1 fill M0,0 L1,1 stroke M0,0 L1,1 Z both ");
+  EXPECT_EQ(log.out.str(), "M0,0 L1,1 fill M0,0 L1,1 stroke 2 M0,0 L1,1 Z both 2 ");
+  // A pen scales the outlines only.
+  PathLog fine;
+  drawLayers(fine, layers, 0.25);
+  EXPECT_EQ(fine.out.str(), "M0,0 L1,1 fill M0,0 L1,1 stroke 0.5 M0,0 L1,1 Z both 0.5 ");
 }
 
 }  // namespace
