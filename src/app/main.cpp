@@ -4,9 +4,9 @@
 
 #include "app/export_sounds.h"
 #include "app/headless/render_scenes.h"
-#include "app/headless/run_console.h"
 #include "app/native/run_window.h"
 #include "app/options.h"
+#include "app/run_console.h"
 
 int main(int argc, char** argv) {
   std::string error;

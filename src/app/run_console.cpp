@@ -1,4 +1,4 @@
-#include "app/headless/run_console.h"
+#include "app/run_console.h"
 
 #include <iostream>
 
