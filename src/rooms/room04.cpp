@@ -14,8 +14,31 @@ using namespace places04;
 
 namespace {
 
-// The door view sees the switch place and the basket as the main view does.
+// The switch place and the hint lying in the basket, drawn from their flags in every view of the
+// back wall, with their rules.
+constexpr ObjectRow plateMask(const Rect& at) {
+  return {.name = "s04_mskplate", .kind = ObjectKind::kPicture, .at = at, .look = "switch-plate"};
+}
+constexpr ObjectRow boxMask(const Rect& at) {
+  return {.name = "s04_mskbox", .kind = ObjectKind::kPicture, .at = at, .look = "switch-box", .hidden = true};
+}
+constexpr ObjectRow hintMask(const Rect& at) {
+  return {.name = "s04_mskhint", .kind = ObjectKind::kPicture, .at = at, .look = "hint"};
+}
+constexpr HideIf kPlateGone{.flag = "sd_test_04", .object = "s04_mskplate"};
+constexpr ShowIf kBoxShown{.flag = "sd_test_04", .object = "s04_mskbox"};
+constexpr HideIf kHintTaken{.flag = "hint_pos_04", .object = "s04_mskhint"};
 
+// The ways on that the door view offers as the main view does.
+constexpr ObjectRow toRack() {
+  return {.name = "s04_gorack", .at = kRackEdge, .tap = GoToNo_fnc{.scene = 61}};
+}
+constexpr ObjectRow toBasket() {
+  return {.name = "s04_gobasket", .at = {930, 560, 220, 150}, .tap = GoToCo1_fnc{.flag = "hint_pos_04", .a = 66, .b = 67}};
+}
+constexpr ObjectRow toSwitch() {
+  return {.name = "s04_goswitch", .at = kDoorView(kSwitch), .tap = GoToCo1_fnc{.flag = "sd_test_04", .a = 72, .b = 73}};
+}
 
 }  // namespace
 
@@ -35,16 +58,14 @@ const RoomTable kTable{
         {{.number = 60, .label = "D", .look = "room04-main",
           .objects =
               {{.name = "s04_mskball", .kind = ObjectKind::kPicture, .at = {360, 610, 96, 96}, .look = "ball"},
-               {.name = "s04_mskplate", .kind = ObjectKind::kPicture, .at = kSwitch, .look = "switch-plate"},
-               {.name = "s04_mskbox", .kind = ObjectKind::kPicture, .at = kSwitch, .look = "switch-box", .hidden = true},
-               {.name = "s04_mskhint", .kind = ObjectKind::kPicture, .at = kHintInBasket, .look = "hint"},
+               plateMask(kSwitch), boxMask(kSwitch), hintMask(kHintInBasket),
                {.name = "s04_getball", .at = {350, 600, 116, 116}, .tap = getItem_fnc4{}},
                {.name = "s04_gorack", .at = {20, 230, 210, 440}, .tap = GoToNo_fnc{.scene = 61}},
                {.name = "s04_gopic", .at = {280, 195, 180, 145}, .tap = GoToNo_fnc{.scene = 68}},
                {.name = "s04_gobasket", .at = {890, 560, 240, 150}, .tap = GoToCo1_fnc{.flag = "hint_pos_04", .a = 66, .b = 67}},
                {.name = "s04_goswitch", .at = {690, 315, 110, 124}, .tap = GoToCo1_fnc{.flag = "sd_test_04", .a = 72, .b = 73}},
                {.name = "s04_godoor", .at = {480, 220, 200, 370}, .tap = GoToNo_fnc{.scene = 77}}},
-          .entry = {HideIf{.flag = "ball_pos_04", .object = "s04_mskball"}, HideIf{.flag = "sd_test_04", .object = "s04_mskplate"}, ShowIf{.flag = "sd_test_04", .object = "s04_mskbox"}, HideIf{.flag = "hint_pos_04", .object = "s04_mskhint"}, RoomEntry{}}},
+          .entry = {HideIf{.flag = "ball_pos_04", .object = "s04_mskball"}, kPlateGone, kBoxShown, kHintTaken, RoomEntry{}}},
          {.number = 61, .look = "room04-rack",
           .objects = {backButton("s04_back1", goBack_fnc{}),
                       {.name = "s04_ovase", .at = kVase, .tap = GoToCo1_fnc{.flag = "key1_pos_04", .a = 62, .b = 63, .sound = "Openbox"}},
@@ -103,25 +124,15 @@ const RoomTable kTable{
           .objects = {backButton("s04_back2", goBack_fnc2{.scene = 77}),
                       {.name = "s04_xbox", .at = kBoxDoor, .tap = CloseDC_fnc{.scene = 73}}}},
          {.number = 77, .look = "room04-door",
-          .objects = {{.name = "s04_mskplate", .kind = ObjectKind::kPicture, .at = kDoorView(kSwitch), .look = "switch-plate"},
-                      {.name = "s04_mskbox", .kind = ObjectKind::kPicture, .at = kDoorView(kSwitch), .look = "switch-box", .hidden = true},
-                      {.name = "s04_mskhint", .kind = ObjectKind::kPicture, .at = kHintNear, .look = "hint"},
-                      backButton("s04_back1", goBack_fnc{}),
-                      {.name = "s04_gorack", .at = kRackEdge, .tap = GoToNo_fnc{.scene = 61}},
-                      {.name = "s04_gobasket", .at = {930, 560, 220, 150}, .tap = GoToCo1_fnc{.flag = "hint_pos_04", .a = 66, .b = 67}},
-                      {.name = "s04_goswitch", .at = kDoorView(kSwitch), .tap = GoToCo1_fnc{.flag = "sd_test_04", .a = 72, .b = 73}},
+          .objects = {plateMask(kDoorView(kSwitch)), boxMask(kDoorView(kSwitch)), hintMask(kHintNear),
+                      backButton("s04_back1", goBack_fnc{}), toRack(), toBasket(), toSwitch(),
                       {.name = "s04_1door", .at = kDoorView(kDoor), .look = "door-closed", .tap = openDC_fnc3{.f1 = "ihit_04", .f2 = "ihit_04", .a = 77, .b = 78, .c = 78}}},
-          .entry = {HideIf{.flag = "sd_test_04", .object = "s04_mskplate"}, ShowIf{.flag = "sd_test_04", .object = "s04_mskbox"}, HideIf{.flag = "hint_pos_04", .object = "s04_mskhint"}}},
+          .entry = {kPlateGone, kBoxShown, kHintTaken}},
          {.number = 78, .look = "room04-door",
-          .objects = {{.name = "s04_mskplate", .kind = ObjectKind::kPicture, .at = kDoorView(kSwitch), .look = "switch-plate"},
-                      {.name = "s04_mskbox", .kind = ObjectKind::kPicture, .at = kDoorView(kSwitch), .look = "switch-box", .hidden = true},
-                      {.name = "s04_mskhint", .kind = ObjectKind::kPicture, .at = kHintNear, .look = "hint"},
-                      backButton("s04_back1", goBack_fnc{}),
-                      {.name = "s04_gorack", .at = kRackEdge, .tap = GoToNo_fnc{.scene = 61}},
-                      {.name = "s04_gobasket", .at = {930, 560, 220, 150}, .tap = GoToCo1_fnc{.flag = "hint_pos_04", .a = 66, .b = 67}},
-                      {.name = "s04_goswitch", .at = kDoorView(kSwitch), .tap = GoToCo1_fnc{.flag = "sd_test_04", .a = 72, .b = 73}},
+          .objects = {plateMask(kDoorView(kSwitch)), boxMask(kDoorView(kSwitch)), hintMask(kHintNear),
+                      backButton("s04_back1", goBack_fnc{}), toRack(), toBasket(), toSwitch(),
                       {.name = "s04_endlevel", .at = kDoorView(kDoor), .look = "exit", .tap = endLevel_fnc{}}},
-          .entry = {HideIf{.flag = "sd_test_04", .object = "s04_mskplate"}, ShowIf{.flag = "sd_test_04", .object = "s04_mskbox"}, HideIf{.flag = "hint_pos_04", .object = "s04_mskhint"}}}},
+          .entry = {kPlateGone, kBoxShown, kHintTaken}}},
     .closeUps =
         {{.number = 16, .label = "ball_04", .look = "ball-whole",
           .objects = {{.name = "s04_useknife", .at = {400, 160, 440, 400}, .tap = CloseUpUse{.fnc = "f04_useknife", .needs = "knife", .sounds = {"Whip"}, .hide = {"knife", "ball"}, .show = {"ball2"}}}}},
