@@ -173,7 +173,7 @@ void ceilingLamp(Canvas& c, double x, double top, double drop, const Palette& p)
   c.fill(rgb(0xFFFBEA));
 }
 
-void lightPool(Canvas& c, double cx, double cy, double rx, double ry, Color glow) {
+void lightPool(Canvas& c, double cx, double cy, double rx, double ry, const Color& glow) {
   c.save();
   c.translate(cx, cy);
   c.scale(1, ry / rx);

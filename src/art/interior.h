@@ -27,7 +27,7 @@ void wainscot(Canvas& c, const Rect& r, const Palette& p);
 // A hanging lamp from the top edge at x; its glow spreads over `spread` pixels.
 void ceilingLamp(Canvas& c, double x, double top, double drop, const Palette& p);
 // A warm pool of light, laid over what is already drawn.
-void lightPool(Canvas& c, double cx, double cy, double rx, double ry, Color glow);
+void lightPool(Canvas& c, double cx, double cy, double rx, double ry, const Color& glow);
 // The view's corners fall into shade, which holds the eye in the middle.
 void vignette(Canvas& c, const Rect& view);
 

@@ -120,7 +120,7 @@ void emoji(Canvas& c, const Piece& p) {
 
 }  // namespace
 
-void key(Canvas& c, const Rect& r, Color metal) {
+void key(Canvas& c, const Rect& r, const Color& metal) {
   inDesign(c, r, 200, 110, [&] {
     floorShadow(c, 100, 96, 80, 9, 0.28);
     c.save();

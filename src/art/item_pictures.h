@@ -14,7 +14,7 @@ namespace art {
 std::span<const Look> itemLooks();
 
 // A key lying across r, its bow on the left, in `metal`.
-void key(Canvas& c, const Rect& r, Color metal);
+void key(Canvas& c, const Rect& r, const Color& metal);
 inline constexpr Color kSteelKey = rgb(0xB9C3C8);  // key1
 inline constexpr Color kBrassKey = rgb(0xE2B04A);  // key2
 

@@ -133,11 +133,11 @@ void line(Canvas& c, Point from, Point to, const Paint& paint, double width) {
   c.stroke(paint, width);
 }
 
-Paint vertical(const Rect& r, Color top, Color bottom) {
+Paint vertical(const Rect& r, const Color& top, const Color& bottom) {
   return linear(r.x, r.y, r.x, r.y + r.h, {{0, top}, {1, bottom}});
 }
 
-Paint horizontal(const Rect& r, Color left, Color right) {
+Paint horizontal(const Rect& r, const Color& left, const Color& right) {
   return linear(r.x, r.y, r.x + r.w, r.y, {{0, left}, {1, right}});
 }
 

@@ -38,8 +38,8 @@ void fillRoundRect(Canvas& c, const Rect& r, double radius, const Paint& paint);
 void fillPolygon(Canvas& c, std::initializer_list<Point> points, const Paint& paint);
 void line(Canvas& c, Point from, Point to, const Paint& paint, double width);
 // A top-to-bottom gradient over r, from `top` to `bottom`.
-Paint vertical(const Rect& r, Color top, Color bottom);
-Paint horizontal(const Rect& r, Color left, Color right);
+Paint vertical(const Rect& r, const Color& top, const Color& bottom);
+Paint horizontal(const Rect& r, const Color& left, const Color& right);
 // A soft shadow on the floor under something standing on it: an ellipse fading outwards.
 void floorShadow(Canvas& c, double cx, double cy, double rx, double ry, double strength = 0.35);
 // A soft shadow of a rounded box, offset down: drawn before the box itself.

@@ -6,7 +6,8 @@
 
 namespace art {
 
-void digitWheel(Canvas& c, const Rect& r, const Palette& p, std::string_view digit, Color ink) {
+void digitWheel(Canvas& c, const Rect& r, const Palette& p, std::string_view digit,
+                const Color& ink) {
   const Color rim = rgb(0x9AA3A8), face = rgb(0xFFFFFF);
   roundRectPath(c, r, r.w * 0.12);
   c.fillAndStroke(linear(r.x, r.y, r.x, r.y + r.h, {{0, rim}, {0.3, face}, {0.7, face}, {1, rim}}),

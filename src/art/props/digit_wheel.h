@@ -12,6 +12,7 @@ namespace art {
 
 // One wheel filling r, showing `digit` in `ink` (an empty digit: a blank wheel). Its frame is
 // the room's metal shaded dark, so the wheel sits in the lock it belongs to.
-void digitWheel(Canvas& c, const Rect& r, const Palette& p, std::string_view digit, Color ink);
+void digitWheel(Canvas& c, const Rect& r, const Palette& p, std::string_view digit,
+                const Color& ink);
 
 }  // namespace art

@@ -33,7 +33,7 @@ void clasp(Canvas& c, double pen) {
 
 }  // namespace
 
-void handbagShape(Canvas& c, Color leather, BagForm form, double pen) {
+void handbagShape(Canvas& c, const Color& leather, BagForm form, double pen) {
   const Color handle = darker(leather, 0.45);
   const Color outline = darker(leather, 0.55);
   floorShadow(c, 80, 126, 70, 6, 0.35);
@@ -87,7 +87,7 @@ void handbagShape(Canvas& c, Color leather, BagForm form, double pen) {
   if (form == BagForm::kClasped) clasp(c, pen);
 }
 
-void handbag(Canvas& c, const Rect& r, Color leather, BagForm form) {
+void handbag(Canvas& c, const Rect& r, const Color& leather, BagForm form) {
   standingDesign(c, r, kHandbagW, kHandbagH, [&] { handbagShape(c, leather, form); });
 }
 

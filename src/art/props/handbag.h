@@ -15,9 +15,9 @@ enum class BagForm { kShut, kClasped, kOpen };
 // scales the seams and outlines only, so a view far closer than the design keeps fine lines.
 inline constexpr double kHandbagW = 160, kHandbagH = 130;
 inline constexpr Point kHandbagFlapTip{80, 84};
-void handbagShape(Canvas& c, Color leather, BagForm form, double pen = 1);
+void handbagShape(Canvas& c, const Color& leather, BagForm form, double pen = 1);
 
 // The bag fitted into r, resting on r's bottom edge.
-void handbag(Canvas& c, const Rect& r, Color leather, BagForm form);
+void handbag(Canvas& c, const Rect& r, const Color& leather, BagForm form);
 
 }  // namespace art

@@ -8,7 +8,7 @@ namespace {
 constexpr double kFold = 0.12;  // of the sheet's width
 }
 
-void sheet(Canvas& c, const Rect& r, Color paper) {
+void sheet(Canvas& c, const Rect& r, const Color& paper) {
   dropShadow(c, r, 4, 8, 0.35);
   const double fold = r.w * kFold;
   polygonPath(c, {{r.x, r.y},

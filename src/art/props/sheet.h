@@ -8,7 +8,7 @@ namespace art {
 
 // The sheet fills r, with a soft shadow under it; what is written on it is the room's to draw,
 // inside sheetFace(r), clear of the fold.
-void sheet(Canvas& c, const Rect& r, Color paper);
+void sheet(Canvas& c, const Rect& r, const Color& paper);
 Rect sheetFace(const Rect& r);
 
 }  // namespace art

@@ -9,7 +9,7 @@ namespace {
 constexpr Color kSlotInk = rgb(0x2A1A10);
 }
 
-void sliderTrack(Canvas& c, const Rect& r, int marks, int at, Color ink, double grip) {
+void sliderTrack(Canvas& c, const Rect& r, int marks, int at, const Color& ink, double grip) {
   const double top = r.y + grip / 2, bottom = r.y + r.h - grip / 2;
   const double cx = r.centreX(), slot = r.w * 0.16, pen = std::max(2.0, r.w * 0.05);
   const auto markY = [&](int k) { return bottom - (bottom - top) * k / (marks - 1); };

@@ -14,7 +14,7 @@ namespace art {
 
 // One track in r: a slot with `marks` marks, its handle (`grip` high) on mark `at` counted
 // from the bottom, where every slider starts; at < 0 draws no handle.
-void sliderTrack(Canvas& c, const Rect& r, int marks, int at, Color ink, double grip);
+void sliderTrack(Canvas& c, const Rect& r, int marks, int at, const Color& ink, double grip);
 
 // The lock's metal plate, bare, filling r: the lock's own screen lays its tracks on it.
 inline void sliderPlate(Canvas& c, const Rect& r, const Palette& p) {
