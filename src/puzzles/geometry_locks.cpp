@@ -33,29 +33,42 @@ double folded(double rotation) {
   return degrees == 180 ? 0 : degrees;
 }
 
-// Whether widget s<LL>_<kind><k> passes `reads(widget, place)` for the places 0 to count - 1 of
-// a solution, widget k standing at place k - 1. A missing widget passes nothing.
+// The first k, counted from 1, whose widget s<LL>_<kind><k> fails `reads(widget, place)` for
+// the places 0 to count - 1 of a solution, widget k standing at place k - 1; 0 when none does.
+// A missing widget passes nothing.
 template <class Reads>
-bool everyPlace(GameStage& stage, const Tapped& tapped, std::string_view kind, std::size_t count,
-                Reads reads) {
+int firstFailing(GameStage& stage, const Tapped& tapped, std::string_view kind, std::size_t count,
+                 Reads reads) {
   const std::string room(tapped.room());
   for (std::size_t place = 0; place < count; ++place) {
     const int k = static_cast<int>(place) + 1;
     const DisplayObject* widget = stage.object(names::widget(room, kind, k), tapped.scope);
-    if (!widget || !reads(*widget, place)) return false;
+    if (!widget || !reads(*widget, place)) return k;
   }
-  return true;
+  return 0;
+}
+
+template <class Reads>
+bool everyPlace(GameStage& stage, const Tapped& tapped, std::string_view kind, std::size_t count,
+                Reads reads) {
+  return firstFailing(stage, tapped, kind, count, reads) == 0;
 }
 
 // The same for a solution text, whose digit d at each place says how many taps widget k needs.
 template <class Reads>
+int firstFailingDigit(GameStage& stage, const Tapped& tapped, std::string_view kind,
+                      std::string_view solution, Reads reads) {
+  return firstFailing(stage, tapped, kind, solution.size(),
+                      [&](const DisplayObject& widget, std::size_t place) {
+                        const int d = names::digitAt(solution, place);
+                        return d >= 0 && reads(widget, d);
+                      });
+}
+
+template <class Reads>
 bool everyDigit(GameStage& stage, const Tapped& tapped, std::string_view kind,
                 std::string_view solution, Reads reads) {
-  return everyPlace(stage, tapped, kind, solution.size(),
-                    [&](const DisplayObject& widget, std::size_t place) {
-                      const int d = names::digitAt(solution, place);
-                      return d >= 0 && reads(widget, d);
-                    });
+  return firstFailingDigit(stage, tapped, kind, solution, reads) == 0;
 }
 
 void settle(GameStage& stage, const Tapped& tapped, bool passed, std::string_view kind,
@@ -107,12 +120,15 @@ void run(GameStage& stage, const Tapped& tapped, const indBtn_fnc1& h) {
   if (y <= h.end + step) y = h.start;
 }
 
-void run(GameStage& stage, const Tapped& tapped, const checkInd_fnc1& h) {
-  const bool passed =
-      everyDigit(stage, tapped, "ind", h.solution, [&](const DisplayObject& indicator, int d) {
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkInd_fnc1& h) {
+  return firstFailingDigit(
+      stage, enter, "ind", h.solution, [&](const DisplayObject& indicator, int d) {
         return whole(indicator.rect.y) == whole(target(d, h.start, h.steps, h.end));
       });
-  settle(stage, tapped, passed, "ind", h.sound, h.hide, h.scene);
+}
+
+void run(GameStage& stage, const Tapped& tapped, const checkInd_fnc1& h) {
+  settle(stage, tapped, wrongPlace(stage, tapped, h) == 0, "ind", h.sound, h.hide, h.scene);
 }
 
 void run(GameStage& stage, const Tapped& tapped, const sizBtn_fnc& h) {

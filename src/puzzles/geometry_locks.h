@@ -25,3 +25,7 @@ void run(GameStage& stage, const Tapped& tapped, const drkBtn_fnc2& h);
 void run(GameStage& stage, const Tapped& tapped, const checkDrk_fnc2& h);
 void run(GameStage& stage, const Tapped& tapped, const DialPairTurn& h);
 void run(GameStage& stage, const Tapped& tapped, const DialPairCheck& h);
+
+// The first slider, counted from 1, that stands elsewhere than the solution puts it; 0 once every
+// one stands right. For the hints, which point at that slider.
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkInd_fnc1& h);

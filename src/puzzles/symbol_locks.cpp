@@ -30,16 +30,23 @@ void stepWheel(GameStage& stage, const Tapped& tapped, const wheels::TextWheel& 
   }
 }
 
+// The first wheel k, counted from 1, that does not show place k of `solution`, or 0; wheels
+// beyond the solution are never looked at.
+int firstWrongWheel(GameStage& stage, const Tapped& tapped, std::string_view field,
+                    std::string_view room, std::span<const std::string_view> solution) {
+  for (std::size_t k = 1; k <= solution.size(); ++k) {
+    const std::string name = names::widgetText(field, static_cast<int>(k), room);
+    const DisplayObject* text = stage.object(name, tapped.scope);
+    if (!text || text->text != solution[k - 1]) return static_cast<int>(k);
+  }
+  return 0;
+}
+
 // Whether wheel k shows place k of `solution` at every place; wheels beyond the solution are
 // never looked at.
 bool wheelsShow(GameStage& stage, const Tapped& tapped, std::string_view field,
                 std::string_view room, std::span<const std::string_view> solution) {
-  for (std::size_t k = 1; k <= solution.size(); ++k) {
-    const std::string name = names::widgetText(field, static_cast<int>(k), room);
-    const DisplayObject* text = stage.object(name, tapped.scope);
-    if (!text || text->text != solution[k - 1]) return false;
-  }
-  return true;
+  return firstWrongWheel(stage, tapped, field, room, solution) == 0;
 }
 
 }  // namespace
@@ -99,21 +106,30 @@ void run(GameStage& stage, const Tapped& tapped, const checkRom_fnc& h) {
   }
 }
 
-void run(GameStage& stage, const Tapped& tapped, const checkSym_fnc1& h) {
-  const std::string room(tapped.room());
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkSym_fnc1& h) {
+  const std::string room(enter.room());
   for (std::size_t place = 0; place < h.solution.size(); ++place) {
     const int wanted = names::digitAt(h.solution, place);
     const int k = static_cast<int>(place) + 1;
-    if (wanted < 0 || stage.state().number(names::symbolValue(k, room)) != wanted) {
-      stage.play("Closed");
-      return;
-    }
+    if (wanted < 0 || stage.state().number(names::symbolValue(k, room)) != wanted) return k;
+  }
+  return 0;
+}
+
+void run(GameStage& stage, const Tapped& tapped, const checkSym_fnc1& h) {
+  if (wrongPlace(stage, tapped, h) != 0) {
+    stage.play("Closed");
+    return;
   }
   lockSolved(stage, tapped, "sym", h.sound, h.hide, h.scene);
 }
 
 void run(GameStage& stage, const Tapped& tapped, const LockBtn_fnc04&) {
   stepWheel(stage, tapped, wheels::kDigit04, tapped.room());
+}
+
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkCode_fnc04& h) {
+  return firstWrongWheel(stage, enter, "lock", enter.room(), wheels::characters(h.code));
 }
 
 void run(GameStage& stage, const Tapped& tapped, const checkCode_fnc04& h) {

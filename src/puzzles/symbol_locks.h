@@ -20,3 +20,8 @@ void run(GameStage& stage, const Tapped& tapped, const checkRom_fnc& h);
 void run(GameStage& stage, const Tapped& tapped, const checkSym_fnc1& h);
 void run(GameStage& stage, const Tapped& tapped, const LockBtn_fnc04& h);
 void run(GameStage& stage, const Tapped& tapped, const checkCode_fnc04& h);
+
+// The first place, counted from 1, whose wheel shows another value than the solution's; 0 once
+// every wheel shows it. For the hints, which point at that wheel.
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkSym_fnc1& h);
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkCode_fnc04& h);

@@ -5,6 +5,7 @@
 #include <set>
 #include <variant>
 
+#include "puzzles/next_control.h"
 #include "puzzles/solution_text.h"
 #include "puzzles/tile_board.h"
 #include "puzzles/wheels.h"
@@ -52,6 +53,7 @@ class Checker {
       checkState(state, "close-up " + std::to_string(state.number), false);
     checkReachable();
     checkClues();
+    checkRoute();
     return problems_;
   }
 
@@ -643,6 +645,35 @@ class Checker {
                        [&](const StateDef& state) { return state.number == number; })) {
         problem("the clue's scene or close-up is not the room's");
       }
+    }
+    name_.clear();
+  }
+
+  // Every hint step names what the room has: its flags, its items, and a tap on one of its
+  // objects or item buttons; a step on a lock needs the lock's wheels read for its finest hint.
+  void checkRoute() {
+    where_ = "hints";
+    std::map<std::string, const Handler*> objects;
+    for (const auto* states : {&room_.scenes, &room_.closeUps})
+      for (const StateDef& state : *states)
+        for (const ObjectDef& def : state.objects)
+          objects[std::string(def.name)] = def.tap ? &*def.tap : nullptr;
+    for (const std::string& item : items_)
+      objects[names::itemButton(room_.code, item)] = nullptr;
+    for (const HintStep& step : room_.route) {
+      name_ = std::string(step.tap);
+      auto tapped = objects.find(name_);
+      if (tapped == objects.end()) {
+        problem("a hint step taps an object the room does not have");
+      } else if (tapped->second && solutionText(*tapped->second) && !readsWheels(*tapped->second)) {
+        problem("a hint step on a lock whose wheels the hints cannot read");
+      }
+      if (!step.item.empty()) item(step.item);
+      for (std::string_view f : step.flags)
+        flag(f);
+      for (std::string_view held : step.held)
+        item(held);
+      if (step.nudge.empty()) problem("a hint step without a nudge");
     }
     name_.clear();
   }

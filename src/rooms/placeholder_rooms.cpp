@@ -27,7 +27,8 @@ Room placeholder(const RoomRange& range, std::deque<std::string>& names) {
                                    .at = {450, 200, 260, 440},
                                    .look = "exit",
                                    .tap = endLevel_fnc{}}},
-                      .entry = {RoomEntry{}}}}};
+                      .entry = {RoomEntry{}}}},
+          .route = {{.nudge = "The door is open. Out you go!", .tap = exit}}};
 }
 
 }  // namespace

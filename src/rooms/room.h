@@ -13,6 +13,7 @@
 #include "content/handler.h"
 #include "content/rows.h"
 #include "shell/content.h"
+#include "shell/fixed_list.h"
 #include "shell/scene_def.h"
 
 // A clue drawn in the room: where the player finds it and what it reads, in the lock's own terms
@@ -25,6 +26,18 @@ struct Clue {
   std::string_view reads;  // the solution it gives away, written as solutionText writes it
 };
 
+// One step of the room's route from its entry to its exit, for the hints. A step is done once
+// one of its marks holds: a room flag set, or an item button in the bar. An item held only for a
+// while (the box until it is broken) lists the marks of what it becomes as well, so a step
+// never comes undone.
+struct HintStep {
+  FixedList<std::string_view, 4> flags;  // room flags that mark it done
+  FixedList<std::string_view, 4> held;   // items whose button in the bar marks it done
+  std::string_view nudge;                // what the player is told first: a push, never the answer
+  std::string_view tap;   // the object to tap: a hotspot, an item button or a lock's enter button
+  std::string_view item;  // the item to select before the tap; empty: none
+};
+
 struct Room {
   std::string_view code;  // "01" to "20"
   std::vector<ItemDef> items;
@@ -33,6 +46,7 @@ struct Room {
   std::vector<StateDef> scenes;    // the first is the entry scene, carrying the room's letter
   std::vector<StateDef> closeUps;  // states of the close-up overlay
   std::vector<Clue> clues;         // one at least for every lock of the room
+  std::vector<HintStep> route;     // entry to exit, in the order a player takes the steps
 };
 
 // A room as its module writes it. Its lists are written in place, so a table is a constant only
@@ -45,6 +59,7 @@ struct RoomTable {
   std::initializer_list<StateRow> scenes;
   std::initializer_list<StateRow> closeUps;
   std::initializer_list<Clue> clues;
+  std::initializer_list<HintStep> route;
 };
 
 Room buildRoom(const RoomTable& table);

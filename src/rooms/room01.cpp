@@ -44,6 +44,13 @@ const RoomTable kTable{
           .objects = {{.name = "s01_usehammer", .at = places01::kBoxInCloseUp, .tap = CloseUpUse{.fnc = "f01_usehammer", .needs = "hammer", .sounds = {"Crash"}, .hide = {"hammer", "box"}, .show = {"box2"}}}}},
          {.number = 3, .label = "box2_01", .look = "box-broken",
           .objects = {{.name = "s01_getkey2", .at = places01::kKeyInBox, .look = "key2", .tap = CloseUpTake{.fnc = "f01_getkey2", .examined = "box2"}}}}},
+    .route =
+        {{.flags = {"hammer_pos_01"}, .nudge = "Nothing in here opens with bare hands. Have a look around the right-hand side of the room.", .tap = "s01_gethammer"},
+         {.flags = {"box_pos_01"}, .nudge = "Something small sits on the floor on the left. It would fit in your pocket.", .tap = "s01_getbox"},
+         {.flags = {"key2_test_01"}, .held = {"box2", "key2"}, .nudge = "The box is shut tight and has no keyhole. Look at it closely: something you carry is not gentle.", .tap = "s01_usehammer", .item = "hammer"},
+         {.flags = {"key2_test_01"}, .held = {"key2"}, .nudge = "The box is in pieces now. Was anything inside it?", .tap = "s01_getkey2"},
+         {.flags = {"key2_test_01"}, .nudge = "The door ahead is locked, and you have found something that fits a lock.", .tap = "s01_opendoor", .item = "key2"},
+         {.nudge = "The door is open. Out you go!", .tap = "s01_endlevel"}},
 };
 
 // clang-format on

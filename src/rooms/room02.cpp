@@ -91,6 +91,15 @@ const RoomTable kTable{
           .objects = {{.name = "s02_usebrush", .at = kSheet, .tap = CloseUpUse{.fnc = "f02_usebrush", .needs = "brush", .sounds = {"Scratch"}, .hide = {"brush", "paper"}, .show = {"paper2"}}}}},
          {.number = 7, .label = "paper2_02", .look = "paper2-brushed"}},
     .clues = {{.lock = "s02_enter1", .closeUp = 7, .reads = "352"}},
+    .route =
+        {{.flags = {"vase_pos_02"}, .nudge = "The vase on its stand looks light enough to carry.", .tap = "s02_getvase"},
+         {.flags = {"isym_02"}, .held = {"brush", "paper2"}, .nudge = "Look at the vase closely. Is it hiding something behind it?", .tap = "s02_getbrush"},
+         {.flags = {"paper_pos_02"}, .nudge = "The crate beside the coffin is not nailed shut.", .tap = "s02_getpaper"},
+         {.flags = {"isym_02"}, .held = {"paper2"}, .nudge = "The paper is dusty. Something you found in this room could clean it.", .tap = "s02_usebrush", .item = "brush"},
+         {.flags = {"isym_02"}, .nudge = "The closet's wheels want three symbols. Somewhere in this room, three symbols are written down.", .tap = "s02_enter1"},
+         {.flags = {"key2_pos_02"}, .nudge = "The closet is open. Is anything left on its shelf?", .tap = "s02_getkey2"},
+         {.flags = {"key2_test_02"}, .nudge = "The door ahead is locked, and you have found something that fits a lock.", .tap = "s02_opendoor", .item = "key2"},
+         {.nudge = "The door is open. Out you go!", .tap = "s02_endlevel"}},
 };
 
 // clang-format on

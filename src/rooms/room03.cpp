@@ -162,6 +162,21 @@ const RoomTable kTable{
           .objects = {{.name = "s03_userock", .at = {420, 160, 420, 420}, .tap = CloseUpUse{.fnc = "f03_userock", .needs = "rock", .sounds = {"Glass"}, .hide = {"rock", "lamp"}, .show = {"lamp2"}}}}},
          {.number = 15, .look = "lamp-broken"}},
     .clues = {{.lock = "s03_enter1", .closeUp = 13, .reads = "231"}},
+    .route =
+        {{.flags = {"rock_pos_03"}, .nudge = "The wooden crate in the corner is not nailed shut.", .tap = "s03_getrock"},
+         {.flags = {"ball_pos_03"}, .nudge = "Something round is resting in the carton.", .tap = "s03_getball"},
+         {.flags = {"ladder_pos_03"}, .nudge = "Something is leaning against the left wall. It could take you higher.", .tap = "s03_getladder"},
+         {.flags = {"ladder_test_03"}, .nudge = "The high shelf is out of reach from the floor. You carry what would take you up there.", .tap = "s03_useladder", .item = "ladder"},
+         {.flags = {"lamp_pos_03"}, .nudge = "Now the shelf is within reach. What is standing on it?", .tap = "s03_getlamp"},
+         {.flags = {"key1_test_03"}, .held = {"lamp2", "ball2", "key1"}, .nudge = "Look at the lantern closely. Its glass could break, if something hard hit it.", .tap = "s03_userock", .item = "rock"},
+         {.flags = {"key1_test_03"}, .held = {"ball2", "key1"}, .nudge = "The ball sounds as if something is inside. Broken glass is sharp.", .tap = "s03_uselamp2", .item = "lamp2"},
+         {.flags = {"key1_test_03"}, .held = {"key1"}, .nudge = "The ball is cut open. Look inside it.", .tap = "s03_getkey1"},
+         {.flags = {"bag_pos_03"}, .nudge = "Turn round: there is more behind you.", .tap = "s03_getbag"},
+         {.flags = {"key1_test_03"}, .nudge = "The bag is locked. Something you found inside another thing might open it.", .tap = "s03_usekey1", .item = "key1"},
+         {.flags = {"iind_03"}, .held = {"ballon", "ballon2"}, .nudge = "The bag is open. What is inside?", .tap = "s03_getballon"},
+         {.flags = {"iind_03"}, .held = {"ballon2"}, .nudge = "The balloon is flat. Look at it closely: there may be more to it.", .tap = "s03_oballon"},
+         {.flags = {"iind_03"}, .nudge = "The door has three sliders. Somewhere in this room, three marks are printed.", .tap = "s03_enter1"},
+         {.nudge = "The door is open. Out you go!", .tap = "s03_endlevel"}},
 };
 
 // clang-format on

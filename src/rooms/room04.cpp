@@ -158,6 +158,21 @@ const RoomTable kTable{
          {.number = 22, .look = "hint-back",
           .objects = {{.name = "s04_xhint", .at = kHintPaper, .tap = f04_xhint}}}},
     .clues = {{.lock = "s04_enter2", .closeUp = 22, .reads = "4753"}},
+    .route =
+        {{.flags = {"ball_pos_04"}, .nudge = "Something round lies on the floor, in plain sight.", .tap = "s04_getball"},
+         {.flags = {"key1_pos_04"}, .nudge = "The rack on the left holds a vase. Vases can hold more than flowers.", .tap = "s04_getkey1"},
+         {.flags = {"bag_pos_04"}, .nudge = "The rack has a safe, and it is not locked.", .tap = "s04_getbag"},
+         {.flags = {"hint_pos_04"}, .nudge = "Have a look in the basket.", .tap = "s04_gethint"},
+         {.flags = {"key1_test_04"}, .nudge = "The picture on the wall hangs a little crooked. Whatever it hides is locked, and you have a key.", .tap = "s04_1closet", .item = "key1"},
+         {.flags = {"knife_pos_04"}, .nudge = "The closet is open. What is inside?", .tap = "s04_getknife"},
+         {.flags = {"sd_test_04"}, .held = {"ball2", "sd"}, .nudge = "Look at the ball closely. Something sharp could open it.", .tap = "s04_useknife", .item = "knife"},
+         {.flags = {"sd_test_04"}, .held = {"sd"}, .nudge = "The ball is cut open. Look inside it.", .tap = "s04_getsd"},
+         {.flags = {"icode_04"}, .nudge = "The bag has a lock of four digits. The paper from the basket has two sides.", .tap = "s04_enter2"},
+         {.flags = {"switch_test_04"}, .held = {"switch"}, .nudge = "The bag is open. What is inside?", .tap = "s04_getswitch"},
+         {.flags = {"sd_test_04"}, .nudge = "The plate on the wall beside the door is screwed shut. You have a tool for screws.", .tap = "s04_usesd", .item = "sd"},
+         {.flags = {"switch_test_04"}, .nudge = "The box behind the plate has an empty socket. Something you carry fits it.", .tap = "s04_useswitch", .item = "switch"},
+         {.flags = {"ihit_04"}, .nudge = "The switch is in its place. Switches are for throwing.", .tap = "s04_act"},
+         {.nudge = "The door is open. Out you go!", .tap = "s04_endlevel"}},
 };
 
 // clang-format on

@@ -6,5 +6,6 @@ Room buildRoom(const RoomTable& table) {
           .flags = table.flags,
           .scenes = buildStates(table.scenes),
           .closeUps = buildStates(table.closeUps),
-          .clues = table.clues};
+          .clues = table.clues,
+          .route = table.route};
 }

@@ -165,6 +165,7 @@ void GameStage::showScene(int number) {
   }
   if (scene_ != 0 && content_.dispatch.left) content_.dispatch.left(*this, scene_);
   scene_ = number;
+  scenesSeen_[number - 1] = true;
   for (DisplayObject* hud : roomHud_)
     hud->visible = isRoomScene(number);
   // The menus have no bar; what it holds waits, unchanged, for the player's return.
@@ -222,12 +223,14 @@ void GameStage::openCloseUp(std::string_view label) {
   const int state = content_.closeUps.stateLabelled(label);
   if (state == 0) return;
   overlay_->visible = true;
+  closeUpsSeen_[state - 1] = true;
   enterClipState(*overlay_, state);
   reportCloseUp();
 }
 
 void GameStage::closeUpGoTo(int state) {
   if (state < 1 || state > kCloseUpStates) return;
+  if (overlay_->visible) closeUpsSeen_[state - 1] = true;
   enterClipState(*overlay_, state);
   reportCloseUp();
 }
@@ -267,6 +270,8 @@ void GameStage::focreset() {
 
 void GameStage::varReset() {
   state_.clearRoomFlags();
+  scenesSeen_.reset();
+  closeUpsSeen_.reset();
 }
 
 // --- sound ---

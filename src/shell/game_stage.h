@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -107,6 +108,12 @@ class GameStage {
   // Binds `object` to `handler`, which must outlive the binding.
   static void bind(DisplayObject& object, const Handler& handler) { object.onTap = &handler; }
 
+  // Whether scene `number`, or close-up state `number`, has been shown since the room state
+  // was last cleared: the hints point at a lock's clue until the player has seen it. Kept for
+  // the run only, beside the room flags rather than among them, and never saved.
+  bool sceneSeen(int number) const { return seen(scenesSeen_, number); }
+  bool closeUpSeen(int number) const { return seen(closeUpsSeen_, number); }
+
   StateStore& state() { return state_; }
   const StateStore& state() const { return state_; }
   TimerQueue& timers() { return timers_; }
@@ -132,6 +139,10 @@ class GameStage {
   static constexpr int kFirstSceneWithBar = 19;  // the tutorial's, then every room's
 
   void reportCloseUp();
+  template <std::size_t N>
+  static bool seen(const std::bitset<N>& shown, int number) {
+    return number >= 1 && number <= static_cast<int>(N) && shown[number - 1];
+  }
   void onTimer(TimerEvent event);
   void setVolume(double volume);
   void runHandler(const Handler* handler, DisplayObject& target);
@@ -154,6 +165,8 @@ class GameStage {
   double volume_ = 1;  // the platform's own until start-up sets it
   std::optional<platform::PlaybackId> music_;
   int reportedCloseUp_ = 0;
+  std::bitset<kSceneCount> scenesSeen_;
+  std::bitset<kCloseUpStates> closeUpsSeen_;
   double barStep_ = 0;
   int loadingBarTimer_ = 0;
   int gearTimer_ = 0;

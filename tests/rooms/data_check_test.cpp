@@ -17,6 +17,8 @@ TEST(DataCheck, EveryRoomHoldsTogether) {
     const std::vector<std::string> problems = checkRoom(*room);
     for (const std::string& problem : problems)
       ADD_FAILURE() << problem;
+    // The hints and the machine player follow the route: no room of the game goes without.
+    EXPECT_FALSE(room->route.empty()) << "room " << room->code << " has no hint steps";
   }
   // The controls every room view shares, the menu and the walkthrough buttons, take the strip
   // along the top, as the rooms' ways back do.
@@ -44,6 +46,7 @@ const Room kBroken{
                 .entry = {RoomEntry{}}},
                {.number = 21, .objects = {{.name = "s01_back1", .tap = goBack_fnc{}}}},
                {.number = 22, .objects = {{.name = "s01_back1", .tap = goBack_fnc{}}}}},
+    .route = {{.flags = {"lid_pos_01"}, .held = {"lid"}, .tap = "s01_getlid", .item = "hamer"}},
 };
 // clang-format on
 
@@ -62,6 +65,11 @@ TEST(DataCheck, FindsNamesThatDoNotAgree) {
            "no close-up labelled box_01",
            "scene 22 cannot be reached",
            "the room has no exit",
+           "s01_getlid: a hint step taps an object the room does not have",
+           "s01_getlid: no item hamer",
+           "s01_getlid: flag lid_pos_01 is not the room's",
+           "s01_getlid: no item lid",
+           "s01_getlid: a hint step without a nudge",
        }) {
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
   }
@@ -87,6 +95,7 @@ const Room kUnreachable{
                             {.name = "s20_enter6", .tap = checkCol_fnc1{.solution = {0x00FF00}, .scene = 367}},
                             {.name = "s20_endlevel", .tap = endLevel_fnc{}}},
                 .entry = {RoomEntry{}}}},
+    .route = {{.flags = {"irom_20"}, .nudge = "The numerals want setting.", .tap = "s20_enter5"}},
 };
 // clang-format on
 
@@ -106,6 +115,7 @@ TEST(DataCheck, FindsPuzzleSolutionsNoTappingReaches) {
            "s20_enter4: nothing here turns chartxt2_20",
            "s20_enter5: solution cannot be reached: romtxt1_20 never shows \"XIII\"",
            "s20_enter6: solution cannot be reached: s20_col1 never shows \"#00FF00\"",
+           "s20_enter5: a hint step on a lock whose wheels the hints cannot read",
        }) {
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
   }

@@ -25,6 +25,16 @@ class TestGame {
     stage_.advance(GameStage::kLoadingMs);
     out_.str("");
   }
+  // A game of `rooms` alone, whose routes `? hint` follows: for tests on fixture rooms.
+  explicit TestGame(const std::vector<const Room*>& rooms, unsigned seed = 1)
+      : store_(out_, memory_),
+        platform_(out_, store_, seed),
+        stage_(contentWith(rooms), platform_.platform()),
+        console_(stage_, out_, nullptr, rooms) {
+    stage_.start();
+    stage_.advance(GameStage::kLoadingMs);
+    out_.str("");
+  }
   // A game on `network`, its feed read by `xml`; `netwait` waits for `waitFor`, if given.
   TestGame(Content content, platform::Network& network, platform::XmlReader& xml,
            NetworkWait* waitFor = nullptr)

@@ -9,6 +9,7 @@
 #include "app/headless/number_text.h"
 #include "app/network_wait.h"
 #include "art/cairo/stage_image.h"
+#include "game/hints.h"
 #include "shell/game_stage.h"
 #include "shell/stage_tree.h"
 
@@ -191,6 +192,7 @@ std::string Console::query(const std::vector<std::string>& words) {
   if (name == "value") return valueLine(words[1]);
   if (name == "object") return objectLine(words[1]);
   if (name == "volume") return "volume " + numberText(stage_.volume());
+  if (name == "hint") return hintLine();
   if (name == "store") {
     std::string line = "store";
     for (const auto& [key, value] : stage_.platform().store.readBack())
@@ -249,6 +251,14 @@ std::string Console::valueLine(std::string_view name) {
     text = object->text;
   }
   return text.empty() ? "value " + key : "value " + key + " " + text;
+}
+
+// `hint - - ""` where no route leads: off the rooms, or past a route's last step.
+std::string Console::hintLine() {
+  const std::optional<Hint> hint = currentHint(stage_, rooms_);
+  if (!hint) return "hint - - \"\"";
+  return "hint " + hint->tap + " " + (hint->item.empty() ? "-" : hint->item) + " \"" +
+         std::string(hint->nudge) + "\"";
 }
 
 std::string Console::objectLine(std::string_view name) {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rooms/rooms.h"
+
 class NetworkWait;
 class GameStage;
 struct DisplayObject;
@@ -17,8 +19,10 @@ struct DisplayObject;
 class Console {
  public:
   // `network`: what `netwait` waits for; without one the game is offline and nothing is.
-  Console(GameStage& stage, std::ostream& out, NetworkWait* network = nullptr)
-      : stage_(stage), out_(out), network_(network) {}
+  // `rooms`: the rooms whose routes `? hint` follows, those the stage was built from.
+  Console(GameStage& stage, std::ostream& out, NetworkWait* network = nullptr,
+          const std::vector<const Room*>& rooms = allRooms())
+      : stage_(stage), out_(out), network_(network), rooms_(rooms) {}
 
   // Runs every line of `in`; returns the exit status (1 if an expect failed).
   int runAll(std::istream& in);
@@ -35,9 +39,11 @@ class Console {
   void netwait();
   std::string objectLine(std::string_view name);
   std::string valueLine(std::string_view name);
+  std::string hintLine();
 
   GameStage& stage_;
   std::ostream& out_;
   NetworkWait* network_;
+  std::vector<const Room*> rooms_;
   bool failed_ = false;
 };

@@ -1,0 +1,226 @@
+#include "game/hints.h"
+
+#include <deque>
+#include <map>
+
+#include "puzzles/next_control.h"
+#include "shell/game_stage.h"
+#include "shell/names.h"
+
+namespace {
+
+// Where the player stands: a scene, and the close-up state shown over it (0: none).
+struct Place {
+  int scene = 0;
+  int closeUp = 0;
+  auto operator<=>(const Place&) const = default;
+};
+
+class Route {
+ public:
+  Route(GameStage& stage, const Room& room) : stage_(stage), room_(room) {}
+
+  std::optional<Hint> hint() {
+    const HintStep* step = currentStep();
+    if (!step) return std::nullopt;
+    Hint hint{.tap = std::string(step->tap), .nudge = step->nudge};
+    if (isItemButton(step->tap)) return withItem(hint, *step);
+    const Place here = where();
+    const Clue* clue = clueOf(step->tap);
+    // A way that leads elsewhere first; a goal out of reach leaves the step's own tap.
+    if (clue && !clueSeen(*clue)) {
+      auto hop = nextHop(here, [&](Place p) { return showsClue(p, *clue); });
+      if (hop && !hop->empty()) {
+        hint.tap = *hop;
+        return hint;
+      }
+    }
+    auto hop = nextHop(here, [&](Place p) { return holds(p, step->tap); });
+    if (hop && !hop->empty()) {
+      hint.tap = *hop;
+      return hint;
+    }
+    if (clue) hint.tap = finest(here, step->tap);
+    return withItem(hint, *step);
+  }
+
+ private:
+  bool flag(std::string_view name) const { return stage_.state().flag(std::string(name)); }
+
+  bool held(std::string_view item) {
+    const DisplayObject* button = stage_.itemButton(names::itemButton(room_.code, item));
+    return button && button->visible;
+  }
+
+  bool done(const HintStep& step) {
+    for (std::string_view f : step.flags)
+      if (flag(f)) return true;
+    for (std::string_view item : step.held)
+      if (held(item)) return true;
+    return false;
+  }
+
+  const HintStep* currentStep() {
+    for (const HintStep& step : room_.route)
+      if (!done(step)) return &step;
+    return nullptr;
+  }
+
+  Hint withItem(Hint hint, const HintStep& step) const {
+    if (!step.item.empty()) hint.item = names::itemButton(room_.code, step.item);
+    return hint;
+  }
+
+  bool isItemButton(std::string_view name) const {
+    for (const ItemDef& item : room_.items)
+      if (names::itemButton(room_.code, item.name) == name) return true;
+    return false;
+  }
+
+  Place where() const {
+    return {stage_.scene(), stage_.closeUpShown() ? stage_.closeUpState() : 0};
+  }
+
+  const Clue* clueOf(std::string_view lock) const {
+    for (const Clue& clue : room_.clues)
+      if (clue.lock == lock) return &clue;
+    return nullptr;
+  }
+  bool clueSeen(const Clue& clue) const {
+    return clue.scene ? stage_.sceneSeen(clue.scene) : stage_.closeUpSeen(clue.closeUp);
+  }
+  static bool showsClue(Place p, const Clue& clue) {
+    return clue.scene ? p.closeUp == 0 && p.scene == clue.scene : p.closeUp == clue.closeUp;
+  }
+
+  const StateDef* state(Place p) const {
+    const auto& states = p.closeUp ? room_.closeUps : room_.scenes;
+    const int number = p.closeUp ? p.closeUp : p.scene;
+    for (const StateDef& s : states)
+      if (s.number == number) return &s;
+    return nullptr;
+  }
+  bool holds(Place p, std::string_view name) const {
+    const StateDef* s = state(p);
+    if (!s) return false;
+    for (const ObjectDef& object : s->objects)
+      if (object.name == name) return true;
+    return false;
+  }
+
+  // Where tapping a binding leads without changing the room, as its handler would go with the
+  // flags as they stand; nothing for a binding that does something else.
+  std::optional<Place> way(const Handler& handler, Place from) const {
+    const int entry = room_.scenes.front().number;
+    auto scene = [](int number) { return std::optional<Place>(Place{number, 0}); };
+    auto step = [&](int by) { return std::optional<Place>(Place{from.scene, from.closeUp + by}); };
+    const std::string_view room = room_.code;
+    return std::visit(
+        Overloaded{
+            [&](const GoToNo_fnc& h) { return scene(h.scene); },
+            [&](const GoToCo1_fnc& h) { return scene(flag(h.flag) ? h.b : h.a); },
+            [&](const GoToCo2_fnc& h) {
+              return scene(flag(h.f1) && flag(h.f2) ? h.c : flag(h.f1) ? h.b : h.a);
+            },
+            [&](const GoToCo3_fnc& h) {
+              return scene(flag(h.f3) ? h.d : flag(h.f2) ? h.c : flag(h.f1) ? h.b : h.a);
+            },
+            [&](const goBack_fnc&) { return scene(entry); },
+            [&](const goBack_fnc2& h) { return scene(h.scene); },
+            [&](const goBack_fnc3& h) { return scene(flag(h.flag) ? h.scene + 1 : h.scene); },
+            [&](const openDC_fnc1& h) { return scene(flag(h.flag) ? h.b : h.a); },
+            [&](const openDC_fnc2& h) -> std::optional<Place> {
+              if (!flag(names::used("key1", room))) return std::nullopt;
+              return scene(flag(h.flag) ? h.b : h.a);
+            },
+            [&](const openDC_fnc3& h) {
+              return scene(!flag(h.f1) ? h.a : flag(h.f2) ? h.c : h.b);
+            },
+            [&](const CloseDC_fnc& h) { return scene(h.scene); },
+            [&](const openDoor_fnc1&) -> std::optional<Place> {
+              if (!flag(names::used("key2", room))) return std::nullopt;
+              return scene(from.scene + 1);
+            },
+            [&](const openDoor_fnc2& h) -> std::optional<Place> {
+              if (!flag(names::used("key2", room))) return std::nullopt;
+              return scene(h.scene);
+            },
+            [&](const close1&) { return scene(from.scene); },
+            [&](const CloseUpStep& h) { return step(h.by); },
+            [&](const CloseUpKey& h) -> std::optional<Place> {
+              if (!flag(names::used(h.key, room))) return std::nullopt;
+              return step(1);
+            },
+            [&](const f04_obag& h) { return step(flag(h.solved) ? 1 : 2); },
+            // Everything else takes, uses, turns or leaves: no way within the room.
+            [](const auto&) -> std::optional<Place> { return std::nullopt; }},
+        handler.call);
+  }
+
+  // The taps that lead on from `from`: the bindings of what it shows, and the close-ups of the
+  // items held, opened from the bar.
+  std::vector<std::pair<std::string, Place>> ways(Place from) {
+    std::vector<std::pair<std::string, Place>> out;
+    if (const StateDef* s = state(from)) {
+      for (const ObjectDef& object : s->objects)
+        if (object.tap)
+          if (auto to = way(*object.tap, from)) out.emplace_back(object.name, *to);
+    }
+    if (from.closeUp) out.emplace_back("close1_btn", Place{from.scene, 0});
+    for (const ItemDef& item : room_.items) {
+      if (!item.closeUp || !held(item.name)) continue;
+      const std::string label = names::closeUpLabel(item.name, room_.code);
+      for (const StateDef& s : room_.closeUps)
+        if (s.label == label)
+          out.emplace_back(names::itemButton(room_.code, item.name), Place{from.scene, s.number});
+    }
+    return out;
+  }
+
+  // The first tap on the shortest way from `from` to a place that passes `goal`: the goal's own
+  // tap when `from` passes it already (returned as empty here), nothing when no way leads there.
+  template <class Goal>
+  std::optional<std::string> nextHop(Place from, Goal goal) {
+    if (goal(from)) return std::string();
+    std::map<Place, std::string> firstTap{{from, ""}};
+    std::deque<Place> queue{from};
+    while (!queue.empty()) {
+      const Place p = queue.front();
+      queue.pop_front();
+      for (auto& [tap, to] : ways(p)) {
+        if (firstTap.count(to)) continue;
+        firstTap[to] = p == from ? tap : firstTap[p];
+        if (goal(to)) return firstTap[to];
+        queue.push_back(to);
+      }
+    }
+    return std::nullopt;
+  }
+
+  // At the lock: the wheel to turn, or the enter button.
+  std::string finest(Place here, std::string_view enter) {
+    const StateDef* s = state(here);
+    for (const ObjectDef& object : s->objects) {
+      if (object.name != enter || !object.tap) continue;
+      const std::string name(enter);
+      DisplayObject& scope = here.closeUp ? stage_.closeUp() : stage_.root();
+      return nextControl(stage_, Tapped{name, scope}, *object.tap);
+    }
+    return std::string(enter);
+  }
+
+  GameStage& stage_;
+  const Room& room_;
+};
+
+}  // namespace
+
+std::optional<Hint> currentHint(GameStage& stage, const std::vector<const Room*>& rooms) {
+  if (!stage.isRoomScene(stage.scene())) return std::nullopt;
+  for (const Room* room : rooms) {
+    const auto& scenes = room->scenes;
+    if (scenes.empty() || scenes.front().label != stage.currentLabel()) continue;
+    return Route(stage, *room).hint();
+  }
+  return std::nullopt;
+}

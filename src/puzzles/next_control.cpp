@@ -1,0 +1,41 @@
+#include "puzzles/next_control.h"
+
+#include <optional>
+
+#include "puzzles/geometry_locks.h"
+#include "puzzles/symbol_locks.h"
+#include "shell/names.h"
+
+namespace {
+
+// The wheel buttons' kind in their names (s<LL>_<kind><k>) for each kind of check read; none
+// for the rest, which are not read.
+std::optional<std::string_view> wheelKind(const Handler& check) {
+  return std::visit(
+      Overloaded{[](const checkSym_fnc1&) -> std::optional<std::string_view> { return "mov"; },
+                 [](const checkCode_fnc04&) -> std::optional<std::string_view> { return "lock"; },
+                 [](const checkInd_fnc1&) -> std::optional<std::string_view> { return "ind"; },
+                 [](const auto&) -> std::optional<std::string_view> { return std::nullopt; }},
+      check.call);
+}
+
+int wrong(GameStage& stage, const Tapped& enter, const Handler& check) {
+  return std::visit(
+      Overloaded{[&](const checkSym_fnc1& h) { return wrongPlace(stage, enter, h); },
+                 [&](const checkCode_fnc04& h) { return wrongPlace(stage, enter, h); },
+                 [&](const checkInd_fnc1& h) { return wrongPlace(stage, enter, h); },
+                 [](const auto&) { return 0; }},
+      check.call);
+}
+
+}  // namespace
+
+bool readsWheels(const Handler& check) {
+  return wheelKind(check).has_value();
+}
+
+std::string nextControl(GameStage& stage, const Tapped& enter, const Handler& check) {
+  const auto kind = wheelKind(check);
+  const int k = kind ? wrong(stage, enter, check) : 0;
+  return k == 0 ? enter.name : names::widget(enter.room(), *kind, k);
+}

@@ -1,0 +1,83 @@
+#include "game/hints.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_game.h"
+
+namespace {
+
+TEST(Hints, EachRoomsEntryNamesItsFirstStep) {
+  const struct {
+    const char* label;
+    const char* hint;
+  } kEntries[] = {
+      {"A",
+       "hint s01_goright - \"Nothing in here opens with bare hands. Have a look around the "
+       "right-hand side of the room.\""},
+      {"B", "hint s02_govase - \"The vase on its stand looks light enough to carry.\""},
+      {"C", "hint s03_gowood - \"The wooden crate in the corner is not nailed shut.\""},
+      {"D", "hint s04_getball - \"Something round lies on the floor, in plain sight.\""},
+  };
+  for (const auto& entry : kEntries) {
+    TestGame game;
+    game.run(std::string("goto ") + entry.label);
+    EXPECT_EQ(game.ask("hint"), entry.hint) << entry.label;
+  }
+  TestGame game;
+  EXPECT_EQ(game.ask("hint"), "hint - - \"\"") << "the main menu has no hints";
+}
+
+// Room 04's bag lock: the paper that gives its code away comes first, then the way to the lock,
+// then each wheel that is wrong, then the button that opens it. Reading changes nothing.
+TEST(Hints, ALockPointsAtItsClueThenAtEachWrongWheelThenAtItsButton) {
+  TestGame game;
+  game.run(
+      "goto D\ntap s04_getball\ntap s04_gorack\ntap s04_ovase\ntap s04_getkey1\ntap s04_1safe\n"
+      "tap s04_getbag\ntap s04_back1\ntap s04_gobasket\ntap s04_gethint\ntap s04_back1\n"
+      "tap s04_gopic\ntap s04_opic\ntap s04_key1\ntap s04_1closet\ntap s04_getknife\n"
+      "tap s04_ball\ntap s04_knife\ntap s04_useknife\ntap s04_getsd");
+  const auto flags = game.stage().state().allFlags();
+  const std::string nudge =
+      " - \"The bag has a lock of four digits. The paper from the basket has two sides.\"";
+  // From the emptied closet the paper's close-up opens from the bar, then turns over.
+  EXPECT_EQ(game.ask("hint"), "hint s04_hint" + nudge);
+  EXPECT_EQ(game.ask("hint"), "hint s04_hint" + nudge);
+  EXPECT_EQ(game.run("? scene\n? overlay"), "scene 71 D\noverlay hidden\n");
+  EXPECT_EQ(game.stage().state().allFlags(), flags) << "a hint changes no flag";
+  game.run("tap s04_hint");
+  EXPECT_EQ(game.ask("hint"), "hint s04_ohint" + nudge);
+  game.run("tap s04_ohint");
+  // Seen once, the clue is not pointed at again, even with the paper put away.
+  game.run("tap close1_btn");
+  EXPECT_EQ(game.ask("hint"), "hint s04_bag" + nudge);
+  game.run("tap s04_bag");
+  EXPECT_EQ(game.ask("hint"), "hint s04_obag" + nudge);
+  game.run("tap s04_obag");
+  EXPECT_EQ(game.ask("hint"), "hint s04_lock1" + nudge);
+  game.run("tap s04_lock1\ntap s04_lock1\ntap s04_lock1\ntap s04_lock1");
+  EXPECT_EQ(game.ask("hint"), "hint s04_lock2" + nudge);
+  game.run(
+      "tap s04_lock2\ntap s04_lock2\ntap s04_lock2\ntap s04_lock2\ntap s04_lock2\n"
+      "tap s04_lock2\ntap s04_lock2\ntap s04_lock4\ntap s04_lock4\ntap s04_lock4");
+  EXPECT_EQ(game.ask("hint"), "hint s04_lock3" + nudge);
+  game.run("tap s04_lock3\ntap s04_lock3\ntap s04_lock3\ntap s04_lock3\ntap s04_lock3");
+  EXPECT_EQ(game.ask("hint"), "hint s04_enter2" + nudge);
+  game.run("tap s04_enter2");
+  EXPECT_EQ(game.ask("hint"), "hint s04_getswitch - \"The bag is open. What is inside?\"");
+}
+
+// A step that needs an item names it, once the player stands where it is used.
+TEST(Hints, TheItemToSelectComesWithTheTapItIsFor) {
+  TestGame game;
+  game.run(
+      "goto A\ntap s01_goright\ntap s01_gethammer\ntap s01_back1\ntap s01_goleft\n"
+      "tap s01_getbox\ntap s01_back1");
+  const std::string nudge =
+      " \"The box is shut tight and has no keyhole. Look at it closely: "
+      "something you carry is not gentle.\"";
+  EXPECT_EQ(game.ask("hint"), "hint s01_box -" + nudge);
+  game.run("tap s01_box");
+  EXPECT_EQ(game.ask("hint"), "hint s01_usehammer s01_hammer" + nudge);
+}
+
+}  // namespace
