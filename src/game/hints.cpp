@@ -197,9 +197,11 @@ class Route {
     return std::nullopt;
   }
 
-  // At the lock: the wheel to turn, or the enter button.
+  // At the lock: the wheel to turn, or the enter button; the button alone where the lock is out
+  // of reach from a place the room's tables do not hold.
   std::string finest(Place here, std::string_view enter) {
     const StateDef* s = state(here);
+    if (!s) return std::string(enter);
     for (const ObjectDef& object : s->objects) {
       if (object.name != enter || !object.tap) continue;
       const std::string name(enter);
