@@ -43,13 +43,14 @@ need_web_test_modules() {
   (cd tests/web && npm ci --silent --no-audit --no-fund)
 }
 
-# How many jobs a build may run: ROOMLOCK_JOBS when set, else all cores but one, at least one.
+# How many jobs a build may run: ROOMLOCK_JOBS when set, else all cores but one, and both of a
+# two-core machine (one job alone would double a CI run that is mostly compiling).
 jobs() {
   if [ -n "${ROOMLOCK_JOBS:-}" ]; then
     echo "$ROOMLOCK_JOBS"
     return
   fi
   n=$(nproc 2>/dev/null || echo 2)
-  [ "$n" -gt 1 ] && n=$((n - 1))
+  [ "$n" -gt 2 ] && n=$((n - 1))
   echo "$n"
 }
