@@ -6,6 +6,7 @@
 #include "puzzles/next_control.h"
 #include "shell/game_stage.h"
 #include "shell/names.h"
+#include "shell/navigation.h"
 
 namespace {
 
@@ -115,45 +116,39 @@ class Route {
     auto scene = [](int number) { return std::optional<Place>(Place{number, 0}); };
     auto step = [&](int by) { return std::optional<Place>(Place{from.scene, from.closeUp + by}); };
     const std::string_view room = room_.code;
+    const StateStore& state = stage_.state();
     return std::visit(
-        Overloaded{
-            [&](const GoToNo_fnc& h) { return scene(h.scene); },
-            [&](const GoToCo1_fnc& h) { return scene(flag(h.flag) ? h.b : h.a); },
-            [&](const GoToCo2_fnc& h) {
-              return scene(flag(h.f1) && flag(h.f2) ? h.c : flag(h.f1) ? h.b : h.a);
-            },
-            [&](const GoToCo3_fnc& h) {
-              return scene(flag(h.f3) ? h.d : flag(h.f2) ? h.c : flag(h.f1) ? h.b : h.a);
-            },
-            [&](const goBack_fnc&) { return scene(entry); },
-            [&](const goBack_fnc2& h) { return scene(h.scene); },
-            [&](const goBack_fnc3& h) { return scene(flag(h.flag) ? h.scene + 1 : h.scene); },
-            [&](const openDC_fnc1& h) { return scene(flag(h.flag) ? h.b : h.a); },
-            [&](const openDC_fnc2& h) -> std::optional<Place> {
-              if (!flag(names::used("key1", room))) return std::nullopt;
-              return scene(flag(h.flag) ? h.b : h.a);
-            },
-            [&](const openDC_fnc3& h) {
-              return scene(!flag(h.f1) ? h.a : flag(h.f2) ? h.c : h.b);
-            },
-            [&](const CloseDC_fnc& h) { return scene(h.scene); },
-            [&](const openDoor_fnc1&) -> std::optional<Place> {
-              if (!flag(names::used("key2", room))) return std::nullopt;
-              return scene(from.scene + 1);
-            },
-            [&](const openDoor_fnc2& h) -> std::optional<Place> {
-              if (!flag(names::used("key2", room))) return std::nullopt;
-              return scene(h.scene);
-            },
-            [&](const close1&) { return scene(from.scene); },
-            [&](const CloseUpStep& h) { return step(h.by); },
-            [&](const CloseUpKey& h) -> std::optional<Place> {
-              if (!flag(names::used(h.key, room))) return std::nullopt;
-              return step(1);
-            },
-            [&](const f04_obag& h) { return step(flag(h.solved) ? 1 : 2); },
-            // Everything else takes, uses, turns or leaves: no way within the room.
-            [](const auto&) -> std::optional<Place> { return std::nullopt; }},
+        Overloaded{[&](const GoToNo_fnc& h) { return scene(h.scene); },
+                   [&](const GoToCo1_fnc& h) { return scene(destination(state, h)); },
+                   [&](const GoToCo2_fnc& h) { return scene(destination(state, h)); },
+                   [&](const GoToCo3_fnc& h) { return scene(destination(state, h)); },
+                   [&](const goBack_fnc&) { return scene(entry); },
+                   [&](const goBack_fnc2& h) { return scene(h.scene); },
+                   [&](const goBack_fnc3& h) { return scene(destination(state, h)); },
+                   [&](const openDC_fnc1& h) { return scene(destination(state, h)); },
+                   [&](const openDC_fnc2& h) -> std::optional<Place> {
+                     if (!flag(names::used("key1", room))) return std::nullopt;
+                     return scene(flag(h.flag) ? h.b : h.a);
+                   },
+                   [&](const openDC_fnc3& h) { return scene(destination(state, h)); },
+                   [&](const CloseDC_fnc& h) { return scene(h.scene); },
+                   [&](const openDoor_fnc1&) -> std::optional<Place> {
+                     if (!flag(names::used("key2", room))) return std::nullopt;
+                     return scene(from.scene + 1);
+                   },
+                   [&](const openDoor_fnc2& h) -> std::optional<Place> {
+                     if (!flag(names::used("key2", room))) return std::nullopt;
+                     return scene(h.scene);
+                   },
+                   [&](const close1&) { return scene(from.scene); },
+                   [&](const CloseUpStep& h) { return step(h.by); },
+                   [&](const CloseUpKey& h) -> std::optional<Place> {
+                     if (!flag(names::used(h.key, room))) return std::nullopt;
+                     return step(1);
+                   },
+                   [&](const f04_obag& h) { return step(flag(h.solved) ? 1 : 2); },
+                   // Everything else takes, uses, turns or leaves: no way within the room.
+                   [](const auto&) -> std::optional<Place> { return std::nullopt; }},
         handler.call);
   }
 

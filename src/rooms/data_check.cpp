@@ -406,12 +406,7 @@ class Checker {
     const bool back = def.tap && (std::holds_alternative<goBack_fnc>(def.tap->call) ||
                                   std::holds_alternative<goBack_fnc2>(def.tap->call) ||
                                   std::holds_alternative<goBack_fnc3>(def.tap->call));
-    const Rect& area = back ? layout::kTopBar : layout::kCloseUp;
-    const Rect& r = def.at;
-    if (r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
-        r.y + r.h <= area.y + area.h) {
-      return;
-    }
+    if (def.at.within(back ? layout::kTopBar : layout::kCloseUp)) return;
     problem(std::string("lies outside ") + (back ? "the top strip" : "the view"));
   }
 

@@ -10,6 +10,9 @@ struct Rect {
   bool contains(double px, double py) const {
     return px >= x && px < x + w && py >= y && py < y + h;
   }
+  bool within(const Rect& o) const {
+    return x >= o.x && y >= o.y && x + w <= o.x + o.w && y + h <= o.y + o.h;
+  }
   bool overlaps(const Rect& o) const {
     return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
   }

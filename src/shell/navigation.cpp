@@ -7,8 +7,8 @@
 
 namespace {
 
-bool flag(GameStage& stage, std::string_view name) {
-  return stage.state().flag(std::string(name));
+bool flag(const StateStore& state, std::string_view name) {
+  return state.flag(std::string(name));
 }
 
 void playIfAny(GameStage& stage, std::string_view sound) {
@@ -45,6 +45,26 @@ bool unlockWithKey(GameStage& stage, const Tapped& tapped, std::string_view key,
 
 }  // namespace
 
+int destination(const StateStore& state, const GoToCo1_fnc& h) {
+  return flag(state, h.flag) ? h.b : h.a;
+}
+int destination(const StateStore& state, const GoToCo2_fnc& h) {
+  const bool f1 = flag(state, h.f1);
+  return f1 && flag(state, h.f2) ? h.c : f1 ? h.b : h.a;
+}
+int destination(const StateStore& state, const GoToCo3_fnc& h) {
+  return flag(state, h.f3) ? h.d : flag(state, h.f2) ? h.c : flag(state, h.f1) ? h.b : h.a;
+}
+int destination(const StateStore& state, const goBack_fnc3& h) {
+  return flag(state, h.flag) ? h.scene + 1 : h.scene;
+}
+int destination(const StateStore& state, const openDC_fnc1& h) {
+  return flag(state, h.flag) ? h.b : h.a;
+}
+int destination(const StateStore& state, const openDC_fnc3& h) {
+  return !flag(state, h.f1) ? h.a : flag(state, h.f2) ? h.c : h.b;
+}
+
 void run(GameStage& stage, const Tapped&, const GoToNo_fnc& h) {
   playIfAny(stage, h.sound);
   stage.showScene(h.scene);
@@ -57,21 +77,17 @@ void run(GameStage& stage, const Tapped&, const GoToLa_fnc& h) {
 
 void run(GameStage& stage, const Tapped&, const GoToCo1_fnc& h) {
   playIfAny(stage, h.sound);
-  stage.showScene(flag(stage, h.flag) ? h.b : h.a);
+  stage.showScene(destination(stage.state(), h));
 }
 
 void run(GameStage& stage, const Tapped&, const GoToCo2_fnc& h) {
   playIfAny(stage, h.sound);
-  const bool f1 = flag(stage, h.f1);
-  stage.showScene(f1 && flag(stage, h.f2) ? h.c : f1 ? h.b : h.a);
+  stage.showScene(destination(stage.state(), h));
 }
 
 void run(GameStage& stage, const Tapped&, const GoToCo3_fnc& h) {
   playIfAny(stage, h.sound);
-  stage.showScene(flag(stage, h.f3)   ? h.d
-                  : flag(stage, h.f2) ? h.c
-                  : flag(stage, h.f1) ? h.b
-                                      : h.a);
+  stage.showScene(destination(stage.state(), h));
 }
 
 void run(GameStage& stage, const Tapped&, const goBack_fnc&) {
@@ -86,29 +102,24 @@ void run(GameStage& stage, const Tapped&, const goBack_fnc2& h) {
 
 void run(GameStage& stage, const Tapped&, const goBack_fnc3& h) {
   stage.closeCloseUp();
-  stage.showScene(flag(stage, h.flag) ? h.scene + 1 : h.scene);
+  stage.showScene(destination(stage.state(), h));
 }
 
 void run(GameStage& stage, const Tapped& tapped, const openDC_fnc1& h) {
   stage.play(openSound(tapped));
-  stage.showScene(flag(stage, h.flag) ? h.b : h.a);
+  stage.showScene(destination(stage.state(), h));
 }
 
 void run(GameStage& stage, const Tapped& tapped, const openDC_fnc2& h) {
   const bool openedBefore = stage.state().flag(names::used("key1", tapped.room()));
   if (!unlockWithKey(stage, tapped, "key1", openSound(tapped))) return;
   // The first opening shows the thing as it was locked away, whatever the flag says.
-  stage.showScene(openedBefore && flag(stage, h.flag) ? h.b : h.a);
+  stage.showScene(openedBefore && flag(stage.state(), h.flag) ? h.b : h.a);
 }
 
 void run(GameStage& stage, const Tapped& tapped, const openDC_fnc3& h) {
-  if (flag(stage, h.f1)) {
-    stage.play(openSound(tapped));
-    stage.showScene(flag(stage, h.f2) ? h.c : h.b);
-  } else {
-    stage.play("Closed");
-    stage.showScene(h.a);
-  }
+  stage.play(flag(stage.state(), h.f1) ? openSound(tapped) : "Closed");
+  stage.showScene(destination(stage.state(), h));
 }
 
 void run(GameStage& stage, const Tapped& tapped, const CloseDC_fnc& h) {

@@ -24,12 +24,10 @@ TEST(DataCheck, EveryRoomHoldsTogether) {
   // along the top, as the rooms' ways back do.
   for (const ObjectDef& control : roomHud()) {
     if (control.kind != ObjectKind::kButton) continue;
-    const Rect& r = control.at;
-    const Rect& bar = layout::kTopBar;
-    EXPECT_TRUE(r.x >= bar.x && r.y >= bar.y && r.x + r.w <= bar.x + bar.w &&
-                r.y + r.h <= bar.y + bar.h)
+    EXPECT_TRUE(control.at.within(layout::kTopBar))
         << control.name << " lies outside the top strip";
-    EXPECT_EQ(r.h, bar.h) << control.name << " should take the strip's whole height";
+    EXPECT_EQ(control.at.h, layout::kTopBar.h)
+        << control.name << " should take the strip's whole height";
   }
 }
 
