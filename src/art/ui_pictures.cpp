@@ -93,6 +93,16 @@ void slot(Canvas& c, const Piece& p) {
   c.fill(withAlpha(theme::kGold, 0.18));
 }
 
+// The hint's mark on a slot: a cool white glow over the well, faint enough to leave the item in
+// sight, so it never reads as the gold of a selection (which the hint leaves as it is).
+void hintSlot(Canvas& c, const Piece& p) {
+  const Rect r = inset(p.at, 3);
+  roundRectPath(c, inset(r, 5), 10);
+  c.fill(rgb(0xDDF2FF, 0.28));
+  roundRectPath(c, inset(r, 8), 8);
+  c.stroke(rgb(0xF4FBFF, 0.9), 3);
+}
+
 // The close-up: the view behind it darkens; each close-up view brings its card (closeUpCard).
 void closeUp(Canvas& c, const Piece& p) {
   fillRect(c, p.at, rgb(0x120A05, 0.62));
@@ -128,8 +138,9 @@ void closeUpCard(Canvas& c, const Rect& area) {
 namespace {
 
 const Look kLooks[] = {
-    {"back", back, true}, {"button", button, true}, {"close", close, true},
-    {"slot", slot},       {"closeup", closeUp},     {"level-number", levelNumber, true},
+    {"back", back, true},    {"button", button, true}, {"close", close, true},
+    {"slot", slot},          {"closeup", closeUp},     {"level-number", levelNumber, true},
+    {"hint-slot", hintSlot},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "content/clip_handlers.h"
 #include "content/close_up_handlers.h"
 #include "content/flow_handlers.h"
+#include "content/hint_handlers.h"
 #include "content/item_handlers.h"
 #include "content/link_handlers.h"
 #include "content/menu_handlers.h"
@@ -43,10 +44,10 @@ struct Handler {
       lvlBtn_fnc, checkLvl_fnc, drkBtn_fnc2, checkDrk_fnc2, DialPairTurn, DialPairCheck,
       // puzzle clips: the tile boards and the arrow console
       TileFolder, TileTurn, f15_play, arrBtn_fnc15, checkArr_fnc15, rstArr_fnc15, f15_exit,
-      // level flow, menus, the tutorial, walkthroughs and the store page
+      // level flow, menus, the tutorial, walkthroughs, the store page and the hints
       endLevel_fnc, GoLevel_fnc, resume_fnc, soundoff, soundon, musicoff, musicon, PlaySound,
       ft_det, ft_get, ft_set, ft_bet, ft_oet, ft_yes, ft_no, ft_ret, showwt_fnc, watchnow_fnc,
-      watchlater_fnc, watchvideo_fnc, ratenow_fnc, rate_fnc,
+      watchlater_fnc, watchvideo_fnc, ratenow_fnc, rate_fnc, showHint_fnc,
       // the promoted games
       endGame1_fnc, endGame2_fnc>;
 

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "game/hint_marks.h"
 #include "game/start_up.h"
 #include "inventory/close_up_overlay.h"
 #include "inventory/inventory_bar.h"
@@ -25,6 +26,8 @@
 // Every alternative has its own `run` or `enter` overload next to its subject; a new handler
 // kind without one does not compile here.
 void runHandler(GameStage& stage, const Handler& handler, const Tapped& tapped) {
+  // A hint answers the room as it stood; any other tap may have moved it on.
+  if (!std::holds_alternative<showHint_fnc>(handler.call)) clearHint(stage);
   std::visit([&](const auto& call) { run(stage, tapped, call); }, handler.call);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/handler.h"
 #include "game/dispatch.h"
+#include "game/hint_marks.h"
 #include "game/start_up.h"
 #include "progress/menu_screens.h"
 #include "progress/promoted_games.h"
@@ -61,7 +62,10 @@ Content contentWith(const std::vector<const Room*>& rooms) {
   content.closeUps.fixed = {
       {.name = "close1_btn", .at = layout::kCloseButton, .look = "close", .tap = close1{}}};
   content.roomHud = roomHud();
-  content.dialogs = walkthroughDialog();
+  // The hint's marks lie over the view and the bar, and under the walkthrough dialog.
+  content.dialogs = hintMarks();
+  const std::vector<ObjectDef>& dialog = walkthroughDialog();
+  content.dialogs.insert(content.dialogs.end(), dialog.begin(), dialog.end());
   content.settings = std::make_shared<const Settings>();
   content.dispatch = {.run = runHandler,
                       .enter = runEntryRule,

@@ -30,6 +30,9 @@ inline constexpr std::string_view kVeil = "veil";  // darkens what lies beneath 
 inline constexpr std::string_view kPanel = "panel";  // a dialog's card
 inline constexpr std::string_view kPointer =
     "pointer";  // the tutorial's ring round what to tap next, a hand and the text
+// The hint's mark on the slot of the item it points at: not the gold of a selection, which the
+// hint leaves as it is.
+inline constexpr std::string_view kHintSlot = "hint-slot";
 inline constexpr std::string_view kCaption =
     "caption";  // an explanation in a box: the tutorial's strip, a screen's hint
 

@@ -178,11 +178,13 @@ const StateRow kEndScreen{.number = 12, .label = "end", .look = look::kMenuScree
                     goTo("moregames_btn", row(2), "More games", "more"),
                     button("ratenow_btn", row(3), "Rate this game", ratenow_fnc{})}};
 
-// The controls of every room view, along the top beside the back button.
+// The controls of every room view, along the top beside the back button; the hint control is
+// the game's own help, for a player offline or with no video to watch.
 const StateRow kRoomHud{.objects = {
     {.name = "menu_btn", .at = layout::kMenuButton, .look = look::kButton, .text = "Menu"},
     {.name = "lvl_txt", .kind = ObjectKind::kText, .at = layout::kLevelText, .look = look::kLevelNumber},
-    {.name = "showwt_btn", .at = layout::kWalkthroughButton, .look = look::kButton, .text = "Walkthrough", .tap = showwt_fnc{}}}};
+    {.name = "showwt_btn", .at = layout::kWalkthroughButton, .look = look::kButton, .text = "Walkthrough", .tap = showwt_fnc{}},
+    {.name = "hint_btn", .at = layout::kHintButton, .look = look::kButton, .text = "Hint", .tap = showHint_fnc{}}}};
 
 const StateRow kRateScreen{.number = 16, .label = "rate", .look = look::kMenuScreen,
         .objects = {title("Enjoying the game?"),

@@ -14,7 +14,7 @@ struct DisplayObject;
 
 // The menu scenes, each with its number and label.
 const std::vector<StateDef>& menuScenes();
-// menu_btn, lvl_txt and showwt_btn: persistent, shown on every room scene.
+// menu_btn, lvl_txt, showwt_btn and hint_btn: persistent, shown on every room scene.
 const std::vector<ObjectDef>& roomHud();
 
 void enter(GameStage& stage, DisplayObject& scope, const ActiveIf& rule);

@@ -360,6 +360,7 @@ class Checker {
   void operator()(const showwt_fnc&) { notInRooms("showwt_fnc"); }
   void operator()(const watchnow_fnc&) { notInRooms("watchnow_fnc"); }
   void operator()(const watchlater_fnc&) { notInRooms("watchlater_fnc"); }
+  void operator()(const showHint_fnc&) { notInRooms("showHint_fnc"); }
   void operator()(const watchvideo_fnc&) { notInRooms("watchvideo_fnc"); }
   void operator()(const ratenow_fnc&) { notInRooms("ratenow_fnc"); }
   void operator()(const rate_fnc&) { notInRooms("rate_fnc"); }

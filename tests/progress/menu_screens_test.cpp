@@ -100,7 +100,7 @@ TEST(MenuScreens, EveryControlHasItsWordsAndAPlaceOnTheStage) {
       EXPECT_FALSE(object->text.empty()) << object->name;
     }
     if (withBar && object->look != look::kPointer) {
-      EXPECT_LE(at.x + at.w, 1160) << object->name;
+      EXPECT_FALSE(at.overlaps(layout::kBar)) << object->name;
     }
   }
 }

@@ -10,6 +10,7 @@
 #include "game/game_content.h"
 #include "rooms/room_ranges.h"
 #include "shell/game_stage.h"
+#include "shell/stage_tree.h"
 
 namespace {
 
@@ -34,6 +35,26 @@ void showAsPlayed(GameStage& stage, int scene) {
     if (scene > range.firstScene && scene <= range.lastScene) stage.showScene(range.firstScene);
   }
   stage.showScene(scene);
+}
+
+// Taps the shown object called `name` at its middle, as a finger would.
+void tap(GameStage& stage, std::string_view name) {
+  if (const DisplayObject* object = stage::findShown(stage.root(), name)) {
+    stage.touchDown(object->rect.centreX(), object->rect.centreY());
+    stage.touchUp(object->rect.centreX(), object->rect.centreY());
+  }
+}
+
+// The hint control over room 01 as a stuck player meets it: pressed `presses` times after
+// playing `taps` from the entry.
+auto hinted(std::vector<std::string_view> taps, int presses) {
+  return [taps, presses](GameStage& stage) {
+    stage.showLabel("A");
+    for (std::string_view name : taps)
+      tap(stage, name);
+    for (int n = 0; n < presses; ++n)
+      tap(stage, "hint_btn");
+  };
 }
 
 // A fresh run, shown as `show` leaves it, written to `path`.
@@ -77,6 +98,15 @@ int renderScenes(const std::string& directory, bool hotspots, std::ostream& erro
       stage.closeUpGoTo(n);
     };
     if (!renderFresh(show, dir / fileName("overlay", n), hotspots, errors)) return 1;
+  }
+  // Told; shown the way; shown the item to select, in the bar.
+  const std::function<void(GameStage&)> hints[] = {
+      hinted({}, 1), hinted({}, 2),
+      hinted({"s01_goright", "s01_gethammer", "s01_back1", "s01_goleft", "s01_getbox", "s01_back1",
+              "s01_box"},
+             2)};
+  for (int n = 1; n <= 3; ++n) {
+    if (!renderFresh(hints[n - 1], dir / fileName("hint", n), hotspots, errors)) return 1;
   }
   return 0;
 }
