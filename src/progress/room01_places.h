@@ -10,6 +10,7 @@ namespace places01 {
 constexpr Rect kGoLeft{10, 140, 270, 560};    // the left-hand side, from the middle
 constexpr Rect kGoRight{880, 140, 270, 560};  // the right-hand side
 constexpr Rect kGoDoor{450, 150, 260, 440};   // the exit door, from the middle
+constexpr Rect kDoorFar{466, 222, 228, 368};  // the exit door's frame, from the middle
 constexpr Rect kDoor{406, 110, 348, 560};  // the exit door, seen close: as from the middle, nearer
 constexpr Rect kBoxOnFloor{105, 505, 150, 115};  // the box in the far left corner, from the middle
 constexpr Rect kHammer{500, 470, 220, 130};      // the hammer on the table

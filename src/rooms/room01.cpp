@@ -8,6 +8,9 @@
 // The tables below keep one line per hotspot, as the room tables have them.
 // clang-format off
 
+// The exit stands open in every view of it once the key has turned in it.
+constexpr ShowIf kDoorUnlocked{.flag = "key2_test_01", .object = "s01_msk2"};
+
 const RoomTable kTable{
     .code = "01",
     .items = {{.name = "hammer", .slot = 1},
@@ -19,10 +22,11 @@ const RoomTable kTable{
         {{.number = 20, .label = "A", .look = "room01-main",
           .objects =
               {{.name = "s01_msk1", .kind = ObjectKind::kPicture, .at = places01::kBoxOnFloor, .look = "box"},
+               {.name = "s01_msk2", .kind = ObjectKind::kPicture, .at = places01::kDoorFar, .look = "door-open", .hidden = true},
                {.name = "s01_godoor", .at = places01::kGoDoor, .tap = GoToNo_fnc{.scene = 25}},
                {.name = "s01_goright", .at = places01::kGoRight, .tap = GoToCo1_fnc{.flag = "hammer_pos_01", .a = 21, .b = 22}},
                {.name = "s01_goleft", .at = places01::kGoLeft, .tap = GoToCo1_fnc{.flag = "box_pos_01", .a = 23, .b = 24}}},
-          .entry = {HideIf{.flag = "box_pos_01", .object = "s01_msk1"}, RoomEntry{}}},
+          .entry = {HideIf{.flag = "box_pos_01", .object = "s01_msk1"}, kDoorUnlocked, RoomEntry{}}},
          {.number = 21, .look = "room01-right-hammer",
           .objects = {backButton("s01_back1", goBack_fnc{}),
                       {.name = "s01_gethammer", .at = places01::kHammer, .look = "hammer", .tap = getItem_fnc{}}}},
@@ -35,7 +39,9 @@ const RoomTable kTable{
           .objects = {backButton("s01_back1", goBack_fnc{})}},
          {.number = 25, .look = "room01-door-closed",
           .objects = {backButton("s01_back1", goBack_fnc{}),
-                      {.name = "s01_opendoor", .at = places01::kDoor, .look = "door-lock", .tap = openDoor_fnc1{}}}},
+                      {.name = "s01_opendoor", .at = places01::kDoor, .look = "door-lock", .tap = openDoor_fnc1{}},
+                      {.name = "s01_msk2", .kind = ObjectKind::kPicture, .at = places01::kDoor, .look = "door-open", .hidden = true}},
+          .entry = {kDoorUnlocked}},
          {.number = 26, .look = "room01-door-open",
           .objects = {backButton("s01_back1", goBack_fnc{}),
                       {.name = "s01_endlevel", .at = places01::kDoor, .look = "exit", .tap = endLevel_fnc{}}}}},

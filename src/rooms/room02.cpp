@@ -25,6 +25,9 @@ constexpr ObjectRow symbol(std::string_view name, const Rect& wheel) {
   return {.name = name, .kind = ObjectKind::kClip, .at = {wheel.x + 35, wheel.y + 90, 130, 140}, .look = "symbol", .clip = &kSymbolWheel};
 }
 
+// The exit stands open in every view of it once the key has turned in it.
+constexpr ShowIf kDoorUnlocked{.flag = "key2_test_02", .object = "s02_msk2"};
+
 }  // namespace
 
 const RoomTable kTable{
@@ -39,10 +42,11 @@ const RoomTable kTable{
         {{.number = 28, .label = "B", .look = "room02-main",
           .objects =
               {{.name = "s02_msk1", .kind = ObjectKind::kPicture, .at = kVaseOnStand, .look = "vase"},
+               {.name = "s02_msk2", .kind = ObjectKind::kPicture, .at = kDoorFar, .look = "door-open", .hidden = true},
                {.name = "s02_godoor", .at = kDoorFar, .tap = GoToNo_fnc{.scene = 38}},
                {.name = "s02_gocoffin", .at = kGoCoffin, .tap = GoToNo_fnc{.scene = 31}},
                {.name = "s02_govase", .at = kGoVase, .tap = GoToCo1_fnc{.flag = "vase_pos_02", .a = 29, .b = 30}}},
-          .entry = {HideIf{.flag = "vase_pos_02", .object = "s02_msk1"}, RoomEntry{}}},
+          .entry = {HideIf{.flag = "vase_pos_02", .object = "s02_msk1"}, kDoorUnlocked, RoomEntry{}}},
          {.number = 29, .look = "room02-stand-vase",
           .objects = {backButton("s02_back1", goBack_fnc{}),
                       {.name = "s02_getvase", .at = kVase, .look = "vase", .tap = getItem_fnc{}}}},
@@ -78,7 +82,9 @@ const RoomTable kTable{
                       {.name = "s02_xbox", .at = kBox, .look = "crate-open", .tap = CloseDC_fnc{.scene = 35}}}},
          {.number = 38, .look = "room02-door-closed",
           .objects = {backButton("s02_back1", goBack_fnc{}),
-                      {.name = "s02_opendoor", .at = kDoor, .look = "door-lock", .tap = openDoor_fnc1{}}}},
+                      {.name = "s02_opendoor", .at = kDoor, .look = "door-lock", .tap = openDoor_fnc1{}},
+                      {.name = "s02_msk2", .kind = ObjectKind::kPicture, .at = kDoor, .look = "door-open", .hidden = true}},
+          .entry = {kDoorUnlocked}},
          {.number = 39, .look = "room02-door-open",
           .objects = {backButton("s02_back1", goBack_fnc{}),
                       {.name = "s02_endlevel", .at = kDoor, .look = "exit", .tap = endLevel_fnc{}}}}},

@@ -45,12 +45,18 @@ TEST_F(Room01, TheCloseButtonLeavesTheBoxSelected) {
 }
 
 TEST_F(Room01, TheDoorStaysLockedWithoutTheKeyAndOpensForGoodWithIt) {
+  EXPECT_EQ(game.ask("object s01_msk2").substr(0, 30), "object s01_msk2 shown=false ta");
   collect();
   game.run("tap s01_box\ntap s01_hammer\ntap s01_usehammer\ntap s01_getkey2\ntap s01_godoor");
   EXPECT_EQ(game.run("tap s01_opendoor\n? scene"), "sound sndClosed\nscene 25 A\n");
   EXPECT_EQ(game.run("tap s01_key2\ntap s01_opendoor"), "sound sndOpendoor\nscene 26\n");
-  EXPECT_EQ(game.run("tap s01_back1\ntap s01_godoor\ntap s01_opendoor"),
-            "scene 20\nscene 25\nsound sndOpendoor\nscene 26\n");
+  // Back in the views that show it, the door stands open as it was left.
+  EXPECT_EQ(game.run("tap s01_back1\n? object s01_msk2"),
+            "scene 20\nobject s01_msk2 shown=true tappable=false opacity=1 rotation=0 y=222 "
+            "height=368 tint=- text=\"\" state=1\n");
+  EXPECT_EQ(game.run("tap s01_godoor\n? object s01_msk2\ntap s01_opendoor"),
+            "scene 25\nobject s01_msk2 shown=true tappable=false opacity=1 rotation=0 y=110 "
+            "height=560 tint=- text=\"\" state=1\nsound sndOpendoor\nscene 26\n");
 }
 
 TEST_F(Room01, FinishingTheLevelClearsEveryRoomFlagAndItem) {

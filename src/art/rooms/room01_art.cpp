@@ -16,8 +16,6 @@ namespace art {
 
 namespace {
 
-// The exit door's frame on the main view; up close it is the door's hotspot, places01::kDoor.
-constexpr Rect kDoorAhead{466, 222, 228, 368};
 constexpr DoorWall kDoorWall{.left = Hanging::kHills, .right = Hanging::kWindow};
 
 // An open bookcase: books on every shelf, and no door or drawer that could hide anything.
@@ -102,9 +100,9 @@ void main(Canvas& c, const Piece& piece) {
   const Rect& v = kViewArea;
   perspectiveRoom(c, v, kFarWall, p);
   rug(c, 580, 668, 260, 44, p);
-  doorWall(c, kDoorAhead, p, kDoorWall);
+  doorWall(c, places01::kDoorFar, p, kDoorWall);
   // The exit ahead: locked, as the keyhole says.
-  door(c, kDoorAhead, p, DoorForm::kLocked);
+  door(c, places01::kDoorFar, p, DoorForm::kLocked);
   sideWallAhead(c, kLeftWall, true, p);
   sideWallAhead(c, kRightWall, false, p);
   litByLamp(c, {.x = 580, .drop = 40, .floorY = 640, .rx = 360, .ry = 90}, p);
