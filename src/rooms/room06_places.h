@@ -4,17 +4,11 @@
 // wall scaled and moved, so what stands on it stands in the same place in every view.
 #pragma once
 
+#include "rooms/wall_view.h"
 #include "shell/geometry.h"
 
 namespace places06 {
 
-// A view of the far wall: its layout in the main view, scaled by `s` and moved by (x, y).
-struct WallView {
-  double x, y, s;
-  constexpr Rect operator()(const Rect& r) const {
-    return {x + r.x * s, y + r.y * s, r.w * s, r.h * s};
-  }
-};
 constexpr WallView kMainView{0, 0, 1};
 constexpr WallView kAtCloset{-129, -313, 1.7};
 constexpr WallView kAtTable{-626, -608, 2.2};

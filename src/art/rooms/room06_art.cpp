@@ -93,8 +93,9 @@ void gramophone(Canvas& c, Crank crank, bool drawerOpen) {
     c.fill(kBrass);
   }
   // The crank socket, and the handle in it: out from the side, its arm down or turned up.
-  circlePath(c, 110, 118, 4.5);
-  c.fillAndStroke(kBrassDark, kCaseLine, 1.5);
+  circlePath(c, 110, 118, 6.5);
+  c.fillAndStroke(kBrass, kCaseLine, 1.5);
+  fillRect(c, {107.5, 115.5, 5, 5}, rgb(0x1A0E06));
   if (crank != Crank::kNone) {
     const double end = crank == Crank::kDown ? 138 : 98;
     line(c, {110, 118}, {126, 118}, kSteelDark, 5);
@@ -114,13 +115,13 @@ void gramoDesign(Canvas& c) {
 
 // The crank handle lying down, in a 120 x 44 design: a square shaft, the bent arm, the grip.
 void crankHandle(Canvas& c) {
-  floorShadow(c, 60, 38, 54, 4, 0.3);
-  line(c, {8, 30}, {78, 30}, kSteelDark, 7);
-  line(c, {10, 28}, {76, 28}, kSteel, 2);
-  line(c, {78, 30}, {96, 12}, kSteel, 6);
-  roundRectPath(c, {92, 4, 26, 14}, 6);
-  c.fillAndStroke(vertical({0, 4, 1, 14}, rgb(0xB06A34), rgb(0x6E3A18)), kCaseLine, 1.5);
-  fillRect(c, {2, 25, 8, 10}, kSteelDark);
+  floorShadow(c, 60, 40, 54, 4, 0.3);
+  line(c, {8, 32}, {78, 32}, kSteelDark, 10);
+  line(c, {10, 29}, {76, 29}, kSteel, 3);
+  line(c, {78, 32}, {96, 12}, kSteelDark, 9);
+  roundRectPath(c, {90, 2, 28, 18}, 7);
+  c.fillAndStroke(vertical({0, 2, 1, 18}, rgb(0xB06A34), rgb(0x6E3A18)), kCaseLine, 1.5);
+  fillRect(c, {1, 26, 9, 12}, rgb(0x2E3438));
 }
 
 // A brass petrol lighter, its lid thrown back, in a 44 x 50 design: the chimney with its holes
