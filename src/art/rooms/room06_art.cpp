@@ -149,13 +149,13 @@ void petrolLighter(Canvas& c) {
 void powderJar(Canvas& c) {
   floorShadow(c, 25, 54, 22, 3, 0.3);
   const Rect glass{6, 14, 38, 40};
-  fillRoundRect(c, {8, 30, 34, 22}, 6, rgb(0x3C3A3E));
-  for (double x = 12; x < 40; x += 6) {
-    circlePath(c, x, 34 + std::fmod(x, 4), 1);
-    c.fill(rgb(0x8C8990));
+  fillRoundRect(c, {8, 24, 34, 28}, 6, vertical({0, 24, 1, 28}, rgb(0x4A474E), rgb(0x1E1C20)));
+  for (double x = 12; x < 40; x += 5) {
+    circlePath(c, x, 30 + std::fmod(x * 3, 16), 1.1);
+    c.fill(rgb(0x9A96A0));
   }
   roundRectPath(c, glass, 8);
-  c.fillAndStroke(rgb(0xD8ECF2, 0.35), rgb(0x6F8E99), 2);
+  c.fillAndStroke(rgb(0xD8ECF2, 0.15), rgb(0x6F8E99), 2);
   line(c, {12, 20}, {12, 46}, rgb(0xFFFFFF, 0.7), 2.5);
   fillRoundRect(c, {13, 4, 24, 12}, 3, vertical({0, 4, 1, 12}, rgb(0xD9A86A), rgb(0x9A6A34)));
 }
