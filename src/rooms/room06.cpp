@@ -43,6 +43,7 @@ constexpr ObjectRow getLighter() {
 constexpr ObjectRow getCigar() {
   return {.name = "s06_getcigar", .at = kCigarHit, .tap = getItem_fnc4{}};
 }
+// From the gramophone's table, round to the tea table behind the player.
 constexpr ObjectRow toMid() {
   return {.name = "s06_gomid", .at = kGoMid, .tap = GoToCo1_fnc{.flag = "powder_pos_06", .a = 107, .b = 108}};
 }
