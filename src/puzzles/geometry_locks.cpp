@@ -144,12 +144,14 @@ void run(GameStage& stage, const Tapped& tapped, const sizBtn_fnc& h) {
   shape->rect.w = shape->rect.h;
 }
 
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkSiz_fnc& h) {
+  return firstFailingDigit(stage, enter, "siz", h.solution, [&](const DisplayObject& shape, int d) {
+    return whole(shape.rect.h) == whole(target(d, h.start, h.steps, h.end));
+  });
+}
+
 void run(GameStage& stage, const Tapped& tapped, const checkSiz_fnc& h) {
-  const bool passed =
-      everyDigit(stage, tapped, "siz", h.solution, [&](const DisplayObject& shape, int d) {
-        return whole(shape.rect.h) == whole(target(d, h.start, h.steps, h.end));
-      });
-  settle(stage, tapped, passed, "siz", h.sound, h.hide, h.scene);
+  settle(stage, tapped, wrongPlace(stage, tapped, h) == 0, "siz", h.sound, h.hide, h.scene);
 }
 
 void run(GameStage& stage, const Tapped& tapped, const lvlBtn_fnc& h) {

@@ -4,17 +4,11 @@
 // scaled and moved, so what stands on it stands in the same place in every view.
 #pragma once
 
+#include "rooms/wall_view.h"
 #include "shell/geometry.h"
 
 namespace places03 {
 
-// A view of the far wall: its layout in the main view, scaled by `s` and moved by (x, y).
-struct WallView {
-  double x, y, s;
-  constexpr Rect operator()(const Rect& r) const {
-    return {x + r.x * s, y + r.y * s, r.w * s, r.h * s};
-  }
-};
 constexpr WallView kMainView{0, 0, 1};
 constexpr WallView kAtDoor{-288, -228, 1.52};
 constexpr WallView kAtLadder{66, -228, 1.52};
