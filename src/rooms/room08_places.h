@@ -48,7 +48,7 @@ constexpr Rect kClosetDials{712, 360, 116, 44};  // the dial lock on the cupboar
 constexpr Rect kBed{100, 290, 720, 350};
 constexpr Rect kPillow{150, 350, 260, 100};
 constexpr Rect kPillowMoved{440, 340, 260, 100};
-constexpr Rect kBook{180, 385, 220, 90};  // where the pillow lay
+constexpr Rect kBook{225, 335, 120, 105};  // where the pillow lay, on the sheet
 constexpr Rect kNightstand{860, 450, 220, 190};
 constexpr Rect kLamp{885, 180, 170, 270};       // standing on the nightstand
 constexpr Rect kLampShade{885, 180, 170, 170};  // what closes it again, once opened
@@ -59,7 +59,7 @@ constexpr Rect kBedGroup{100, 180, 980, 460};  // the bed and the nightstand tog
 // --- the rack, as its own view sees it; the floor line is at y 665 ---
 
 constexpr Rect kRack{320, 110, 520, 555};
-constexpr Rect kTab{420, 175, 260, 155};         // standing on the rack's top shelf
+constexpr Rect kTab{420, 187, 260, 155};         // standing on the rack's top shelf
 constexpr Rect kRackCloset{360, 345, 440, 320};  // the cupboard under the shelves
 constexpr Rect kLetterPlate{540, 470, 140, 56};  // its letter lock, on the door
 constexpr Rect kCage{470, 430, 240, 200};
@@ -98,6 +98,6 @@ constexpr Rect kCageDoor{330, 250, 160, 320};  // swung open to the left, on its
 constexpr Rect kInnerBox{490, 370, 180, 170};  // standing in the open cage
 constexpr Rect kBoxBody{380, 250, 400, 340};
 constexpr Rect kBoxLid{437, 240, 286, 90};  // thrown back, behind the box's mouth
-constexpr Rect kDiamond{525, 330, 110, 110};
+constexpr Rect kDiamond{520, 310, 120, 120};
 
 }  // namespace places08

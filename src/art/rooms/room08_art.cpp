@@ -305,8 +305,9 @@ void rack(Canvas& c, const Palette& p, bool open) {
 
 // --- the views ---
 
+// The room's lamp hangs in the main view; nearer, only its light falls on the floor.
 void finish(Canvas& c, const Palette& p) {
-  litByLamp(c, {.x = 580, .drop = 20, .floorY = 640, .rx = 420, .ry = 90}, p);
+  lightPool(c, 580, 660, 420, 90, p.glow);
   finishView(c);
 }
 
@@ -317,7 +318,8 @@ void main(Canvas& c, const Piece& piece) {
   rug(c, 600, 650, 260, 40, p);
   zoomed(c, kBedInMain, [&] { bedGroup(c, p, false, false); });
   zoomed(c, kRackInMain, [&] { rack(c, p, false); });
-  finish(c, p);
+  litByLamp(c, {.x = 580, .drop = 20, .floorY = 640, .rx = 420, .ry = 90}, p);
+  finishView(c);
 }
 
 void bedView(Canvas& c, const Piece& piece, bool pillowMoved, bool lampOpen) {
@@ -512,8 +514,10 @@ void cageShape(Canvas& c, const Palette& p, bool open) {
   line(c, {80, 14}, {80, 2}, kSteel, 4);
   circlePath(c, 80, 0, 6);
   c.stroke(kSteel, 3);
-  for (double x = 12; x <= 148; x += 17)
+  for (double x = 12; x <= 148; x += 17) {
+    if (open && x > 40 && x < 120) continue;  // the doorway
     line(c, {x, 28}, {x, 160}, horizontal({x - 2, 0, 4, 1}, rgb(0xD9E0E4), rgb(0x59626B)), 4);
+  }
   if (open) return;
   // The door's frame and its lock.
   roundRectPath(c, {40, 40, 80, 118}, 4);
@@ -635,39 +639,48 @@ void boardTileOfRoom(Canvas& c, const Piece& p) {
   boardTile(c, p.at, dialPicture);
 }
 
-// The screen's one app: a tile-puzzle icon, and what it says.
-void puzzleApp(Canvas& c, const Piece& p) {
-  const Rect icon{p.at.centreX() - 80, p.at.centreY() - 110, 160, 160};
-  roundRectPath(c, icon, 32);
+// The tile puzzle's icon: a round picture cut in four, one piece turned the wrong way.
+void puzzleIcon(Canvas& c, const Rect& icon) {
+  roundRectPath(c, icon, icon.w * 0.2);
   c.fill(vertical(icon, rgb(0xF6C453), rgb(0xE0782A)));
+  const double piece = icon.w * 0.34, gap = icon.w * 0.04;
+  const double x0 = icon.centreX() - piece - gap / 2, y0 = icon.centreY() - piece - gap / 2;
   for (int k = 0; k < 4; ++k) {
-    const Rect square{icon.x + 26 + (k % 2) * 58.0, icon.y + 26 + (k / 2) * 58.0, 50, 50};
+    const Rect square{x0 + (k % 2) * (piece + gap), y0 + (k / 2) * (piece + gap), piece, piece};
     c.save();
     c.translate(square.centreX(), square.centreY());
-    c.rotate(k * kPi / 2);
-    fillRoundRect(c, {-25, -25, 50, 50}, 8, kLinen);
-    fillPolygon(c, {{-14, 12}, {0, -14}, {14, 12}}, rgb(0xB0413E));
+    if (k == 1) c.rotate(kPi / 2);
+    c.translate(-square.centreX(), -square.centreY());
+    fillRoundRect(c, square, piece * 0.12, kLinen);
+    c.save();
+    rectPath(c, square);
+    c.clip();
+    // The disc is centred where the four pieces meet: each piece holds a quarter of it.
+    circlePath(c, icon.centreX(), icon.centreY(), piece * 0.8);
+    c.fill(rgb(0xB0413E));
+    c.restore();
     c.restore();
   }
+}
+
+// The screen's one app, and what it says.
+void puzzleApp(Canvas& c, const Piece& p) {
+  const Rect icon{p.at.centreX() - 80, p.at.centreY() - 110, 160, 160};
+  puzzleIcon(c, icon);
   c.text("Tap to play", {p.at.x, icon.y + icon.h + 20, p.at.w, 50},
          {.size = 34, .bold = true, .color = kLinen});
 }
 
-// The tablet as it is carried: its screen shows the puzzle's pieces, turned every way.
+// The tablet as it is carried and as it stands on the rack: its screen lit, the puzzle's icon
+// in the middle.
 void tabShape(Canvas& c, const Palette&) {
   roundRectPath(c, {4, 4, 152, 112}, 14);
   c.fillAndStroke(vertical({0, 4, 1, 112}, rgb(0x3A4047), kBezel), rgb(0x0E1012), 2);
-  const Rect screen{16, 14, 128, 92};
-  fillRect(c, screen, rgb(0x0B1A2A));
-  for (int k = 0; k < 12; ++k) {
-    const Rect t{screen.x + 3 + (k % 4) * 31.0, screen.y + 3 + (k / 4) * 29.0, 29, 27};
-    c.save();
-    c.translate(t.centreX(), t.centreY());
-    c.rotate((k * 7 % 4) * kPi / 2);
-    fillRect(c, {-14.5, -13.5, 29, 27}, rgb(0x8A5E3B));
-    fillPolygon(c, {{-7, 8}, {0, -8}, {7, 8}}, kBrass);
-    c.restore();
-  }
+  const Rect screen{16, 14, 124, 92};
+  fillRect(c, screen, vertical(screen, rgb(0x2C6E9E), rgb(0x123A5A)));
+  circlePath(c, 148, 60, 3.5);
+  c.fill(rgb(0x4A525A));
+  puzzleIcon(c, {screen.centreX() - 30, screen.centreY() - 30, 60, 60});
 }
 
 const Look kLooks[] = {
