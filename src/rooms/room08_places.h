@@ -7,24 +7,10 @@
 // every view of a thing draws the same thing, only nearer or farther.
 #pragma once
 
+#include "rooms/zoom.h"
 #include "shell/geometry.h"
 
 namespace places08 {
-
-// A view of a group of things: point p of the group's own layout is seen at p * scale + shift.
-struct Zoom {
-  double scale = 1;
-  double dx = 0;
-  double dy = 0;
-  constexpr Rect operator()(const Rect& r) const {
-    return {r.x * scale + dx, r.y * scale + dy, r.w * scale, r.h * scale};
-  }
-};
-// The zoom that shows `thing` with its top left corner at (x, y), `w` wide.
-constexpr Zoom zoomOnto(const Rect& thing, double x, double y, double w) {
-  const double s = w / thing.w;
-  return {s, x - thing.x * s, y - thing.y * s};
-}
 
 // A closet's door swung open to the left: the closet prop draws it reaching out from the door's
 // hinge side by three fifths of its width (see art/props.h, closet).
