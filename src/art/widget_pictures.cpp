@@ -41,11 +41,12 @@ void chevron(Canvas& c, double cx, double cy, double s, bool up, Color colour) {
   c.stroke(colour, s * 0.35);
 }
 
+}  // namespace
+
 // A wheel of a combination lock: a drum turning in a brass frame, its ridges above and below
 // the window where the value field sits, and chevrons that say a tap turns it. A tap only ever
 // turns it on, so both chevrons point the one way the drum rolls.
-void wheel(Canvas& c, const Piece& p) {
-  const Rect& r = p.at;
+void wheelDrum(Canvas& c, const Rect& r) {
   plate(c, r, rgb(0x4B5259), rgb(0x24282D));
   const Rect drum = inset(r, r.w * 0.12, 6);
   roundRectPath(c, drum, 8);
@@ -65,9 +66,18 @@ void wheel(Canvas& c, const Piece& p) {
 }
 
 // A wheel's value: dark engraved lettering, as large as the window allows.
+void wheelValue(Canvas& c, std::string_view text, const Rect& at) {
+  c.text(text, at, {.size = std::min(at.h * 0.7, at.w * 0.6), .bold = true, .color = theme::kInk});
+}
+
+namespace {
+
+void wheel(Canvas& c, const Piece& p) {
+  wheelDrum(c, p.at);
+}
+
 void wheelText(Canvas& c, const Piece& p) {
-  c.text(p.object.text, p.at,
-         {.size = std::min(p.at.h * 0.7, p.at.w * 0.6), .bold = true, .color = theme::kInk});
+  wheelValue(c, p.object.text, p.at);
 }
 
 // The picture a symbol wheel shows: state 1 to 6 is symbol 0 to 5, on an ivory tile.
@@ -87,9 +97,11 @@ void colourCell(Canvas& c, const Piece& p) {
   c.fill(vertical(r, withAlpha(theme::kCream, 0.45), withAlpha(theme::kCream, 0)));
 }
 
+}  // namespace
+
 // A round knob whose pointer stands up at rotation 0; the painter turns it by its rotation.
-void dial(Canvas& c, const Piece& p) {
-  const double cx = p.at.centreX(), cy = p.at.centreY(), r = shortSide(p.at) / 2 - 3;
+void dialKnob(Canvas& c, const Rect& at) {
+  const double cx = at.centreX(), cy = at.centreY(), r = shortSide(at) / 2 - 3;
   circlePath(c, cx + 1, cy + 4, r);
   c.fill(rgb(0x1A0E06, 0.45));
   circlePath(c, cx, cy, r);
@@ -105,6 +117,12 @@ void dial(Canvas& c, const Piece& p) {
   fillPolygon(c, {{cx, cy - r * 0.78}, {cx + r * 0.18, cy}, {cx - r * 0.18, cy}}, rgb(0xB3261E));
   circlePath(c, cx, cy, r * 0.2);
   c.fillAndStroke(kSteel, theme::kInk, 2);
+}
+
+namespace {
+
+void dial(Canvas& c, const Piece& p) {
+  dialKnob(c, p.at);
 }
 
 // A slider's handle: a grip that rides up and down its track.
@@ -358,15 +376,8 @@ void boardTiles(Canvas& c, const Piece& p) {
   boardFrame(c, p.at);
 }
 
-// One tile: the part of the board's picture under its rectangle, so turning it turns that part.
 void tile(Canvas& c, const Piece& p) {
-  c.save();
-  rectPath(c, p.at);
-  c.clip();
-  boardPicture(c, TileBoard::kBoardAt);
-  c.restore();
-  rectPath(c, inset(p.at, 1));
-  c.stroke(rgb(0x2B1A0F, 0.6), 2);
+  boardTile(c, p.at, boardPicture);
 }
 
 void boardSolved(Canvas& c, const Piece& p) {
@@ -404,6 +415,16 @@ const Look kLooks[] = {
 };
 
 }  // namespace
+
+void boardTile(Canvas& c, const Rect& tile, BoardPicture picture) {
+  c.save();
+  rectPath(c, tile);
+  c.clip();
+  picture(c, TileBoard::kBoardAt);
+  c.restore();
+  rectPath(c, inset(tile, 1));
+  c.stroke(rgb(0x2B1A0F, 0.6), 2);
+}
 
 std::span<const Look> widgetLooks() {
   return kLooks;

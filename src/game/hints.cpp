@@ -4,6 +4,7 @@
 #include <map>
 
 #include "puzzles/next_control.h"
+#include "puzzles/tile_board.h"
 #include "shell/game_stage.h"
 #include "shell/names.h"
 #include "shell/navigation.h"
@@ -41,7 +42,11 @@ class Route {
       hint.tap = *hop;
       return hint;
     }
-    if (clue) hint.tap = finest(here, step->tap);
+    if (clue) {
+      hint.tap = finest(here, step->tap);
+    } else if (const ObjectDef* board = clipHolding(here, step->tap)) {
+      hint.tap = onBoard(here, *board, step->tap);
+    }
     return withItem(hint, *step);
   }
 
@@ -106,7 +111,27 @@ class Route {
     if (!s) return false;
     for (const ObjectDef& object : s->objects)
       if (object.name == name) return true;
-    return false;
+    return clipHolding(p, name) != nullptr;
+  }
+  // The clip of place p that holds `name` in one of its states (a tile board's folder), or null.
+  const ObjectDef* clipHolding(Place p, std::string_view name) const {
+    const StateDef* s = state(p);
+    if (!s) return nullptr;
+    for (const ObjectDef& object : s->objects) {
+      if (!object.clip) continue;
+      for (const StateDef* inner : object.clip->states)
+        if (inner)
+          for (const ObjectDef& child : inner->objects)
+            if (child.name == name) return &object;
+    }
+    return nullptr;
+  }
+
+  // At a tile board: its folder, then the tile to turn.
+  std::string onBoard(Place here, const ObjectDef& board, std::string_view folder) {
+    DisplayObject& scope = here.closeUp ? stage_.closeUp() : stage_.root();
+    const DisplayObject* shown = stage_.object(board.name, scope);
+    return shown ? nextTile(*shown, folder) : std::string(folder);
   }
 
   // Where tapping a binding leads without changing the room, as its handler would go with the

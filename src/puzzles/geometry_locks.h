@@ -31,3 +31,5 @@ void run(GameStage& stage, const Tapped& tapped, const DialPairCheck& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkInd_fnc1& h);
 // The same for the size shapes: the first that has another size than the solution gives it.
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkSiz_fnc& h);
+// The first dial, counted from 1, that points elsewhere than the solution; 0 once both do.
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkAng_fnc1& h);

@@ -69,3 +69,14 @@ void enter(GameStage& stage, DisplayObject& scope, const ScatterTiles& rule) {
     }
   }
 }
+
+std::string nextTile(const DisplayObject& board, std::string_view folder) {
+  const DisplayObject* first = nullptr;
+  for (const DisplayObject& child : board.stateChildren) {
+    if (!child.visible || !child.onTap || !std::holds_alternative<TileTurn>(child.onTap->call))
+      continue;
+    if (child.rotation != 0) return child.name;
+    if (!first) first = &child;
+  }
+  return first ? first->name : std::string(folder);
+}

@@ -39,7 +39,8 @@ class TileBoard {
   TileBoard(const TileBoard&) = delete;
   TileBoard& operator=(const TileBoard&) = delete;
 
-  const ClipDef& clip() const { return clip_; }
+  // Constant, so a room's table can point at its board and still be written as data.
+  constexpr const ClipDef& clip() const { return clip_; }
 
  private:
   std::array<std::string, kTiles> tileNames_;
@@ -50,3 +51,8 @@ class TileBoard {
 void run(GameStage& stage, const Tapped& tapped, const TileFolder& h);
 void run(GameStage& stage, const Tapped& tapped, const TileTurn& h);
 void enter(GameStage& stage, DisplayObject& scope, const ScatterTiles& rule);
+
+// For the hints: the tile of `board` (the clip showing it) a player turns next on the way to
+// the solved picture, the first that does not stand upright (the first of all where a layout
+// drawn upright waits for a turn); `folder` while the board shows no tiles.
+std::string nextTile(const DisplayObject& board, std::string_view folder);

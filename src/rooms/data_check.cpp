@@ -650,10 +650,20 @@ class Checker {
   void checkRoute() {
     where_ = "hints";
     std::map<std::string, const Handler*> objects;
+    const auto add = [&](const ObjectDef& def) {
+      objects[std::string(def.name)] = def.tap ? &*def.tap : nullptr;
+    };
     for (const auto* states : {&room_.scenes, &room_.closeUps})
       for (const StateDef& state : *states)
-        for (const ObjectDef& def : state.objects)
-          objects[std::string(def.name)] = def.tap ? &*def.tap : nullptr;
+        for (const ObjectDef& def : state.objects) {
+          add(def);
+          // A clip's own controls (a tile board's folder) are the room's too.
+          if (def.clip)
+            for (const StateDef* inner : def.clip->states)
+              if (inner)
+                for (const ObjectDef& child : inner->objects)
+                  add(child);
+        }
     for (const std::string& item : items_)
       objects[names::itemButton(room_.code, item)] = nullptr;
     for (const HintStep& step : room_.route) {

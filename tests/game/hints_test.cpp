@@ -17,6 +17,7 @@ TEST(Hints, EachRoomsEntryNamesItsFirstStep) {
       {"B", "hint s02_govase - \"The vase on its stand looks light enough to carry.\""},
       {"C", "hint s03_gowood - \"The wooden crate in the corner is not nailed shut.\""},
       {"D", "hint s04_getball - \"Something round lies on the floor, in plain sight.\""},
+      {"H", "hint s08_gobed - \"The bedside lamp has a little drawer in its foot.\""},
   };
   for (const auto& entry : kEntries) {
     TestGame game;
@@ -64,6 +65,42 @@ TEST(Hints, ALockPointsAtItsClueThenAtEachWrongWheelThenAtItsButton) {
   EXPECT_EQ(game.ask("hint"), "hint s04_enter2" + nudge);
   game.run("tap s04_enter2");
   EXPECT_EQ(game.ask("hint"), "hint s04_getswitch - \"The bag is open. What is inside?\"");
+}
+
+// Room 08's tablet: the tile board's folder, then each tile that does not stand upright until
+// the picture is whole; then the dials its picture shows, each until it points right.
+TEST(Hints, ATileBoardPointsAtEachTileNotUprightAndADialLockAtEachWrongDial) {
+  TestGame game;
+  game.run("goto H");
+  for (const char* flag : {"key1_pos_08", "book_pos_08", "tab_pos_08", "ichar_08", "cage_pos_08"})
+    game.stage().state().setFlag(flag, true);
+  game.stage().itemButton("s08_tab")->visible = true;
+  const std::string board =
+      " - \"The tablet's picture is in pieces. Turn every piece until it stands upright.\"";
+  EXPECT_EQ(game.ask("hint"), "hint s08_tab" + board);
+  game.run("tap s08_tab");
+  EXPECT_EQ(game.ask("hint"), "hint s08_folder1" + board);
+  game.run("tap s08_folder1");
+  int turns = 0;
+  for (; turns < 36 && !game.stage().state().flag("ijig_08"); ++turns) {
+    const std::string hint = game.ask("hint");
+    ASSERT_EQ(hint.rfind("hint s01_jig", 0), 0u) << hint;
+    const std::string tile = hint.substr(5, hint.find(' ', 5) - 5);
+    EXPECT_EQ(game.ask("object " + tile).find("rotation=0 "), std::string::npos) << tile;
+    game.run("tap " + tile);
+  }
+  EXPECT_TRUE(game.stage().state().flag("ijig_08")) << "still in pieces after " << turns;
+  const std::string dials =
+      " - \"The clock's cupboard has two dials. The tablet's picture shows how they should "
+      "point.\"";
+  game.run("tap close1_btn\ngoto 148");
+  for (int k = 0; k < 9; ++k) {
+    EXPECT_EQ(game.ask("hint"), "hint s08_ang1" + dials);
+    game.run("tap s08_ang1");
+  }
+  EXPECT_EQ(game.ask("hint"), "hint s08_ang2" + dials);
+  game.run("tap s08_ang2\ntap s08_ang2\ntap s08_ang2\ntap s08_ang2");
+  EXPECT_EQ(game.ask("hint"), "hint s08_enter2" + dials);
 }
 
 // A step that needs an item names it, once the player stands where it is used.

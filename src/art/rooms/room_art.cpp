@@ -12,7 +12,7 @@ struct RoomArt {
 // The rooms whose art is written, one line each.
 constexpr RoomArt kRoomArt[] = {
     {"01", room01Looks}, {"02", room02Looks}, {"03", room03Looks},
-    {"04", room04Looks}, {"06", room06Looks},
+    {"04", room04Looks}, {"06", room06Looks}, {"08", room08Looks},
 };
 
 }  // namespace
