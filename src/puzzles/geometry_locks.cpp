@@ -94,11 +94,14 @@ void run(GameStage& stage, const Tapped& tapped, const angBtn_fnc2& h) {
   }
 }
 
-void run(GameStage& stage, const Tapped& tapped, const checkAng_fnc1& h) {
-  const bool passed = everyPlace(
-      stage, tapped, "ang", h.solution.size(),
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkAng_fnc1& h) {
+  return firstFailing(
+      stage, enter, "ang", h.solution.size(),
       [&](const DisplayObject& dial, std::size_t k) { return dial.rotation == h.solution[k]; });
-  settle(stage, tapped, passed, "ang", h.sound, h.hide, h.scene);
+}
+
+void run(GameStage& stage, const Tapped& tapped, const checkAng_fnc1& h) {
+  settle(stage, tapped, wrongPlace(stage, tapped, h) == 0, "ang", h.sound, h.hide, h.scene);
 }
 
 void run(GameStage& stage, const Tapped& tapped, const checkAng_fnc2& h) {

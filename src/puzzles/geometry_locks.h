@@ -29,3 +29,5 @@ void run(GameStage& stage, const Tapped& tapped, const DialPairCheck& h);
 // The first slider, counted from 1, that stands elsewhere than the solution puts it; 0 once every
 // one stands right. For the hints, which point at that slider.
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkInd_fnc1& h);
+// The same for the dials of the exact check: the first that stands at another angle.
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkAng_fnc1& h);

@@ -15,6 +15,8 @@ std::optional<std::string_view> wheelKind(const Handler& check) {
       Overloaded{[](const checkSym_fnc1&) -> std::optional<std::string_view> { return "mov"; },
                  [](const checkCode_fnc04&) -> std::optional<std::string_view> { return "lock"; },
                  [](const checkInd_fnc1&) -> std::optional<std::string_view> { return "ind"; },
+                 [](const checkChar_fnc1&) -> std::optional<std::string_view> { return "char"; },
+                 [](const checkAng_fnc1&) -> std::optional<std::string_view> { return "ang"; },
                  [](const auto&) -> std::optional<std::string_view> { return std::nullopt; }},
       check.call);
 }
@@ -24,6 +26,8 @@ int wrong(GameStage& stage, const Tapped& enter, const Handler& check) {
       Overloaded{[&](const checkSym_fnc1& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkCode_fnc04& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkInd_fnc1& h) { return wrongPlace(stage, enter, h); },
+                 [&](const checkChar_fnc1& h) { return wrongPlace(stage, enter, h); },
+                 [&](const checkAng_fnc1& h) { return wrongPlace(stage, enter, h); },
                  [](const auto&) { return 0; }},
       check.call);
 }

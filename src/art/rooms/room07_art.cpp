@@ -1,0 +1,617 @@
+// Room 07: a cream parlour with a big teal carpet in the middle of its floor. Down the room, the
+// exit door stands between the rack on the left, where the cleaner, the dish and the knife wait,
+// and the wall shelf on the right with its lettered cupboard; the table with the book stands at
+// the front left and the box with its dials at the front right. The far wall is one drawing seen
+// from three distances (the main view, past the carpet, at the door), so the rack's items are
+// the same masks in each. The hint paper gives the dials as three dial hands; the boards under
+// the carpet, once the coffee is cleaned off them, give the letters in wheels like the lock's.
+#include <cmath>
+#include <string_view>
+
+#include "art/interior.h"
+#include "art/item_pictures.h"
+#include "art/props.h"
+#include "art/props/lock_plate.h"
+#include "art/props/sheet.h"
+#include "art/rooms/clue_reading.h"
+#include "art/rooms/room_art.h"
+#include "art/ui_pictures.h"
+#include "rooms/room07_places.h"
+#include "rooms/rooms.h"
+
+namespace art {
+
+namespace {
+
+using namespace places07;
+
+constexpr Color kInk = rgb(0x2B2118);
+constexpr Color kPaper = rgb(0xF8F1E0);
+constexpr Color kSteel = rgb(0xC9D1D6);
+constexpr Color kCoffee = rgb(0x5A3518);
+
+// --- the puzzle controls, drawn where the room shows them rather than as hotspots ---
+
+// A dial as the box's lock shows it, its pointer turned `degrees` clockwise from straight up.
+void dialAt(Canvas& c, const Rect& r, const Palette& p, double degrees) {
+  static const DisplayObject knob{.look = "dial"};
+  c.save();
+  c.translate(r.centreX(), r.centreY());
+  c.rotate(degrees * kPi / 180);
+  c.translate(-r.centreX(), -r.centreY());
+  findLook("dial", "07")->draw(c, {"dial", knob, r, p});
+  c.restore();
+}
+
+// A letter wheel as the cupboard's lock shows it, standing at `letter`.
+void letterWheelAt(Canvas& c, const Rect& r, const Palette& p, std::string_view letter) {
+  DisplayObject shown{.text = std::string(letter), .look = "wheel-text"};
+  static const DisplayObject drum{.look = "wheel"};
+  findLook("wheel", "07")->draw(c, {"wheel", drum, r, p});
+  const Rect text{r.x + r.w * 0.14, r.y + r.h * 0.25, r.w * 0.72, r.h * 0.5};
+  findLook("wheel-text", "07")->draw(c, {"wheel-text", shown, text, p});
+}
+
+// The eight places a 45-degree dial stops at, as ticks round it.
+void dialStops(Canvas& c, const Rect& r) {
+  const double cx = r.centreX(), cy = r.centreY(), rad = r.w / 2;
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * kPi / 4;
+    line(c, {cx + std::sin(a) * (rad + 6), cy - std::cos(a) * (rad + 6)},
+         {cx + std::sin(a) * (rad + 20), cy - std::cos(a) * (rad + 20)}, kInk, 5);
+  }
+}
+
+// --- the room's furniture ---
+
+// The rack: a board on the wall with a ledge the cleaner and the dish stand on, and a hook the
+// knife hangs from. r is the board as kRackNear has it; its items are masks.
+void rack(Canvas& c, const Rect& r, const Palette& p) {
+  const Carry at{kRackNear, r};
+  const Rect board = r;
+  dropShadow(c, board, 6, r.h * 0.02, 0.3);
+  fillRoundRect(c, board, r.w * 0.02, vertical(board, lighter(p.wood, 0.15), p.wood));
+  for (double f : {0.25, 0.5, 0.75})
+    line(c, {board.x, board.y + board.h * f}, {board.x + board.w, board.y + board.h * f},
+         withAlpha(p.woodDark, 0.5), std::max(1.0, r.h * 0.005));
+  const Rect ledge = at({kRackNear.x + 20, 500, kRackNear.w - 40, 24});
+  fillRect(c, ledge, vertical(ledge, lighter(p.wood, 0.3), p.woodDark));
+  const Rect lip = at({kRackNear.x + 20, 524, kRackNear.w - 40, 12});
+  fillRect(c, lip, darker(p.woodDark, 0.2));
+  const Rect hook = at({kKnife.x + kKnife.w / 2 - 10, kKnife.y - 22, 20, 30});
+  fillRoundRect(c, hook, hook.w * 0.4, p.metal);
+  // Pegs along the top, in the room's teal.
+  for (double x : {300.0, 420.0, 660.0}) {
+    const Rect peg = at({x, 180, 26, 26});
+    circlePath(c, peg.centreX(), peg.centreY(), peg.w / 2);
+    c.fill(p.accent);
+  }
+}
+
+// The wall shelf with the cupboard standing on it; r is the whole as kShelfNear has it. The
+// cupboard's door carries a small plate with three letter windows: it reads as lettered.
+void shelf(Canvas& c, const Rect& r, const Palette& p, bool open) {
+  const Carry at{kShelfNear, r};
+  const Rect board = at({340, kShelfBoard, 480, 20});
+  for (double x : {380.0, 760.0}) {
+    const Rect bracket = at({x, kShelfBoard + 20, 20, 40});
+    fillPolygon(c,
+                {{bracket.x, bracket.y},
+                 {bracket.x + bracket.w, bracket.y},
+                 {bracket.x + bracket.w, bracket.y + bracket.h}},
+                darker(p.woodDark, 0.1));
+  }
+  dropShadow(c, board, 2, r.h * 0.01, 0.3);
+  fillRect(c, board, vertical(board, lighter(p.wood, 0.2), p.woodDark));
+  closet(c, at(kCupboard), p, open);
+  if (open) return;
+  const Rect plate = at(kLetterPlate);
+  lockPlate(c, plate, p);
+  for (int k = 0; k < 3; ++k) {
+    const Rect w = part(plate, 0.1 + k * 0.28, 0.18, 0.24, 0.64);
+    fillRect(c, w, rgb(0xECE3CF));
+    c.text("?", w, {.size = w.h * 0.8, .bold = true, .color = kInk});
+  }
+}
+
+// The box: a low cabinet with a plant on top, its door held by three dials on a plate; r is the
+// cabinet as kBoxNear has it.
+void box(Canvas& c, const Rect& r, const Palette& p, bool open) {
+  const Carry at{kBoxNear, r};
+  closet(c, r, p, open);
+  plant(c, r.x + r.w * 0.75, r.y, r.h * 0.45, p);
+  if (open) return;
+  const Rect plate = at(kDialPlate);
+  lockPlate(c, plate, p);
+  for (int k = 0; k < 3; ++k)
+    dialAt(c, part(plate, 0.06 + k * 0.31, 0.12, 0.26, 0.76), p, 0);
+}
+
+// The door and the rack and shelf to either side of it, as `view` sees the far wall; the door
+// itself is left out where it is its hotspot's own picture.
+void farWall(Canvas& c, const Palette& p, const Carry& view, bool withDoor) {
+  rack(c, view(kRack), p);
+  shelf(c, view(kShelf), p, false);
+  if (withDoor) door(c, view(kDoor), p, DoorForm::kLocked);
+}
+
+// The carpet lying flat, seen from the front: teal, a gold border and a round medallion. r is
+// its outline; `depth` how far the far edge narrows in, as a fraction of its width.
+void carpet(Canvas& c, const Rect& r, const Palette& p, double depth) {
+  const double in = r.w * depth;
+  const auto shape = [&](double by) {
+    const double dx = by * r.w, dy = by * r.h;
+    polygonPath(c, {{r.x + in + dx, r.y + dy},
+                    {r.x + r.w - in - dx, r.y + dy},
+                    {r.x + r.w - dx, r.y + r.h - dy},
+                    {r.x + dx, r.y + r.h - dy}});
+  };
+  shape(0);
+  c.fillAndStroke(vertical(r, darker(p.accent, 0.1), lighter(p.accent, 0.08)),
+                  darker(p.accent, 0.4), 3);
+  shape(0.05);
+  c.stroke(rgb(0xE2B04A), std::max(3.0, r.h * 0.04));
+  shape(0.1);
+  c.stroke(withAlpha(lighter(p.accent, 0.5), 0.8), std::max(2.0, r.h * 0.015));
+  ellipsePath(c, r.centreX(), r.centreY(), r.w * 0.16, r.h * 0.28);
+  c.fillAndStroke(darker(p.accent, 0.25), rgb(0xE2B04A), std::max(2.0, r.h * 0.02));
+  ellipsePath(c, r.centreX(), r.centreY(), r.w * 0.06, r.h * 0.1);
+  c.fill(rgb(0xE2B04A));
+  // Fringes at the near edge.
+  for (double x = r.x + 6; x < r.x + r.w - 4; x += std::max(6.0, r.w * 0.02))
+    line(c, {x, r.y + r.h}, {x, r.y + r.h + std::max(4.0, r.h * 0.06)}, rgb(0xE8DCC0), 2);
+}
+
+// The carpet turned back towards the door: its pale underside rolled over its far half.
+void carpetFolded(Canvas& c, const Rect& r, const Palette& p) {
+  fillRect(c, r, vertical(r, darker(p.accent, 0.2), p.accent));
+  const Rect under{r.x, r.y + r.h * 0.55, r.w, r.h * 0.45};
+  fillRoundRect(c, under, r.h * 0.2, vertical(under, rgb(0xD9CBB0), rgb(0xB8A788)));
+  for (double x = r.x + 20; x < r.x + r.w; x += 40)
+    line(c, {x, under.y + 4}, {x, under.y + under.h - 4}, rgb(0xA99874, 0.6), 2);
+}
+
+// --- the room's items, each in its own design space ---
+
+// A sealed envelope, 120 x 80: the red wax seal over its flap's point.
+void envelope(Canvas& c, bool slit) {
+  dropShadow(c, {4, 6, 112, 70}, 4, 3, 0.3);
+  if (slit) {
+    // The letter inside stands out of the cut edge.
+    fillRect(c, {14, -14, 92, 50}, kPaper);
+    for (double y : {-4.0, 6.0, 16.0})
+      line(c, {24, y}, {94, y}, withAlpha(kInk, 0.45), 2);
+  }
+  fillRect(c, {4, 6, 112, 70}, rgb(0xEADDBE));
+  c.moveTo(4, 76);
+  c.lineTo(60, 40);
+  c.lineTo(116, 76);
+  c.stroke(rgb(0xB9A579), 2);
+  if (slit) {
+    c.moveTo(4, 6);
+    for (double x = 4; x < 116; x += 8) {
+      c.lineTo(x + 4, 9);
+      c.lineTo(x + 8, 6);
+    }
+    c.stroke(rgb(0x8F7B52), 2);
+    return;
+  }
+  polygonPath(c, {{4, 6}, {116, 6}, {60, 46}});
+  c.fillAndStroke(rgb(0xF1E6CB), rgb(0xB9A579), 2);
+  circlePath(c, 60, 44, 11);
+  c.fillAndStroke(rgb(0xB3261E), rgb(0x6E1410), 2);
+  circlePath(c, 60, 44, 5);
+  c.stroke(rgb(0xE06A5A), 1.5);
+}
+void letterSealed(Canvas& c, const Palette&) {
+  envelope(c, false);
+}
+void letterOpen(Canvas& c, const Palette&) {
+  envelope(c, true);
+}
+
+// The hint paper, 100 x 120: three dials with their hands where the box's lock wants them. The
+// same paper is the bar's picture and the close-up's, so it reads the same everywhere.
+void hintPaper(Canvas& c, const Palette& p) {
+  sheet(c, {0, 0, 100, 120}, kPaper);
+  c.text("1   2   3", {6, 10, 88, 16}, {.size = 12, .bold = true, .color = kInk});
+  const std::string_view angles = clueReading(room07(), "s07_enter2");
+  // The reading is "a,b,c": each hand drawn at its angle, left to right.
+  std::size_t from = 0;
+  for (int k = 0; k < 3 && from <= angles.size(); ++k) {
+    const std::size_t comma = std::min(angles.find(',', from), angles.size());
+    const double degrees = std::stod(std::string(angles.substr(from, comma - from)));
+    dialAt(c, {6 + k * 30.0, 36, 28, 28}, p, degrees);
+    from = comma + 1;
+  }
+  line(c, {12, 86}, {88, 86}, withAlpha(kInk, 0.35), 2);
+  line(c, {12, 98}, {70, 98}, withAlpha(kInk, 0.35), 2);
+}
+
+// A kitchen knife, 150 x 40, lying with its handle on the left.
+void knifeLevel(Canvas& c) {
+  fillRoundRect(c, {2, 12, 52, 18}, 7, vertical({2, 12, 52, 18}, rgb(0x6E4129), rgb(0x3E2212)));
+  for (double x : {14.0, 28.0, 42.0}) {
+    circlePath(c, x, 21, 2.5);
+    c.fill(kSteel);
+  }
+  fillRect(c, {54, 11, 6, 20}, rgb(0x9AA5AD));
+  c.moveTo(60, 12);
+  c.lineTo(132, 14);
+  c.curveTo(142, 16, 148, 22, 148, 26);
+  c.lineTo(60, 30);
+  c.closePath();
+  c.fillAndStroke(vertical({60, 12, 88, 18}, rgb(0xF2F5F7), rgb(0x8E99A1)), rgb(0x505A61), 1.5);
+}
+void knifeFlat(Canvas& c, const Palette&) {
+  knifeLevel(c);
+}
+// Hanging from the rack's hook, the knife points down.
+void knifeHanging(Canvas& c, const Palette&) {
+  c.translate(30, 0);
+  c.rotate(kPi / 2);
+  knifeLevel(c);
+}
+void knife(Canvas& c, const Piece& p) {
+  if (p.at.h > p.at.w * 1.4) {
+    inDesign(c, p.at, 40, 150, [&] { knifeHanging(c, p.palette); });
+  } else {
+    inDesign(c, p.at, 150, 40, [&] { knifeFlat(c, p.palette); });
+  }
+}
+
+// The carpet cleaner, 120 x 120: a teal drum on wheels with a handle on top and, at its left,
+// the socket its pipe goes in. Fitted, the pipe runs from the socket down to its nozzle.
+void cleanerShape(Canvas& c, const Palette& p, bool fitted) {
+  floorShadow(c, 70, 112, 44, 6, 0.35);
+  for (double x : {44.0, 96.0}) {
+    circlePath(c, x, 104, 9);
+    c.fillAndStroke(rgb(0x2A2A2A), rgb(0x111111), 2);
+  }
+  const Rect drum{28, 40, 84, 64};
+  roundRectPath(c, drum, 24);
+  c.fillAndStroke(vertical(drum, lighter(p.accent, 0.25), darker(p.accent, 0.3)),
+                  darker(p.accent, 0.5), 2.5);
+  fillRoundRect(c, {40, 52, 60, 10}, 5, withAlpha(rgb(0xFFFFFF), 0.3));
+  c.moveTo(50, 40);
+  c.curveTo(50, 18, 90, 18, 90, 40);
+  c.stroke(rgb(0x333333), 7);
+  circlePath(c, 30, 76, 9);
+  c.fillAndStroke(rgb(0x1A1A1A), rgb(0x555555), 2);
+  if (!fitted) return;
+  c.moveTo(24, 76);
+  c.curveTo(4, 80, 6, 104, 16, 110);
+  c.stroke(rgb(0x444444), 7);
+  c.moveTo(16, 110);
+  c.lineTo(16, 116);
+  c.stroke(kSteel, 6);
+  fillRoundRect(c, {0, 112, 34, 8}, 3, rgb(0x555555));
+}
+void cleanerBare(Canvas& c, const Palette& p) {
+  cleanerShape(c, p, false);
+}
+void cleanerFitted(Canvas& c, const Palette& p) {
+  cleanerShape(c, p, true);
+}
+
+// The cleaner's pipe, 160 x 60: a steel tube bent at its upper end, the wide nozzle at the other.
+void pipeShape(Canvas& c, const Palette&) {
+  c.moveTo(10, 12);
+  c.curveTo(22, 6, 30, 10, 36, 16);
+  c.lineTo(128, 40);
+  c.stroke(rgb(0x5D666D), 11);
+  c.moveTo(10, 12);
+  c.curveTo(22, 6, 30, 10, 36, 16);
+  c.lineTo(128, 40);
+  c.stroke(kSteel, 7);
+  polygonPath(c, {{120, 30}, {156, 34}, {158, 56}, {114, 52}});
+  c.fillAndStroke(vertical({114, 30, 44, 26}, rgb(0x6A747B), rgb(0x2F363B)), rgb(0x1E2326), 2);
+}
+
+// A bag of chips, 100 x 120: red foil crimped at the top, a golden chip on its front.
+void chipsShape(Canvas& c, const Palette&) {
+  dropShadow(c, {14, 14, 72, 100}, 10, 4, 0.3);
+  c.moveTo(14, 14);
+  c.lineTo(86, 14);
+  c.curveTo(92, 50, 92, 90, 86, 114);
+  c.lineTo(14, 114);
+  c.curveTo(8, 90, 8, 50, 14, 14);
+  c.closePath();
+  c.fillAndStroke(horizontal({8, 0, 84, 1}, rgb(0xE2402E), rgb(0x9E1F14)), rgb(0x5E1009), 2);
+  for (double x = 14; x < 86; x += 8)
+    line(c, {x, 8}, {x + 4, 18}, rgb(0xC8C8C8), 3);
+  fillRect(c, {12, 6, 76, 8}, rgb(0xB0B0B0));
+  ellipsePath(c, 50, 66, 22, 16);
+  c.fillAndStroke(rgb(0xF2C14E), rgb(0xB9832A), 2);
+  c.text("CHIPS", {16, 88, 68, 18}, {.size = 14, .bold = true, .color = rgb(0xFFF3C0)});
+}
+
+// A white dish with a teal rim, 120 x 80, seen a little from above; the chips heaped on it, if
+// `chips`, with the door's key lying on them.
+void dishShape(Canvas& c, const Palette& p, bool chips) {
+  ellipsePath(c, 60, 48, 56, 26);
+  c.fill(rgb(0x1A0E06, 0.25));
+  ellipsePath(c, 60, 44, 56, 26);
+  c.fillAndStroke(rgb(0xFBFBF7), rgb(0x9AA0A0), 2);
+  ellipsePath(c, 60, 44, 46, 20);
+  c.stroke(p.accent, 5);
+  ellipsePath(c, 60, 46, 32, 12);
+  c.fill(rgb(0xE9EAE4));
+  if (!chips) return;
+  for (int i = 0; i < 9; ++i) {
+    const double x = 32 + (i % 5) * 13 + (i / 5) * 6, y = 40 - (i / 5) * 8 + (i % 2) * 4;
+    ellipsePath(c, x, y, 10, 6);
+    c.fillAndStroke(rgb(0xF2C14E), rgb(0xB9832A), 1.5);
+  }
+}
+void dishEmpty(Canvas& c, const Palette& p) {
+  dishShape(c, p, false);
+}
+void dishChips(Canvas& c, const Palette& p) {
+  dishShape(c, p, true);
+}
+// In the bar, the dish after the chips shows the key on them: the key is what it holds now.
+void dishWithKey(Canvas& c, const Palette& p) {
+  dishShape(c, p, true);
+  key(c, {34, 20, 52, 22}, kBrassKey);
+}
+
+using Shape = void (*)(Canvas& c, const Palette& p);
+
+// A design w x h drawn as an item in its place or slot, or large on the close-up's card.
+template <bool Card, Shape S, int W, int H>
+void design(Canvas& c, const Piece& piece) {
+  if (Card) closeUpCard(c, piece.at);
+  inDesign(c, Card ? closeUpSubject(piece.at) : piece.at, W, H, [&] { S(c, piece.palette); });
+}
+// The same, standing on the bottom of its place: an item on a shelf or a floor touches it.
+template <Shape S, int W, int H>
+void standing(Canvas& c, const Piece& piece) {
+  standingDesign(c, piece.at, W, H, [&] { S(c, piece.palette); });
+}
+
+// --- the views ---
+
+void lamp(Canvas& c, const Palette& p) {
+  litByLamp(c, {.x = 580, .drop = 24, .floorY = 640, .rx = 420, .ry = 100}, p);
+  finishView(c);
+}
+
+// A closed book lying on a table, its cover in the room's teal, seen from the front and a little
+// above; open, its two pages lie flat.
+void bookClosed(Canvas& c, const Rect& r, const Palette& p) {
+  floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.5, r.h * 0.08, 0.4);
+  const Rect pages{r.x + 6, r.y + r.h * 0.62, r.w - 12, r.h * 0.3};
+  fillRect(c, pages, vertical(pages, rgb(0xF4ECD8), rgb(0xCFC3A8)));
+  for (double f : {0.3, 0.6})
+    line(c, {pages.x, pages.y + pages.h * f}, {pages.x + pages.w, pages.y + pages.h * f},
+         rgb(0xB8AB8E), 1);
+  polygonPath(c, {{r.x + r.w * 0.06, r.y},
+                  {r.x + r.w * 0.94, r.y},
+                  {r.x + r.w, r.y + r.h * 0.62},
+                  {r.x, r.y + r.h * 0.62}});
+  c.fillAndStroke(vertical(r, lighter(p.accent, 0.15), darker(p.accent, 0.2)),
+                  darker(p.accent, 0.5), 2);
+  fillRect(c, {r.x, r.y + r.h * 0.9, r.w, r.h * 0.1}, darker(p.accent, 0.35));
+  c.text("~", {r.x, r.y, r.w, r.h * 0.6}, {.size = r.h * 0.5, .color = rgb(0xE2B04A)});
+}
+void bookOpen(Canvas& c, const Rect& r, const Palette& p) {
+  floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.5, r.h * 0.08, 0.4);
+  fillRect(c, {r.x - 6, r.y + r.h * 0.85, r.w + 12, r.h * 0.15}, darker(p.accent, 0.35));
+  for (int side = 0; side < 2; ++side) {
+    const double x0 = side == 0 ? r.x : r.centreX(), x1 = side == 0 ? r.centreX() : r.x + r.w;
+    const double outer = side == 0 ? x0 : x1;
+    c.moveTo(x0 + (side == 0 ? r.w * 0.04 : 0), r.y + r.h * 0.05);
+    c.curveTo(x0 + (x1 - x0) * 0.4, r.y - r.h * 0.05, x1 - (x1 - x0) * 0.4, r.y - r.h * 0.05,
+              x1 - (side == 1 ? r.w * 0.04 : 0), r.y + r.h * 0.05);
+    c.lineTo(side == 0 ? r.centreX() : outer, r.y + r.h * 0.88);
+    c.lineTo(side == 0 ? outer : r.centreX(), r.y + r.h * 0.88);
+    c.closePath();
+    c.fillAndStroke(vertical(r, rgb(0xFBF5E6), rgb(0xDCD0B4)), rgb(0xA89A7C), 2);
+    for (int i = 1; i < 6; ++i) {
+      const double y = r.y + r.h * (0.1 + i * 0.13);
+      line(c, {x0 + (x1 - x0) * 0.12, y}, {x1 - (x1 - x0) * 0.12, y}, withAlpha(kInk, 0.3), 2);
+    }
+  }
+  line(c, {r.centreX(), r.y}, {r.centreX(), r.y + r.h * 0.88}, rgb(0x9A8B6C), 3);
+}
+
+// The table seen from its own front: the wall behind, the table, the book in its state.
+enum class Book { kClosed, kOpen };
+void tableView(Canvas& c, const Palette& p, Book book) {
+  straightWall(c, kViewArea, 600, p);
+  table(c, kTableNear, p);
+  if (book == Book::kClosed) {
+    bookClosed(c, kBook, p);
+  } else {
+    bookOpen(c, kBookOpen, p);
+  }
+  lamp(c, p);
+}
+void tableBookShut(Canvas& c, const Piece& piece) {
+  tableView(c, piece.palette, Book::kClosed);
+}
+void tableBookOpen(Canvas& c, const Piece& piece) {
+  tableView(c, piece.palette, Book::kOpen);
+}
+
+void main(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  perspectiveRoom(c, kViewArea, kFarWall, p);
+  farWall(c, p, kMainView, true);
+  carpet(c, kCarpet, p, 0.12);
+  // The table and the closed book on it, at the front left.
+  const Rect top{kFrontTable.x + 10, kFrontTable.y + 70, kFrontTable.w - 20, kFrontTable.h - 70};
+  table(c, top, p);
+  bookClosed(c, {top.x + top.w * 0.28, top.y - 36, top.w * 0.42, 38}, p);
+  box(c, kBox, p, false);
+  litByLamp(c, {.x = 580, .drop = 30, .floorY = 650, .rx = 400, .ry = 90}, p);
+  finishView(c);
+}
+
+void rackView(Canvas& c, const Piece& piece) {
+  straightWall(c, kViewArea, 660, piece.palette);
+  rack(c, kRackNear, piece.palette);
+  lamp(c, piece.palette);
+}
+
+void shelfView(Canvas& c, const Palette& p, bool open) {
+  straightWall(c, kViewArea, 680, p);
+  shelf(c, kShelfNear, p, open);
+  lamp(c, p);
+}
+void shelfShut(Canvas& c, const Piece& piece) {
+  shelfView(c, piece.palette, false);
+}
+void shelfOpen(Canvas& c, const Piece& piece) {
+  shelfView(c, piece.palette, true);
+}
+
+// The cupboard's lock seen near: the plate of its door, the wheels over it. The plate's frame
+// is the cupboard door's wood, so the lock sits where it did.
+void letterLock(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  straightWall(c, kViewArea, 700, p);
+  fillRect(c, inset(kLetterLockPlate, -60), vertical(kLetterLockPlate, p.wood, p.woodDark));
+  lockPlate(c, kLetterLockPlate, p);
+  c.text("A  H  L  M  Q  Z", {kLetterLockPlate.x, kLetterLockPlate.y + 12, kLetterLockPlate.w, 40},
+         {.size = 28, .bold = true, .color = withAlpha(kInk, 0.7)});
+  lamp(c, p);
+}
+
+void boxView(Canvas& c, const Palette& p, bool open) {
+  straightWall(c, kViewArea, 680, p);
+  box(c, kBoxNear, p, open);
+  lamp(c, p);
+}
+void boxShut(Canvas& c, const Piece& piece) {
+  boxView(c, piece.palette, false);
+}
+void boxOpen(Canvas& c, const Piece& piece) {
+  boxView(c, piece.palette, true);
+}
+
+// The box's lock seen near: three dials on its plate, each with its eight stops marked.
+void dialLock(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  straightWall(c, kViewArea, 700, p);
+  fillRect(c, inset(kDialLockPlate, -60), vertical(kDialLockPlate, p.wood, p.woodDark));
+  lockPlate(c, kDialLockPlate, p);
+  for (int k = 1; k <= 3; ++k) {
+    dialStops(c, dial(k));
+    c.text(std::string(1, static_cast<char>('0' + k)), {dial(k).x, dial(k).y - 58, dial(k).w, 32},
+           {.size = 26, .bold = true, .color = kInk});
+  }
+  lamp(c, p);
+}
+
+// The carpet's views: the far wall beyond, the carpet flat or turned back on the boards.
+enum class Floor { kCarpet, kStain, kClean };
+void carpetView(Canvas& c, const Palette& p, Floor floor) {
+  straightWall(c, kViewArea, kCarpetWall, p);
+  farWall(c, p, kCarpetView, true);
+  if (floor == Floor::kCarpet) {
+    carpet(c, kCarpetNear, p, 0.08);
+  } else {
+    carpetFolded(c, kCarpetFolded, p);
+    if (floor == Floor::kStain) {
+      // Coffee spilt and dried over whatever is written on the boards.
+      c.moveTo(kStain.x + 20, kStain.y + 60);
+      c.curveTo(kStain.x + 40, kStain.y - 10, kStain.x + 200, kStain.y + 10, kStain.x + 260,
+                kStain.y + 20);
+      c.curveTo(kStain.x + 380, kStain.y + 30, kStain.x + 390, kStain.y + 150, kStain.x + 280,
+                kStain.y + 165);
+      c.curveTo(kStain.x + 160, kStain.y + 180, kStain.x - 20, kStain.y + 170, kStain.x + 20,
+                kStain.y + 60);
+      c.fillAndStroke(withAlpha(kCoffee, 0.92), darker(kCoffee, 0.3), 3);
+      circlePath(c, kStain.x + kStain.w + 10, kStain.y + 30, 14);
+      c.fill(withAlpha(kCoffee, 0.85));
+      circlePath(c, kStain.x - 10, kStain.y + 130, 9);
+      c.fill(withAlpha(kCoffee, 0.85));
+    } else {
+      const std::string_view letters = clueReading(room07(), "s07_enter1");
+      for (std::size_t k = 0; k < letters.size(); ++k)
+        letterWheelAt(c, stainLetter(static_cast<int>(k) + 1), p, letters.substr(k, 1));
+    }
+  }
+  lamp(c, p);
+}
+void carpetFlat(Canvas& c, const Piece& piece) {
+  carpetView(c, piece.palette, Floor::kCarpet);
+}
+void carpetStain(Canvas& c, const Piece& piece) {
+  carpetView(c, piece.palette, Floor::kStain);
+}
+void carpetClean(Canvas& c, const Piece& piece) {
+  carpetView(c, piece.palette, Floor::kClean);
+}
+
+// The exit door up close: the far wall seen near, the door being its hotspot's picture.
+void doorView(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  straightWall(c, kViewArea, kDoorNear.y + kDoorNear.h, p);
+  farWall(c, p, kDoorView, false);
+  doorMat(c, {kDoorNear.x - 20, kDoorNear.y + kDoorNear.h + 4, kDoorNear.w + 40, 30}, p);
+  lamp(c, p);
+}
+
+// --- the close-ups ---
+
+// The letter unfolded on the card: a note in the room's own hand, the hint paper tucked in it.
+void letterUnfolded(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  const Rect note{330, 130, 500, 480};
+  sheet(c, note, kPaper);
+  c.text("Dear guest, the box keeps its own hours.", {360, 520, 440, 70},
+         {.size = 24, .color = kInk, .wrap = true});
+}
+
+// The hint paper large on the card: the clue itself.
+void hintDials(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  inDesign(c, {330, 110, 500, 520}, 100, 120, [&] { hintPaper(c, piece.palette); });
+}
+
+const Look kLooks[] = {
+    {"room07-main", main},
+    {"room07-table", tableBookShut},
+    {"room07-table-book-letter", tableBookOpen},
+    {"room07-table-book", tableBookOpen},
+    {"room07-rack", rackView},
+    {"room07-shelf", shelfShut},
+    {"room07-shelf-open", shelfOpen},
+    {"room07-letter-lock", letterLock},
+    {"room07-box", boxShut},
+    {"room07-box-open", boxOpen},
+    {"room07-dial-lock", dialLock},
+    {"room07-carpet", carpetFlat},
+    {"room07-carpet-stain", carpetStain},
+    {"room07-carpet-clean", carpetClean},
+    {"room07-door", doorView},
+    {"dish-empty", design<true, dishEmpty, 120, 80>},
+    {"dish-chips", design<true, dishChips, 120, 80>},
+    {"cleaner-bare", design<true, cleanerBare, 120, 120>},
+    {"cleaner-fitted", design<true, cleanerFitted, 120, 120>},
+    {"letter-sealed", design<true, letterSealed, 120, 80>},
+    {"letter-slit", design<true, letterOpen, 120, 80>},
+    {"letter-unfolded", letterUnfolded},
+    {"hint-dials", hintDials},
+    {"letter", design<false, letterSealed, 120, 80>},
+    {"letter2", design<false, letterOpen, 120, 80>},
+    {"hint", design<false, hintPaper, 100, 120>},
+    {"knife", knife},
+    {"cleaner", standing<cleanerBare, 120, 120>},
+    {"cleaner2", design<false, cleanerFitted, 120, 120>},
+    {"pipe", design<false, pipeShape, 160, 60>},
+    {"chips", standing<chipsShape, 100, 120>},
+    {"dish", standing<dishEmpty, 120, 80>},
+    {"dish2", design<false, dishWithKey, 120, 80>},
+};
+
+}  // namespace
+
+std::span<const Look> room07Looks() {
+  return kLooks;
+}
+
+}  // namespace art
