@@ -101,7 +101,8 @@ constexpr Carry kMainView{kDoor, kDoor};
 // --- the close-ups: the examined thing lies on the card's middle ---
 
 constexpr Rect kSubject{400, 160, 440, 400};
-constexpr Rect kKeyOnDish{500, 300, 240, 100};
+constexpr Rect kDishOnCard{300, 170, 600, 400};
+constexpr Rect kKeyOnDish{500, 290, 240, 110};  // on the chips heaped in the dish
 constexpr Rect kHintInLetter{460, 220, 320, 280};
 
 }  // namespace places07

@@ -5,7 +5,9 @@
 // from three distances (the main view, past the carpet, at the door), so the rack's items are
 // the same masks in each. The hint paper gives the dials as three dial hands; the boards under
 // the carpet, once the coffee is cleaned off them, give the letters in wheels like the lock's.
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "art/interior.h"
@@ -119,7 +121,7 @@ void shelf(Canvas& c, const Rect& r, const Palette& p, bool open) {
 void box(Canvas& c, const Rect& r, const Palette& p, bool open) {
   const Carry at{kBoxNear, r};
   closet(c, r, p, open);
-  plant(c, r.x + r.w * 0.75, r.y, r.h * 0.45, p);
+  plant(c, r.x + r.w * 0.82, r.y, r.h * 0.34, p);
   if (open) return;
   const Rect plate = at(kDialPlate);
   lockPlate(c, plate, p);
@@ -210,22 +212,31 @@ void letterOpen(Canvas& c, const Palette&) {
   envelope(c, true);
 }
 
-// The hint paper, 100 x 120: three dials with their hands where the box's lock wants them. The
-// same paper is the bar's picture and the close-up's, so it reads the same everywhere.
-void hintPaper(Canvas& c, const Palette& p) {
-  sheet(c, {0, 0, 100, 120}, kPaper);
-  c.text("1   2   3", {6, 10, 88, 16}, {.size = 12, .bold = true, .color = kInk});
+// The hint paper filling r (100 x 120 in shape): three dials with their hands where the box's
+// lock wants them, numbered as the lock numbers its dials. Drawn at the stage's own scale, so the
+// dials' outlines stay as fine on the card as they are on the lock.
+void hintPaper(Canvas& c, const Rect& r, const Palette& p) {
+  sheet(c, r, kPaper);
   const std::string_view angles = clueReading(room07(), "s07_enter2");
+  const double d = r.w * 0.27;
   // The reading is "a,b,c": each hand drawn at its angle, left to right.
   std::size_t from = 0;
   for (int k = 0; k < 3 && from <= angles.size(); ++k) {
     const std::size_t comma = std::min(angles.find(',', from), angles.size());
     const double degrees = std::stod(std::string(angles.substr(from, comma - from)));
-    dialAt(c, {6 + k * 30.0, 36, 28, 28}, p, degrees);
+    const Rect at{r.x + r.w * 0.06 + k * r.w * 0.31, r.y + r.h * 0.3, d, d};
+    c.text(std::string(1, static_cast<char>('1' + k)), {at.x, r.y + r.h * 0.1, d, r.h * 0.14},
+           {.size = r.h * 0.12, .bold = true, .color = kInk});
+    dialAt(c, at, p, degrees);
     from = comma + 1;
   }
-  line(c, {12, 86}, {88, 86}, withAlpha(kInk, 0.35), 2);
-  line(c, {12, 98}, {70, 98}, withAlpha(kInk, 0.35), 2);
+  for (double f : {0.72, 0.82})
+    line(c, {r.x + r.w * 0.12, r.y + r.h * f}, {r.x + r.w * (f < 0.8 ? 0.88 : 0.7), r.y + r.h * f},
+         withAlpha(kInk, 0.35), std::max(1.0, r.h * 0.015));
+}
+void hint(Canvas& c, const Piece& piece) {
+  hintPaper(c, fitted(inset(piece.at, std::min(piece.at.w, piece.at.h) * 0.08), 100, 120),
+            piece.palette);
 }
 
 // A kitchen knife, 150 x 40, lying with its handle on the left.
@@ -243,49 +254,69 @@ void knifeLevel(Canvas& c) {
   c.closePath();
   c.fillAndStroke(vertical({60, 12, 88, 18}, rgb(0xF2F5F7), rgb(0x8E99A1)), rgb(0x505A61), 1.5);
 }
-void knifeFlat(Canvas& c, const Palette&) {
-  knifeLevel(c);
-}
 // Hanging from the rack's hook, the knife points down.
 void knifeHanging(Canvas& c, const Palette&) {
   c.translate(30, 0);
   c.rotate(kPi / 2);
   knifeLevel(c);
 }
+// In a slot, it lies across from corner to corner, as long as the slot allows.
+void knifeAcross(Canvas& c, const Palette&) {
+  c.translate(12, 100);
+  c.rotate(-kPi / 4);
+  c.scale(0.86, 0.86);
+  knifeLevel(c);
+}
 void knife(Canvas& c, const Piece& p) {
   if (p.at.h > p.at.w * 1.4) {
     inDesign(c, p.at, 40, 150, [&] { knifeHanging(c, p.palette); });
+  } else if (p.at.w > p.at.h * 1.4) {
+    inDesign(c, p.at, 150, 40, [&] { knifeLevel(c); });
   } else {
-    inDesign(c, p.at, 150, 40, [&] { knifeFlat(c, p.palette); });
+    inDesign(c, p.at, 112, 112, [&] { knifeAcross(c, p.palette); });
   }
 }
 
-// The carpet cleaner, 120 x 120: a teal drum on wheels with a handle on top and, at its left,
-// the socket its pipe goes in. Fitted, the pipe runs from the socket down to its nozzle.
+// The carpet cleaner, 120 x 120: a teal canister on a big back wheel, a carry handle over it
+// and, at its nose, the socket its pipe goes in. Fitted, the hose runs from the socket round to
+// the steel pipe and its nozzle on the floor.
 void cleanerShape(Canvas& c, const Palette& p, bool fitted) {
-  floorShadow(c, 70, 112, 44, 6, 0.35);
-  for (double x : {44.0, 96.0}) {
-    circlePath(c, x, 104, 9);
-    c.fillAndStroke(rgb(0x2A2A2A), rgb(0x111111), 2);
-  }
-  const Rect drum{28, 40, 84, 64};
-  roundRectPath(c, drum, 24);
-  c.fillAndStroke(vertical(drum, lighter(p.accent, 0.25), darker(p.accent, 0.3)),
-                  darker(p.accent, 0.5), 2.5);
-  fillRoundRect(c, {40, 52, 60, 10}, 5, withAlpha(rgb(0xFFFFFF), 0.3));
-  c.moveTo(50, 40);
-  c.curveTo(50, 18, 90, 18, 90, 40);
-  c.stroke(rgb(0x333333), 7);
-  circlePath(c, 30, 76, 9);
-  c.fillAndStroke(rgb(0x1A1A1A), rgb(0x555555), 2);
+  floorShadow(c, 66, 114, 50, 6, 0.35);
+  c.moveTo(22, 106);
+  c.curveTo(14, 74, 32, 46, 64, 44);
+  c.curveTo(96, 42, 114, 62, 114, 88);
+  c.lineTo(114, 106);
+  c.closePath();
+  c.fillAndStroke(vertical({0, 44, 1, 62}, lighter(p.accent, 0.3), darker(p.accent, 0.35)),
+                  darker(p.accent, 0.55), 2.5);
+  c.moveTo(40, 60);
+  c.curveTo(52, 52, 74, 50, 92, 56);
+  c.stroke(withAlpha(rgb(0xFFFFFF), 0.35), 5);
+  c.moveTo(50, 46);
+  c.curveTo(52, 24, 84, 24, 86, 46);
+  c.stroke(rgb(0x2E2E2E), 7);
+  circlePath(c, 100, 66, 5);
+  c.fillAndStroke(rgb(0xD8402F), rgb(0x7A1A10), 1.5);
+  circlePath(c, 86, 100, 16);
+  c.fillAndStroke(rgb(0x2A2A2A), rgb(0x111111), 2);
+  circlePath(c, 86, 100, 6);
+  c.fill(rgb(0x9AA5AD));
+  circlePath(c, 30, 108, 6);
+  c.fill(rgb(0x2A2A2A));
+  circlePath(c, 24, 84, 9);
+  c.fillAndStroke(rgb(0x1A1A1A), rgb(0x6A6A6A), 2.5);
   if (!fitted) return;
-  c.moveTo(24, 76);
-  c.curveTo(4, 80, 6, 104, 16, 110);
-  c.stroke(rgb(0x444444), 7);
-  c.moveTo(16, 110);
-  c.lineTo(16, 116);
-  c.stroke(kSteel, 6);
-  fillRoundRect(c, {0, 112, 34, 8}, 3, rgb(0x555555));
+  c.moveTo(18, 84);
+  c.curveTo(-2, 82, -2, 56, 14, 54);
+  c.stroke(rgb(0x3A3A3A), 8);
+  c.moveTo(14, 54);
+  c.lineTo(8, 108);
+  c.stroke(rgb(0x5D666D), 7);
+  c.moveTo(14, 54);
+  c.lineTo(8, 108);
+  c.stroke(kSteel, 4);
+  polygonPath(c, {{-6, 108}, {22, 108}, {24, 118}, {-8, 118}});
+  c.fillAndStroke(rgb(0x3A4046), rgb(0x1E2326), 1.5);
 }
 void cleanerBare(Canvas& c, const Palette& p) {
   cleanerShape(c, p, false);
@@ -370,10 +401,24 @@ void standing(Canvas& c, const Piece& piece) {
   standingDesign(c, piece.at, W, H, [&] { S(c, piece.palette); });
 }
 
+// The dish is flat: on the card it is drawn wider than the card's middle, so it fills the card
+// as a taller item would.
+template <Shape S>
+void dishCard(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  inDesign(c, kDishOnCard, 120, 80, [&] { S(c, piece.palette); });
+}
+
 // --- the views ---
 
 void lamp(Canvas& c, const Palette& p) {
   litByLamp(c, {.x = 580, .drop = 24, .floorY = 640, .rx = 420, .ry = 100}, p);
+  finishView(c);
+}
+// The views that look at the far wall have the lamp above and behind the viewer: only its light
+// falls into them, where a lamp hung in the middle would cover the door.
+void lampBehind(Canvas& c, const Palette& p) {
+  lightPool(c, 580, 660, 460, 90, p.glow);
   finishView(c);
 }
 
@@ -534,7 +579,7 @@ void carpetView(Canvas& c, const Palette& p, Floor floor) {
         letterWheelAt(c, stainLetter(static_cast<int>(k) + 1), p, letters.substr(k, 1));
     }
   }
-  lamp(c, p);
+  lampBehind(c, p);
 }
 void carpetFlat(Canvas& c, const Piece& piece) {
   carpetView(c, piece.palette, Floor::kCarpet);
@@ -552,7 +597,7 @@ void doorView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, kDoorNear.y + kDoorNear.h, p);
   farWall(c, p, kDoorView, false);
   doorMat(c, {kDoorNear.x - 20, kDoorNear.y + kDoorNear.h + 4, kDoorNear.w + 40, 30}, p);
-  lamp(c, p);
+  lampBehind(c, p);
 }
 
 // --- the close-ups ---
@@ -569,7 +614,7 @@ void letterUnfolded(Canvas& c, const Piece& piece) {
 // The hint paper large on the card: the clue itself.
 void hintDials(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  inDesign(c, {330, 110, 500, 520}, 100, 120, [&] { hintPaper(c, piece.palette); });
+  hintPaper(c, {355, 120, 450, 540}, piece.palette);
 }
 
 const Look kLooks[] = {
@@ -588,8 +633,8 @@ const Look kLooks[] = {
     {"room07-carpet-stain", carpetStain},
     {"room07-carpet-clean", carpetClean},
     {"room07-door", doorView},
-    {"dish-empty", design<true, dishEmpty, 120, 80>},
-    {"dish-chips", design<true, dishChips, 120, 80>},
+    {"dish-empty", dishCard<dishEmpty>},
+    {"dish-chips", dishCard<dishChips>},
     {"cleaner-bare", design<true, cleanerBare, 120, 120>},
     {"cleaner-fitted", design<true, cleanerFitted, 120, 120>},
     {"letter-sealed", design<true, letterSealed, 120, 80>},
@@ -598,7 +643,7 @@ const Look kLooks[] = {
     {"hint-dials", hintDials},
     {"letter", design<false, letterSealed, 120, 80>},
     {"letter2", design<false, letterOpen, 120, 80>},
-    {"hint", design<false, hintPaper, 100, 120>},
+    {"hint", hint},
     {"knife", knife},
     {"cleaner", standing<cleanerBare, 120, 120>},
     {"cleaner2", design<false, cleanerFitted, 120, 120>},
