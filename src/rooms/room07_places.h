@@ -68,7 +68,7 @@ constexpr Rect kLetterEnter{490, 480, 180, 100};
 constexpr Rect kBoxNear{330, 180, 500, 500};
 constexpr Rect kBoxDoor{365, 205, 430, 450};
 constexpr Rect kBoxDoorOpen{107, 205, 258, 450};  // swung open to the left
-constexpr Rect kPipe{420, 470, 320, 110};         // lying on its floor
+constexpr Rect kPipe{420, 400, 320, 100};         // lying on its middle shelf
 constexpr Rect kDialPlate{470, 290, 220, 90};     // the dials on the door
 constexpr Carry kBoxInMain{kBoxNear, kBox};
 

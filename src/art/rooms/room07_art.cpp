@@ -500,54 +500,40 @@ void rackView(Canvas& c, const Piece& piece) {
   lamp(c, piece.palette);
 }
 
-void shelfView(Canvas& c, const Palette& p, bool open) {
-  straightWall(c, kViewArea, 680, p);
-  shelf(c, kShelfNear, p, open);
-  lamp(c, p);
-}
-void shelfShut(Canvas& c, const Piece& piece) {
-  shelfView(c, piece.palette, false);
-}
-void shelfOpen(Canvas& c, const Piece& piece) {
-  shelfView(c, piece.palette, true);
+// The cupboard and the box seen near, shut or open, as their views show them.
+using Furniture = void (*)(Canvas& c, const Rect& r, const Palette& p, bool open);
+template <Furniture F, const Rect& At, bool Open>
+void nearView(Canvas& c, const Piece& piece) {
+  straightWall(c, kViewArea, 680, piece.palette);
+  F(c, At, piece.palette, Open);
+  lamp(c, piece.palette);
 }
 
-// The cupboard's lock seen near: the plate of its door, the wheels over it. The plate's frame
-// is the cupboard door's wood, so the lock sits where it did.
+// A lock seen near: its plate, framed by the wood of the door it is set in.
+void lockView(Canvas& c, const Rect& plate, const Palette& p) {
+  straightWall(c, kViewArea, 700, p);
+  fillRect(c, inset(plate, -60), vertical(plate, p.wood, p.woodDark));
+  lockPlate(c, plate, p);
+}
+
+// The cupboard's lock: its six letters named along the top, the wheels laid over it.
 void letterLock(Canvas& c, const Piece& piece) {
-  const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 700, p);
-  fillRect(c, inset(kLetterLockPlate, -60), vertical(kLetterLockPlate, p.wood, p.woodDark));
-  lockPlate(c, kLetterLockPlate, p);
-  c.text("A  H  L  M  Q  Z", {kLetterLockPlate.x, kLetterLockPlate.y + 12, kLetterLockPlate.w, 40},
+  const Rect& plate = kLetterLockPlate;
+  lockView(c, plate, piece.palette);
+  c.text("A  H  L  M  Q  Z", {plate.x, plate.y + 12, plate.w, 40},
          {.size = 28, .bold = true, .color = withAlpha(kInk, 0.7)});
-  lamp(c, p);
+  lamp(c, piece.palette);
 }
 
-void boxView(Canvas& c, const Palette& p, bool open) {
-  straightWall(c, kViewArea, 680, p);
-  box(c, kBoxNear, p, open);
-  lamp(c, p);
-}
-void boxShut(Canvas& c, const Piece& piece) {
-  boxView(c, piece.palette, false);
-}
-void boxOpen(Canvas& c, const Piece& piece) {
-  boxView(c, piece.palette, true);
-}
-
-// The box's lock seen near: three dials on its plate, each with its eight stops marked.
+// The box's lock: three numbered dials, each with its eight stops marked.
 void dialLock(Canvas& c, const Piece& piece) {
-  const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 700, p);
-  fillRect(c, inset(kDialLockPlate, -60), vertical(kDialLockPlate, p.wood, p.woodDark));
-  lockPlate(c, kDialLockPlate, p);
+  lockView(c, kDialLockPlate, piece.palette);
   for (int k = 1; k <= 3; ++k) {
     dialStops(c, dial(k));
     c.text(std::string(1, static_cast<char>('0' + k)), {dial(k).x, dial(k).y - 58, dial(k).w, 32},
            {.size = 26, .bold = true, .color = kInk});
   }
-  lamp(c, p);
+  lamp(c, piece.palette);
 }
 
 // The carpet's views: the far wall beyond, the carpet flat or turned back on the boards.
@@ -623,11 +609,11 @@ const Look kLooks[] = {
     {"room07-table-book-letter", tableBookOpen},
     {"room07-table-book", tableBookOpen},
     {"room07-rack", rackView},
-    {"room07-shelf", shelfShut},
-    {"room07-shelf-open", shelfOpen},
+    {"room07-shelf", nearView<shelf, kShelfNear, false>},
+    {"room07-shelf-open", nearView<shelf, kShelfNear, true>},
     {"room07-letter-lock", letterLock},
-    {"room07-box", boxShut},
-    {"room07-box-open", boxOpen},
+    {"room07-box", nearView<box, kBoxNear, false>},
+    {"room07-box-open", nearView<box, kBoxNear, true>},
     {"room07-dial-lock", dialLock},
     {"room07-carpet", carpetFlat},
     {"room07-carpet-stain", carpetStain},
