@@ -15,6 +15,7 @@
 #include "art/props.h"
 #include "art/props/lock_plate.h"
 #include "art/props/sheet.h"
+#include "art/props/traced_path.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
@@ -173,43 +174,222 @@ void carpetFolded(Canvas& c, const Rect& r, const Palette& p) {
     line(c, {x, under.y + 4}, {x, under.y + under.h - 4}, rgb(0xA99874, 0.6), 2);
 }
 
-// --- the room's items, each in its own design space ---
+// --- the room's items, each a design of layers in its own space ---
 
-// A sealed envelope, 120 x 80: the red wax seal over its flap's point.
+constexpr Color kNone = rgb(0, 0);  // a layer not filled
+constexpr Color kTeal =
+    rgb(0x2F7F8F);  // the room's accent: the carpet, the cleaner, the dish's rim
+constexpr Color kChipGold = rgb(0xF2C14E), kChipEdge = rgb(0xB9832A);
+
+// An envelope, 120 x 80. Sealed, its flap is held by red wax; slit, its top edge is cut open and
+// the letter stands out of it.
+constexpr Layer kEnvelopeBack[] = {
+    {"M4 6 L116 6 L116 76 L4 76 Z", rgb(0xEADDBE)},
+    {"M4 76 L60 40 L116 76", kNone, rgb(0xB9A579), 2},
+};
+constexpr Layer kEnvelopeSeal[] = {
+    {"M4 6 L116 6 L60 46 Z", rgb(0xF1E6CB), rgb(0xB9A579), 2},
+    {"M71 44 C71 50.08 66.08 55 60 55 C53.92 55 49 50.08 49 44 C49 37.92 53.92 33 60 33 C66.08 33 "
+     "71 37.92 71 44 Z",
+     rgb(0xB3261E), rgb(0x6E1410), 2},
+    {"M65 44 C65 46.76 62.76 49 60 49 C57.24 49 55 46.76 55 44 C55 41.24 57.24 39 60 39 C62.76 39 "
+     "65 41.24 65 44 Z",
+     kNone, rgb(0xE06A5A), 1.5},
+};
+constexpr Layer kLetterStandingOut[] = {
+    {"M14 -14 L106 -14 L106 36 L14 36 Z", kPaper},
+    {"M24 -4 L94 -4 M24 6 L94 6 M24 16 L94 16", kNone, rgb(0x2B2118, 0.45), 2},
+};
+constexpr Layer kEnvelopeCut[] = {
+    {"M4 6 L8 9 L12 6 L16 9 L20 6 L24 9 L28 6 L32 9 L36 6 L40 9 L44 6 L48 9 L52 6 L56 9 L60 6 L64 "
+     "9 L68 6 L72 9 L76 6 L80 9 L84 6 L88 9 L92 6 L96 9 L100 6 L104 9 L108 6 L112 9 L116 6",
+     kNone, rgb(0x8F7B52), 2},
+};
 void envelope(Canvas& c, bool slit) {
   dropShadow(c, {4, 6, 112, 70}, 4, 3, 0.3);
-  if (slit) {
-    // The letter inside stands out of the cut edge.
-    fillRect(c, {14, -14, 92, 50}, kPaper);
-    for (double y : {-4.0, 6.0, 16.0})
-      line(c, {24, y}, {94, y}, withAlpha(kInk, 0.45), 2);
-  }
-  fillRect(c, {4, 6, 112, 70}, rgb(0xEADDBE));
-  c.moveTo(4, 76);
-  c.lineTo(60, 40);
-  c.lineTo(116, 76);
-  c.stroke(rgb(0xB9A579), 2);
-  if (slit) {
-    c.moveTo(4, 6);
-    for (double x = 4; x < 116; x += 8) {
-      c.lineTo(x + 4, 9);
-      c.lineTo(x + 8, 6);
-    }
-    c.stroke(rgb(0x8F7B52), 2);
-    return;
-  }
-  polygonPath(c, {{4, 6}, {116, 6}, {60, 46}});
-  c.fillAndStroke(rgb(0xF1E6CB), rgb(0xB9A579), 2);
-  circlePath(c, 60, 44, 11);
-  c.fillAndStroke(rgb(0xB3261E), rgb(0x6E1410), 2);
-  circlePath(c, 60, 44, 5);
-  c.stroke(rgb(0xE06A5A), 1.5);
+  if (slit) drawLayers(c, kLetterStandingOut);
+  drawLayers(c, kEnvelopeBack);
+  drawLayers(c, slit ? std::span<const Layer>(kEnvelopeCut) : kEnvelopeSeal);
 }
 void letterSealed(Canvas& c, const Palette&) {
   envelope(c, false);
 }
 void letterOpen(Canvas& c, const Palette&) {
   envelope(c, true);
+}
+
+// A kitchen knife, 150 x 40, lying with its handle on the left.
+constexpr Gradient kKnifeHandle = down(12, 30, rgb(0x6E4129), rgb(0x3E2212));
+constexpr Gradient kBlade = down(12, 30, rgb(0xF2F5F7), rgb(0x8E99A1));
+constexpr Layer kKnife[] = {
+    {"M9 12 L47 12 C50.87 12 54 15.13 54 19 L54 23 C54 26.87 50.87 30 47 30 L9 30 C5.13 30 2 26.87 "
+     "2 23 L2 19 C2 15.13 5.13 12 9 12 Z",
+     kKnifeHandle},
+    {"M16.5 21 C16.5 22.38 15.38 23.5 14 23.5 C12.62 23.5 11.5 22.38 11.5 21 C11.5 19.62 12.62 "
+     "18.5 14 18.5 C15.38 18.5 16.5 19.62 16.5 21 Z M30.5 21 C30.5 22.38 29.38 23.5 28 23.5 C26.62 "
+     "23.5 25.5 22.38 25.5 21 C25.5 19.62 26.62 18.5 28 18.5 C29.38 18.5 30.5 19.62 30.5 21 Z "
+     "M44.5 21 C44.5 22.38 43.38 23.5 42 23.5 C40.62 23.5 39.5 22.38 39.5 21 C39.5 19.62 40.62 "
+     "18.5 42 18.5 C43.38 18.5 44.5 19.62 44.5 21 Z",
+     kSteel},
+    {"M54 11 L60 11 L60 31 L54 31 Z", rgb(0x9AA5AD)},
+    {"M60 12 L132 14 C142 16 148 22 148 26 L60 30 Z", kBlade, rgb(0x505A61), 1.5},
+};
+
+void knifeLevel(Canvas& c) {
+  drawLayers(c, kKnife);
+}
+// Hanging from the rack's hook, the knife points down.
+void knifeHanging(Canvas& c, const Palette&) {
+  c.translate(30, 0);
+  c.rotate(kPi / 2);
+  knifeLevel(c);
+}
+// In a slot, it lies across from corner to corner, as long as the slot allows.
+void knifeAcross(Canvas& c, const Palette&) {
+  c.translate(12, 100);
+  c.rotate(-kPi / 4);
+  c.scale(0.86, 0.86);
+  knifeLevel(c);
+}
+void knife(Canvas& c, const Piece& p) {
+  if (p.at.h > p.at.w * 1.4) {
+    inDesign(c, p.at, 40, 150, [&] { knifeHanging(c, p.palette); });
+  } else if (p.at.w > p.at.h * 1.4) {
+    inDesign(c, p.at, 150, 40, [&] { knifeLevel(c); });
+  } else {
+    inDesign(c, p.at, 112, 112, [&] { knifeAcross(c, p.palette); });
+  }
+}
+
+// The carpet cleaner, 120 x 120: a teal canister on a big back wheel, a carry handle over it
+// and, at its nose, the socket its pipe goes in. Fitted, the hose runs from the socket round to
+// the steel pipe and its nozzle on the floor.
+constexpr Gradient kCanister = down(44, 106, rgb(0x6DA5B1), rgb(0x1F535D));
+constexpr Layer kCleaner[] = {
+    {"M22 106 C14 74 32 46 64 44 C96 42 114 62 114 88 L114 106 Z", kCanister, rgb(0x153940), 2.5},
+    {"M40 60 C52 52 74 50 92 56", kNone, rgb(0xFFFFFF, 0.35), 5},
+    {"M50 46 C52 24 84 24 86 46", kNone, rgb(0x2E2E2E), 7},
+    {"M105 66 C105 68.76 102.76 71 100 71 C97.24 71 95 68.76 95 66 C95 63.24 97.24 61 100 61 "
+     "C102.76 61 105 63.24 105 66 Z",
+     rgb(0xD8402F), rgb(0x7A1A10), 1.5},
+    {"M102 100 C102 108.84 94.84 116 86 116 C77.16 116 70 108.84 70 100 C70 91.16 77.16 84 86 84 "
+     "C94.84 84 102 91.16 102 100 Z",
+     rgb(0x2A2A2A), rgb(0x111111), 2},
+    {"M92 100 C92 103.31 89.31 106 86 106 C82.69 106 80 103.31 80 100 C80 96.69 82.69 94 86 94 "
+     "C89.31 94 92 96.69 92 100 Z",
+     rgb(0x9AA5AD)},
+    {"M36 108 C36 111.31 33.31 114 30 114 C26.69 114 24 111.31 24 108 C24 104.69 26.69 102 30 102 "
+     "C33.31 102 36 104.69 36 108 Z",
+     rgb(0x2A2A2A)},
+    {"M33 84 C33 88.97 28.97 93 24 93 C19.03 93 15 88.97 15 84 C15 79.03 19.03 75 24 75 C28.97 75 "
+     "33 79.03 33 84 Z",
+     rgb(0x1A1A1A), rgb(0x6A6A6A), 2.5},
+};
+constexpr std::string_view kWand = "M14 54 L8 108";
+constexpr Layer kCleanerPipe[] = {
+    {"M18 84 C-2 82 -2 56 14 54", kNone, rgb(0x3A3A3A), 8},
+    {kWand, kNone, rgb(0x5D666D), 7},
+    {kWand, kNone, kSteel, 4},
+    {"M-6 108 L22 108 L24 118 L-8 118 Z", rgb(0x3A4046), rgb(0x1E2326), 1.5},
+};
+void cleanerShape(Canvas& c, bool fitted) {
+  floorShadow(c, 66, 114, 50, 6, 0.35);
+  drawLayers(c, kCleaner);
+  if (fitted) drawLayers(c, kCleanerPipe);
+}
+void cleanerBare(Canvas& c, const Palette&) {
+  cleanerShape(c, false);
+}
+void cleanerFitted(Canvas& c, const Palette&) {
+  cleanerShape(c, true);
+}
+
+// The cleaner's pipe, 160 x 60: a steel tube bent at its upper end, the wide nozzle at the other.
+constexpr std::string_view kTube = "M10 12 C22 6 30 10 36 16 L128 40";
+constexpr Gradient kNozzle = down(30, 56, rgb(0x6A747B), rgb(0x2F363B));
+constexpr Layer kPipe[] = {
+    {kTube, kNone, rgb(0x5D666D), 11},
+    {kTube, kNone, kSteel, 7},
+    {"M120 30 L156 34 L158 56 L114 52 Z", kNozzle, rgb(0x1E2326), 2},
+};
+
+// A bag of chips, 100 x 120: red foil crimped at the top, a golden chip on its front.
+constexpr Gradient kFoil = across(8, 92, rgb(0xE2402E), rgb(0x9E1F14));
+constexpr Layer kChipsBag[] = {
+    {"M14 14 L86 14 C92 50 92 90 86 114 L14 114 C8 90 8 50 14 14 Z", kFoil, rgb(0x5E1009), 2},
+    {"M14 8 L18 18 M22 8 L26 18 M30 8 L34 18 M38 8 L42 18 M46 8 L50 18 M54 8 L58 18 M62 8 L66 18 "
+     "M70 8 L74 18 M78 8 L82 18",
+     kNone, rgb(0xC8C8C8), 3},
+    {"M12 6 L88 6 L88 14 L12 14 Z", rgb(0xB0B0B0)},
+    {"M72 66 C72 74.84 62.15 82 50 82 C37.85 82 28 74.84 28 66 C28 57.16 37.85 50 50 50 C62.15 50 "
+     "72 57.16 72 66 Z",
+     kChipGold, kChipEdge, 2},
+};
+void chipsShape(Canvas& c, const Palette&) {
+  dropShadow(c, {14, 14, 72, 100}, 10, 4, 0.3);
+  drawLayers(c, kChipsBag);
+  c.text("CHIPS", {16, 88, 68, 18}, {.size = 14, .bold = true, .color = rgb(0xFFF3C0)});
+}
+
+// A white dish with a teal rim, 120 x 80, seen a little from above; the chips heaped on it, if
+// `chips`.
+constexpr Layer kDish[] = {
+    {"M116 48 C116 62.36 90.93 74 60 74 C29.07 74 4 62.36 4 48 C4 33.64 29.07 22 60 22 C90.93 22 "
+     "116 33.64 116 48 Z",
+     rgb(0x1A0E06, 0.25)},
+    {"M116 44 C116 58.36 90.93 70 60 70 C29.07 70 4 58.36 4 44 C4 29.64 29.07 18 60 18 C90.93 18 "
+     "116 29.64 116 44 Z",
+     rgb(0xFBFBF7), rgb(0x9AA0A0), 2},
+    {"M106 44 C106 55.05 85.41 64 60 64 C34.59 64 14 55.05 14 44 C14 32.95 34.59 24 60 24 C85.41 "
+     "24 106 32.95 106 44 Z",
+     kNone, kTeal, 5},
+    {"M92 46 C92 52.63 77.67 58 60 58 C42.33 58 28 52.63 28 46 C28 39.37 42.33 34 60 34 C77.67 34 "
+     "92 39.37 92 46 Z",
+     rgb(0xE9EAE4)},
+};
+constexpr Layer kChipsHeap[] = {
+    {"M42 40 C42 43.31 37.52 46 32 46 C26.48 46 22 43.31 22 40 C22 36.69 26.48 34 32 34 C37.52 34 "
+     "42 36.69 42 40 Z",
+     kChipGold, kChipEdge, 1.5},
+    {"M55 44 C55 47.31 50.52 50 45 50 C39.48 50 35 47.31 35 44 C35 40.69 39.48 38 45 38 C50.52 38 "
+     "55 40.69 55 44 Z",
+     kChipGold, kChipEdge, 1.5},
+    {"M68 40 C68 43.31 63.52 46 58 46 C52.48 46 48 43.31 48 40 C48 36.69 52.48 34 58 34 C63.52 34 "
+     "68 36.69 68 40 Z",
+     kChipGold, kChipEdge, 1.5},
+    {"M81 44 C81 47.31 76.52 50 71 50 C65.48 50 61 47.31 61 44 C61 40.69 65.48 38 71 38 C76.52 38 "
+     "81 40.69 81 44 Z",
+     kChipGold, kChipEdge, 1.5},
+    {"M94 40 C94 43.31 89.52 46 84 46 C78.48 46 74 43.31 74 40 C74 36.69 78.48 34 84 34 C89.52 34 "
+     "94 36.69 94 40 Z",
+     kChipGold, kChipEdge, 1.5},
+    {"M48 36 C48 39.31 43.52 42 38 42 C32.48 42 28 39.31 28 36 C28 32.69 32.48 30 38 30 C43.52 30 "
+     "48 32.69 48 36 Z",
+     kChipGold, kChipEdge, 1.5},
+    {"M61 32 C61 35.31 56.52 38 51 38 C45.48 38 41 35.31 41 32 C41 28.69 45.48 26 51 26 C56.52 26 "
+     "61 28.69 61 32 Z",
+     kChipGold, kChipEdge, 1.5},
+    {"M74 36 C74 39.31 69.52 42 64 42 C58.48 42 54 39.31 54 36 C54 32.69 58.48 30 64 30 C69.52 30 "
+     "74 32.69 74 36 Z",
+     kChipGold, kChipEdge, 1.5},
+    {"M87 32 C87 35.31 82.52 38 77 38 C71.48 38 67 35.31 67 32 C67 28.69 71.48 26 77 26 C82.52 26 "
+     "87 28.69 87 32 Z",
+     kChipGold, kChipEdge, 1.5},
+};
+void dishShape(Canvas& c, bool chips) {
+  drawLayers(c, kDish);
+  if (chips) drawLayers(c, kChipsHeap);
+}
+void dishEmpty(Canvas& c, const Palette&) {
+  dishShape(c, false);
+}
+void dishChips(Canvas& c, const Palette&) {
+  dishShape(c, true);
+}
+// In the bar, the dish after the chips shows the key on them: the key is what it holds now.
+void dishWithKey(Canvas& c, const Palette&) {
+  dishShape(c, true);
+  key(c, {34, 20, 52, 22}, kBrassKey);
 }
 
 // The hint paper filling r (100 x 120 in shape): three dials with their hands where the box's
@@ -239,154 +419,6 @@ void hint(Canvas& c, const Piece& piece) {
             piece.palette);
 }
 
-// A kitchen knife, 150 x 40, lying with its handle on the left.
-void knifeLevel(Canvas& c) {
-  fillRoundRect(c, {2, 12, 52, 18}, 7, vertical({2, 12, 52, 18}, rgb(0x6E4129), rgb(0x3E2212)));
-  for (double x : {14.0, 28.0, 42.0}) {
-    circlePath(c, x, 21, 2.5);
-    c.fill(kSteel);
-  }
-  fillRect(c, {54, 11, 6, 20}, rgb(0x9AA5AD));
-  c.moveTo(60, 12);
-  c.lineTo(132, 14);
-  c.curveTo(142, 16, 148, 22, 148, 26);
-  c.lineTo(60, 30);
-  c.closePath();
-  c.fillAndStroke(vertical({60, 12, 88, 18}, rgb(0xF2F5F7), rgb(0x8E99A1)), rgb(0x505A61), 1.5);
-}
-// Hanging from the rack's hook, the knife points down.
-void knifeHanging(Canvas& c, const Palette&) {
-  c.translate(30, 0);
-  c.rotate(kPi / 2);
-  knifeLevel(c);
-}
-// In a slot, it lies across from corner to corner, as long as the slot allows.
-void knifeAcross(Canvas& c, const Palette&) {
-  c.translate(12, 100);
-  c.rotate(-kPi / 4);
-  c.scale(0.86, 0.86);
-  knifeLevel(c);
-}
-void knife(Canvas& c, const Piece& p) {
-  if (p.at.h > p.at.w * 1.4) {
-    inDesign(c, p.at, 40, 150, [&] { knifeHanging(c, p.palette); });
-  } else if (p.at.w > p.at.h * 1.4) {
-    inDesign(c, p.at, 150, 40, [&] { knifeLevel(c); });
-  } else {
-    inDesign(c, p.at, 112, 112, [&] { knifeAcross(c, p.palette); });
-  }
-}
-
-// The carpet cleaner, 120 x 120: a teal canister on a big back wheel, a carry handle over it
-// and, at its nose, the socket its pipe goes in. Fitted, the hose runs from the socket round to
-// the steel pipe and its nozzle on the floor.
-void cleanerShape(Canvas& c, const Palette& p, bool fitted) {
-  floorShadow(c, 66, 114, 50, 6, 0.35);
-  c.moveTo(22, 106);
-  c.curveTo(14, 74, 32, 46, 64, 44);
-  c.curveTo(96, 42, 114, 62, 114, 88);
-  c.lineTo(114, 106);
-  c.closePath();
-  c.fillAndStroke(vertical({0, 44, 1, 62}, lighter(p.accent, 0.3), darker(p.accent, 0.35)),
-                  darker(p.accent, 0.55), 2.5);
-  c.moveTo(40, 60);
-  c.curveTo(52, 52, 74, 50, 92, 56);
-  c.stroke(withAlpha(rgb(0xFFFFFF), 0.35), 5);
-  c.moveTo(50, 46);
-  c.curveTo(52, 24, 84, 24, 86, 46);
-  c.stroke(rgb(0x2E2E2E), 7);
-  circlePath(c, 100, 66, 5);
-  c.fillAndStroke(rgb(0xD8402F), rgb(0x7A1A10), 1.5);
-  circlePath(c, 86, 100, 16);
-  c.fillAndStroke(rgb(0x2A2A2A), rgb(0x111111), 2);
-  circlePath(c, 86, 100, 6);
-  c.fill(rgb(0x9AA5AD));
-  circlePath(c, 30, 108, 6);
-  c.fill(rgb(0x2A2A2A));
-  circlePath(c, 24, 84, 9);
-  c.fillAndStroke(rgb(0x1A1A1A), rgb(0x6A6A6A), 2.5);
-  if (!fitted) return;
-  c.moveTo(18, 84);
-  c.curveTo(-2, 82, -2, 56, 14, 54);
-  c.stroke(rgb(0x3A3A3A), 8);
-  c.moveTo(14, 54);
-  c.lineTo(8, 108);
-  c.stroke(rgb(0x5D666D), 7);
-  c.moveTo(14, 54);
-  c.lineTo(8, 108);
-  c.stroke(kSteel, 4);
-  polygonPath(c, {{-6, 108}, {22, 108}, {24, 118}, {-8, 118}});
-  c.fillAndStroke(rgb(0x3A4046), rgb(0x1E2326), 1.5);
-}
-void cleanerBare(Canvas& c, const Palette& p) {
-  cleanerShape(c, p, false);
-}
-void cleanerFitted(Canvas& c, const Palette& p) {
-  cleanerShape(c, p, true);
-}
-
-// The cleaner's pipe, 160 x 60: a steel tube bent at its upper end, the wide nozzle at the other.
-void pipeShape(Canvas& c, const Palette&) {
-  c.moveTo(10, 12);
-  c.curveTo(22, 6, 30, 10, 36, 16);
-  c.lineTo(128, 40);
-  c.stroke(rgb(0x5D666D), 11);
-  c.moveTo(10, 12);
-  c.curveTo(22, 6, 30, 10, 36, 16);
-  c.lineTo(128, 40);
-  c.stroke(kSteel, 7);
-  polygonPath(c, {{120, 30}, {156, 34}, {158, 56}, {114, 52}});
-  c.fillAndStroke(vertical({114, 30, 44, 26}, rgb(0x6A747B), rgb(0x2F363B)), rgb(0x1E2326), 2);
-}
-
-// A bag of chips, 100 x 120: red foil crimped at the top, a golden chip on its front.
-void chipsShape(Canvas& c, const Palette&) {
-  dropShadow(c, {14, 14, 72, 100}, 10, 4, 0.3);
-  c.moveTo(14, 14);
-  c.lineTo(86, 14);
-  c.curveTo(92, 50, 92, 90, 86, 114);
-  c.lineTo(14, 114);
-  c.curveTo(8, 90, 8, 50, 14, 14);
-  c.closePath();
-  c.fillAndStroke(horizontal({8, 0, 84, 1}, rgb(0xE2402E), rgb(0x9E1F14)), rgb(0x5E1009), 2);
-  for (double x = 14; x < 86; x += 8)
-    line(c, {x, 8}, {x + 4, 18}, rgb(0xC8C8C8), 3);
-  fillRect(c, {12, 6, 76, 8}, rgb(0xB0B0B0));
-  ellipsePath(c, 50, 66, 22, 16);
-  c.fillAndStroke(rgb(0xF2C14E), rgb(0xB9832A), 2);
-  c.text("CHIPS", {16, 88, 68, 18}, {.size = 14, .bold = true, .color = rgb(0xFFF3C0)});
-}
-
-// A white dish with a teal rim, 120 x 80, seen a little from above; the chips heaped on it, if
-// `chips`, with the door's key lying on them.
-void dishShape(Canvas& c, const Palette& p, bool chips) {
-  ellipsePath(c, 60, 48, 56, 26);
-  c.fill(rgb(0x1A0E06, 0.25));
-  ellipsePath(c, 60, 44, 56, 26);
-  c.fillAndStroke(rgb(0xFBFBF7), rgb(0x9AA0A0), 2);
-  ellipsePath(c, 60, 44, 46, 20);
-  c.stroke(p.accent, 5);
-  ellipsePath(c, 60, 46, 32, 12);
-  c.fill(rgb(0xE9EAE4));
-  if (!chips) return;
-  for (int i = 0; i < 9; ++i) {
-    const double x = 32 + (i % 5) * 13 + (i / 5) * 6, y = 40 - (i / 5) * 8 + (i % 2) * 4;
-    ellipsePath(c, x, y, 10, 6);
-    c.fillAndStroke(rgb(0xF2C14E), rgb(0xB9832A), 1.5);
-  }
-}
-void dishEmpty(Canvas& c, const Palette& p) {
-  dishShape(c, p, false);
-}
-void dishChips(Canvas& c, const Palette& p) {
-  dishShape(c, p, true);
-}
-// In the bar, the dish after the chips shows the key on them: the key is what it holds now.
-void dishWithKey(Canvas& c, const Palette& p) {
-  dishShape(c, p, true);
-  key(c, {34, 20, 52, 22}, kBrassKey);
-}
-
 using Shape = void (*)(Canvas& c, const Palette& p);
 
 // A design w x h drawn as an item in its place or slot, or large on the close-up's card.
@@ -394,6 +426,11 @@ template <bool Card, Shape S, int W, int H>
 void design(Canvas& c, const Piece& piece) {
   if (Card) closeUpCard(c, piece.at);
   inDesign(c, Card ? closeUpSubject(piece.at) : piece.at, W, H, [&] { S(c, piece.palette); });
+}
+// A design that is its layers alone.
+template <const auto& Layers, int W, int H>
+void layers(Canvas& c, const Piece& piece) {
+  inDesign(c, piece.at, W, H, [&] { drawLayers(c, Layers); });
 }
 // The same, standing on the bottom of its place: an item on a shelf or a floor touches it.
 template <Shape S, int W, int H>
@@ -633,7 +670,7 @@ const Look kLooks[] = {
     {"knife", knife},
     {"cleaner", standing<cleanerBare, 120, 120>},
     {"cleaner2", design<false, cleanerFitted, 120, 120>},
-    {"pipe", design<false, pipeShape, 160, 60>},
+    {"pipe", layers<kPipe, 160, 60>},
     {"chips", standing<chipsShape, 100, 120>},
     {"dish", standing<dishEmpty, 120, 80>},
     {"dish2", design<false, dishWithKey, 120, 80>},
