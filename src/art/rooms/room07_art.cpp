@@ -6,6 +6,7 @@
 // the same masks in each. The hint paper gives the dials as three dial hands; the boards under
 // the carpet, once the coffee is cleaned off them, give the letters in wheels like the lock's.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -48,11 +49,10 @@ void dialAt(Canvas& c, const Rect& r, const Palette& p, double degrees) {
 
 // A letter wheel as the cupboard's lock shows it, standing at `letter`.
 void letterWheelAt(Canvas& c, const Rect& r, const Palette& p, std::string_view letter) {
-  DisplayObject shown{.text = std::string(letter), .look = "wheel-text"};
   static const DisplayObject drum{.look = "wheel"};
   findLook("wheel", "07")->draw(c, {"wheel", drum, r, p});
   const Rect text{r.x + r.w * 0.14, r.y + r.h * 0.25, r.w * 0.72, r.h * 0.5};
-  findLook("wheel-text", "07")->draw(c, {"wheel-text", shown, text, p});
+  c.text(letter, text, {.size = std::min(text.h * 0.7, text.w * 0.6), .bold = true, .color = kInk});
 }
 
 // The eight places a 45-degree dial stops at, as ticks round it.
@@ -176,6 +176,24 @@ void carpetFolded(Canvas& c, const Rect& r, const Palette& p) {
 
 // --- the room's items, each a design of layers in its own space ---
 
+using Shape = void (*)(Canvas& c, const Palette& p);
+
+// Where an item's design goes: in its slot or place, standing on the bottom of its place (an
+// item on a shelf or a floor touches it), large on the close-up's card, or on the card drawn
+// wider than its middle (a flat thing, so it fills the card as a taller one would).
+enum class Fit { kPlace, kStanding, kCard, kFlatOnCard };
+void drawShape(Canvas& c, const Piece& piece, Fit fit, Shape shape, double w, double h) {
+  const auto draw = [&] { shape(c, piece.palette); };
+  if (fit == Fit::kStanding) return standingDesign(c, piece.at, w, h, draw);
+  if (fit == Fit::kPlace) return inDesign(c, piece.at, w, h, draw);
+  closeUpCard(c, piece.at);
+  inDesign(c, fit == Fit::kCard ? closeUpSubject(piece.at) : kDishOnCard, w, h, draw);
+}
+template <Fit F, Shape S, int W, int H>
+void design(Canvas& c, const Piece& piece) {
+  drawShape(c, piece, F, S, W, H);
+}
+
 constexpr Color kNone = rgb(0, 0);  // a layer not filled
 constexpr Color kTeal =
     rgb(0x2F7F8F);  // the room's accent: the carpet, the cleaner, the dish's rim
@@ -235,29 +253,29 @@ constexpr Layer kKnife[] = {
     {"M60 12 L132 14 C142 16 148 22 148 26 L60 30 Z", kBlade, rgb(0x505A61), 1.5},
 };
 
-void knifeLevel(Canvas& c) {
-  drawLayers(c, kKnife);
-}
 // Hanging from the rack's hook, the knife points down.
 void knifeHanging(Canvas& c, const Palette&) {
   c.translate(30, 0);
   c.rotate(kPi / 2);
-  knifeLevel(c);
+  drawLayers(c, kKnife);
 }
 // In a slot, it lies across from corner to corner, as long as the slot allows.
 void knifeAcross(Canvas& c, const Palette&) {
   c.translate(12, 100);
   c.rotate(-kPi / 4);
   c.scale(0.86, 0.86);
-  knifeLevel(c);
+  drawLayers(c, kKnife);
+}
+void knifeLevel(Canvas& c, const Palette&) {
+  drawLayers(c, kKnife);
 }
 void knife(Canvas& c, const Piece& p) {
   if (p.at.h > p.at.w * 1.4) {
-    inDesign(c, p.at, 40, 150, [&] { knifeHanging(c, p.palette); });
+    drawShape(c, p, Fit::kPlace, knifeHanging, 40, 150);
   } else if (p.at.w > p.at.h * 1.4) {
-    inDesign(c, p.at, 150, 40, [&] { knifeLevel(c); });
+    drawShape(c, p, Fit::kPlace, knifeLevel, 150, 40);
   } else {
-    inDesign(c, p.at, 112, 112, [&] { knifeAcross(c, p.palette); });
+    drawShape(c, p, Fit::kPlace, knifeAcross, 112, 112);
   }
 }
 
@@ -312,6 +330,9 @@ constexpr Layer kPipe[] = {
     {kTube, kNone, kSteel, 7},
     {"M120 30 L156 34 L158 56 L114 52 Z", kNozzle, rgb(0x1E2326), 2},
 };
+void pipeShape(Canvas& c, const Palette&) {
+  drawLayers(c, kPipe);
+}
 
 // A bag of chips, 100 x 120: red foil crimped at the top, a golden chip on its front.
 constexpr Gradient kFoil = across(8, 92, rgb(0xE2402E), rgb(0x9E1F14));
@@ -403,9 +424,10 @@ void hintPaper(Canvas& c, const Rect& r, const Palette& p) {
   std::size_t from = 0;
   for (int k = 0; k < 3 && from <= angles.size(); ++k) {
     const std::size_t comma = std::min(angles.find(',', from), angles.size());
-    const double degrees = std::stod(std::string(angles.substr(from, comma - from)));
+    int degrees = 0;
+    std::from_chars(angles.data() + from, angles.data() + comma, degrees);
     const Rect at{r.x + r.w * 0.06 + k * r.w * 0.31, r.y + r.h * 0.3, d, d};
-    c.text(std::string(1, static_cast<char>('1' + k)), {at.x, r.y + r.h * 0.1, d, r.h * 0.14},
+    c.text(std::string_view("123").substr(k, 1), {at.x, r.y + r.h * 0.1, d, r.h * 0.14},
            {.size = r.h * 0.12, .bold = true, .color = kInk});
     dialAt(c, at, p, degrees);
     from = comma + 1;
@@ -417,33 +439,6 @@ void hintPaper(Canvas& c, const Rect& r, const Palette& p) {
 void hint(Canvas& c, const Piece& piece) {
   hintPaper(c, fitted(inset(piece.at, std::min(piece.at.w, piece.at.h) * 0.08), 100, 120),
             piece.palette);
-}
-
-using Shape = void (*)(Canvas& c, const Palette& p);
-
-// A design w x h drawn as an item in its place or slot, or large on the close-up's card.
-template <bool Card, Shape S, int W, int H>
-void design(Canvas& c, const Piece& piece) {
-  if (Card) closeUpCard(c, piece.at);
-  inDesign(c, Card ? closeUpSubject(piece.at) : piece.at, W, H, [&] { S(c, piece.palette); });
-}
-// A design that is its layers alone.
-template <const auto& Layers, int W, int H>
-void layers(Canvas& c, const Piece& piece) {
-  inDesign(c, piece.at, W, H, [&] { drawLayers(c, Layers); });
-}
-// The same, standing on the bottom of its place: an item on a shelf or a floor touches it.
-template <Shape S, int W, int H>
-void standing(Canvas& c, const Piece& piece) {
-  standingDesign(c, piece.at, W, H, [&] { S(c, piece.palette); });
-}
-
-// The dish is flat: on the card it is drawn wider than the card's middle, so it fills the card
-// as a taller item would.
-template <Shape S>
-void dishCard(Canvas& c, const Piece& piece) {
-  closeUpCard(c, piece.at);
-  inDesign(c, kDishOnCard, 120, 80, [&] { S(c, piece.palette); });
 }
 
 // --- the views ---
@@ -567,7 +562,7 @@ void dialLock(Canvas& c, const Piece& piece) {
   lockView(c, kDialLockPlate, piece.palette);
   for (int k = 1; k <= 3; ++k) {
     dialStops(c, dial(k));
-    c.text(std::string(1, static_cast<char>('0' + k)), {dial(k).x, dial(k).y - 58, dial(k).w, 32},
+    c.text(std::string_view("123").substr(k - 1, 1), {dial(k).x, dial(k).y - 58, dial(k).w, 32},
            {.size = 26, .bold = true, .color = kInk});
   }
   lamp(c, piece.palette);
@@ -656,24 +651,24 @@ const Look kLooks[] = {
     {"room07-carpet-stain", carpetStain},
     {"room07-carpet-clean", carpetClean},
     {"room07-door", doorView},
-    {"dish-empty", dishCard<dishEmpty>},
-    {"dish-chips", dishCard<dishChips>},
-    {"cleaner-bare", design<true, cleanerBare, 120, 120>},
-    {"cleaner-fitted", design<true, cleanerFitted, 120, 120>},
-    {"letter-sealed", design<true, letterSealed, 120, 80>},
-    {"letter-slit", design<true, letterOpen, 120, 80>},
+    {"dish-empty", design<Fit::kFlatOnCard, dishEmpty, 120, 80>},
+    {"dish-chips", design<Fit::kFlatOnCard, dishChips, 120, 80>},
+    {"cleaner-bare", design<Fit::kCard, cleanerBare, 120, 120>},
+    {"cleaner-fitted", design<Fit::kCard, cleanerFitted, 120, 120>},
+    {"letter-sealed", design<Fit::kCard, letterSealed, 120, 80>},
+    {"letter-slit", design<Fit::kCard, letterOpen, 120, 80>},
     {"letter-unfolded", letterUnfolded},
     {"hint-dials", hintDials},
-    {"letter", design<false, letterSealed, 120, 80>},
-    {"letter2", design<false, letterOpen, 120, 80>},
+    {"letter", design<Fit::kPlace, letterSealed, 120, 80>},
+    {"letter2", design<Fit::kPlace, letterOpen, 120, 80>},
     {"hint", hint},
     {"knife", knife},
-    {"cleaner", standing<cleanerBare, 120, 120>},
-    {"cleaner2", design<false, cleanerFitted, 120, 120>},
-    {"pipe", layers<kPipe, 160, 60>},
-    {"chips", standing<chipsShape, 100, 120>},
-    {"dish", standing<dishEmpty, 120, 80>},
-    {"dish2", design<false, dishWithKey, 120, 80>},
+    {"cleaner", design<Fit::kStanding, cleanerBare, 120, 120>},
+    {"cleaner2", design<Fit::kPlace, cleanerFitted, 120, 120>},
+    {"pipe", design<Fit::kPlace, pipeShape, 160, 60>},
+    {"chips", design<Fit::kStanding, chipsShape, 100, 120>},
+    {"dish", design<Fit::kStanding, dishEmpty, 120, 80>},
+    {"dish2", design<Fit::kPlace, dishWithKey, 120, 80>},
 };
 
 }  // namespace
