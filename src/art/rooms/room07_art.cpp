@@ -165,13 +165,17 @@ void carpet(Canvas& c, const Rect& r, const Palette& p, double depth) {
     line(c, {x, r.y + r.h}, {x, r.y + r.h + std::max(4.0, r.h * 0.06)}, rgb(0xE8DCC0), 2);
 }
 
-// The carpet turned back towards the door: its pale underside rolled over its far half.
+// The carpet turned back towards the door: its far half flat, its gold border and fringe as on
+// the carpet laid out, and the near half rolled over it, pale side up.
 void carpetFolded(Canvas& c, const Rect& r, const Palette& p) {
+  for (double x = r.x + 6; x < r.x + r.w - 4; x += 16)
+    line(c, {x, r.y - 8}, {x, r.y}, rgb(0xE8DCC0), 2);
   fillRect(c, r, vertical(r, darker(p.accent, 0.2), p.accent));
-  const Rect under{r.x, r.y + r.h * 0.55, r.w, r.h * 0.45};
-  fillRoundRect(c, under, r.h * 0.2, vertical(under, rgb(0xD9CBB0), rgb(0xB8A788)));
-  for (double x = r.x + 20; x < r.x + r.w; x += 40)
-    line(c, {x, under.y + 4}, {x, under.y + under.h - 4}, rgb(0xA99874, 0.6), 2);
+  line(c, {r.x + 14, r.y + 12}, {r.x + r.w - 14, r.y + 12}, rgb(0xE2B04A), 6);
+  const Rect under{r.x - 4, r.y + r.h * 0.5, r.w + 8, r.h * 0.5};
+  fillRoundRect(c, under, under.h / 2, vertical(under, rgb(0xE3D6BC), rgb(0xA99874)));
+  line(c, {under.x + 20, under.y + under.h * 0.3},
+       {under.x + under.w - 20, under.y + under.h * 0.3}, rgb(0xFFFFFF, 0.4), 4);
 }
 
 // --- the room's items, each a design of layers in its own space ---
