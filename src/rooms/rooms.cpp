@@ -2,7 +2,7 @@
 
 const std::vector<const Room*>& allRooms() {
   static const std::vector<const Room*> rooms{
-      &room01(), &room02(), &room03(), &room04(), &room06(), &room08(),
+      &room01(), &room02(), &room03(), &room04(), &room06(), &room07(), &room08(),
   };
   return rooms;
 }
