@@ -90,6 +90,10 @@ void run(GameStage& stage, const Tapped& tapped, const checkCode_fnc1& h) {
   }
 }
 
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkChar_fnc1& h) {
+  return firstWrongWheel(stage, enter, "char", enter.room(), wheels::characters(h.solution));
+}
+
 void run(GameStage& stage, const Tapped& tapped, const checkChar_fnc1& h) {
   if (wheelsShow(stage, tapped, "char", tapped.room(), wheels::characters(h.solution))) {
     lockSolved(stage, tapped, "char", h.sound, h.hide, h.scene);

@@ -25,3 +25,4 @@ void run(GameStage& stage, const Tapped& tapped, const checkCode_fnc04& h);
 // every wheel shows it. For the hints, which point at that wheel.
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkSym_fnc1& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkCode_fnc04& h);
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkChar_fnc1& h);
