@@ -2,10 +2,7 @@
 
 const std::vector<const Room*>& allRooms() {
   static const std::vector<const Room*> rooms{
-      &room01(),
-      &room02(),
-      &room03(),
-      &room04(),
+      &room01(), &room02(), &room03(), &room04(), &room05(),
   };
   return rooms;
 }
