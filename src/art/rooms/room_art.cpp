@@ -10,10 +10,15 @@ struct RoomArt {
 };
 
 // The rooms whose art is written, one line each.
+// clang-format off
 constexpr RoomArt kRoomArt[] = {
-    {"01", room01Looks}, {"02", room02Looks}, {"03", room03Looks},
-    {"04", room04Looks}, {"05", room05Looks},
+    {"01", room01Looks},
+    {"02", room02Looks},
+    {"03", room03Looks},
+    {"04", room04Looks},
+    {"05", room05Looks},
 };
+// clang-format on
 
 }  // namespace
 
