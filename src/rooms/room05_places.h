@@ -66,7 +66,7 @@ constexpr double kTableTop = 500;
 constexpr Rect kLampTable{290, kTableTop, 640, 262};
 constexpr Rect kLamp{400, 170, 340, 330};
 constexpr Rect kLampTop{420, 180, 300, 215};  // the glass face, where a sheet lies
-constexpr Rect kLampSwitch{640, 408, 110, 92};
+constexpr Rect kLampSwitch{410, 408, 110, 92};
 constexpr Rect kSocket{880, 380, 70, 80};
 constexpr Rect kSocketSpot{820, 330, 200, 190};  // the socket and the wall round it
 constexpr Rect kSlip{596, 186, 130, 100};        // the second paper, lifting off the inked one
@@ -97,7 +97,7 @@ constexpr Rect kGoRack =
     kRackFar(between(kCabinet.x, kBookSpot.y, kCabinet.x + kCabinet.w, kCabinet.y + kCabinet.h));
 
 // The close-ups: the ink bottle, the sheet and the second paper on the card.
-constexpr Rect kBottle{440, 170, 280, 400};
+constexpr Rect kBottle{400, 120, 360, 480};
 constexpr Rect kSheet{360, 140, 440, 470};
 constexpr Rect kSlipNear{330, 190, 500, 360};
 

@@ -64,15 +64,25 @@ void lightBox(Canvas& c, const Palette& p, const Zoom& z, bool lit) {
                 radial(at(z, 570, 0).x, at(z, 0, 300).y, 200 * s,
                        {{0, rgb(0xFFFBE8)}, {0.7, kLight}, {1, rgb(0xF2CF78)}}));
   } else {
-    fillPolygon(
-        c, {g0, g1, g2, g3},
-        linear(g0.x, g0.y, g3.x, g3.y, {{0, lighter(kGlass, 0.3)}, {1, darker(kGlass, 0.12)}}));
-    // Frost catches the room's light in a soft band.
-    fillPolygon(c, {at(z, 470, 186), at(z, 520, 186), at(z, 480, 392), at(z, 430, 392)},
-                withAlpha(rgb(0xFFFFFF), 0.35));
+    // Milky frost, not clear glass: a lamp's shade, which nobody takes for a window.
+    fillPolygon(c, {g0, g1, g2, g3},
+                radial(at(z, 570, 0).x, at(z, 0, 290).y, 220 * s,
+                       {{0, rgb(0xF4F1E8)}, {1, darker(kGlass, 0.08)}}));
   }
+  // The bulb shows through the frost: a round shadow with its filament while off, a white
+  // heart once lit.
+  const Point bulb = at(z, 570, 285);
+  circlePath(c, bulb.x, bulb.y, 40 * s);
+  c.fill(lit ? withAlpha(rgb(0xFFFFFF), 0.9) : withAlpha(rgb(0x9AA2A4), 0.3));
+  c.moveTo(bulb.x - 18 * s, bulb.y + 6 * s);
+  for (int k = 1; k <= 6; ++k)
+    c.lineTo(bulb.x + (-18 + k * 6) * s, bulb.y + (k % 2 ? -8 : 6) * s);
+  c.stroke(lit ? rgb(0xFFC24A) : withAlpha(rgb(0x6A7274), 0.6), 3 * s);
   polygonPath(c, {g0, g1, g2, g3});
   c.stroke(darker(p.wood, 0.35), 6 * s);
+  // Its lid: a wooden cap along the top.
+  fillRoundRect(c, z({424, 166, 292, 20}), 6 * s,
+                shadedDown(z({424, 166, 292, 20}), p.wood, 0.3, 0.1));
   // The base, and its switch: a round brass button on a small plate.
   fillRect(c, base, shadedDown(base, p.wood, 0.18, 0.25));
   fillRect(c, {base.x, base.y, base.w, 6 * s}, lighter(p.wood, 0.3));
@@ -319,8 +329,9 @@ void main(Canvas& c, const Piece& piece) {
   finishView(c);
 }
 
-void lit(Canvas& c, const Palette& p) {
-  ceilingLamp(c, 580, kViewArea.y, 14, p);
+// A view near the wall, lit by the room's lamp hanging at x.
+void lit(Canvas& c, const Palette& p, double x = 580) {
+  ceilingLamp(c, x, kViewArea.y, 14, p);
   finishView(c);
 }
 
@@ -375,7 +386,7 @@ template <bool hatchOpen>
 void doorView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, kDoorFloor, piece.palette);
   doorWall(c, piece.palette, {}, hatchOpen);
-  lit(c, piece.palette);
+  lit(c, piece.palette, 180);
 }
 
 // --- the items and the close-ups ---
@@ -413,8 +424,10 @@ void brush(Canvas& c, const Palette&) {
   brushShape(c);
 }
 
-// The ink: a squat glass bottle of black ink with a cream label and a black cap.
+// The ink: a squat glass bottle of black ink with a cream label and a black cap, in a 120 x 150
+// design; with the brush dipped in it, the cap is off and the handle rises out of the mouth.
 void bottle(Canvas& c, bool brushIn) {
+  c.translate(10, 30);
   floorShadow(c, 50, 118, 38, 5, 0.3);
   fillRoundRect(c, {12, 40, 76, 78}, 14,
                 linear(12, 0, 88, 0, {{0, rgb(0x3A4050)}, {0.4, kInk}, {1, rgb(0x0D0F14)}}));
@@ -424,18 +437,20 @@ void bottle(Canvas& c, bool brushIn) {
   c.curveTo(42, 70, 56, 72, 68, 76);
   c.stroke(kInk, 4);
   fillRoundRect(c, {18, 46, 10, 50}, 5, withAlpha(rgb(0xFFFFFF), 0.18));
-  if (brushIn) {
-    c.save();
-    c.translate(50, 30);
-    c.rotate(-2.35);
-    c.translate(-86, -86);
-    brushShape(c);
-    c.restore();
-    ellipsePath(c, 50, 26, 16, 4);
-    c.fill(kInk);
-  } else {
+  if (!brushIn) {
     fillRoundRect(c, {30, 8, 40, 20}, 4, shadedDown({30, 8, 40, 20}, rgb(0x2A2A2A), 0.3, 0.1));
+    return;
   }
+  // Its tip in the mouth, the handle leaning up to the right.
+  c.save();
+  c.translate(48, 34);
+  c.rotate(kPi / 4 + 0.45);
+  c.scale(0.85, 0.85);
+  c.translate(-96, -96);
+  brushShape(c);
+  c.restore();
+  ellipsePath(c, 50, 25, 15, 4);
+  c.fill(withAlpha(kInk, 0.8));
 }
 void ink(Canvas& c, const Palette&) {
   bottle(c, false);
@@ -500,7 +515,7 @@ void item(Canvas& c, const Piece& p) {
 template <bool brushIn>
 void inkNear(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  inDesign(c, kBottle, 100, 120, [&] { bottle(c, brushIn); });
+  inDesign(c, kBottle, 120, 150, [&] { bottle(c, brushIn); });
 }
 template <bool inked>
 void sheetNear(Canvas& c, const Piece& piece) {
@@ -552,8 +567,8 @@ const Look kLooks[] = {
     {"paper3-letters", slipNear},
     {"wire", item<wire, 100, 100>},
     {"brush", item<brush, 100, 100>},
-    {"ink", item<ink, 100, 120>},
-    {"ink2", item<ink2, 100, 120>},
+    {"ink", item<ink, 120, 150>},
+    {"ink2", item<ink2, 120, 150>},
     {"paper", paper},
     {"paper2", paper2},
     {"paper3", paper3},
