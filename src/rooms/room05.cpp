@@ -60,10 +60,16 @@ constexpr ObjectRow closeTree() {
   return {.name = "s05_xtree", .at = kTreeHatch, .tap = GoToNo_fnc{.scene = 99, .sound = "Closebox"}};
 }
 
-// The main view's door, open once the key has turned in it.
-constexpr ObjectRow doorOpenMask() {
-  return {.name = "s05_mskdoor", .kind = ObjectKind::kPicture, .at = kDoorFar(kDoor), .look = "door-open", .hidden = true};
+// The door, open once the key has turned in it, and the drawer's lock with its letters set once
+// it is solved, in every view that shows them closed.
+constexpr ObjectRow doorOpenMask(const Rect& at) {
+  return {.name = "s05_mskdoor", .kind = ObjectKind::kPicture, .at = at, .look = "door-open", .hidden = true};
 }
+constexpr ShowIf kDoorOpened{.flag = "key2_test_05", .object = "s05_mskdoor"};
+constexpr ObjectRow lockSetMask(const Rect& at) {
+  return {.name = "s05_msklock", .kind = ObjectKind::kPicture, .at = at, .look = "drawer-lock-set", .hidden = true};
+}
+constexpr ShowIf kLockSet{.flag = "ichar_05", .object = "s05_msklock"};
 
 }  // namespace
 
@@ -82,12 +88,12 @@ const RoomTable kTable{
     .scenes =
         {{.number = 80, .label = "E", .look = "room05-main",
           .objects =
-              {cableMask(kLampFar(kCable)), sheetMask(kLampFar(kLampTop)), doorOpenMask(),
+              {cableMask(kLampFar(kCable)), sheetMask(kLampFar(kLampTop)), doorOpenMask(kDoorFar(kDoor)), lockSetMask(kRackFar(kDrawerLock)),
                {.name = "s05_gobag", .at = kBagFar, .tap = GoToNo_fnc{.scene = 81}},
                {.name = "s05_gorack", .at = kGoRack, .tap = GoToNo_fnc{.scene = 84}},
                {.name = "s05_golamp", .at = kGoLamp, .tap = GoToCo1_fnc{.flag = "wire_test_05", .a = 92, .b = 93}},
                {.name = "s05_godoor", .at = kGoDoor, .tap = GoToNo_fnc{.scene = 99}}},
-          .entry = {kCableShown, kSheetShown, ShowIf{.flag = "key2_test_05", .object = "s05_mskdoor"}, RoomEntry{}}},
+          .entry = {kCableShown, kSheetShown, kDoorOpened, kLockSet, RoomEntry{}}},
          {.number = 81, .look = "room05-bag",
           .objects = {backButton("s05_back1", goBack_fnc{}),
                       {.name = "s05_obag", .at = kBag, .look = "satchel-shut", .tap = GoToCo1_fnc{.flag = "wire_pos_05", .a = 82, .b = 83, .sound = "Move1"}}}},
@@ -99,22 +105,28 @@ const RoomTable kTable{
           .objects = {backButton("s05_back1", goBack_fnc{}),
                       {.name = "s05_xbag", .at = kBag, .look = "satchel-open", .tap = GoToNo_fnc{.scene = 81, .sound = "Closesafe"}}}},
          {.number = 84, .look = "room05-rack",
-          .objects = {backButton("s05_back1", goBack_fnc{}), openBook(), openDrawer1(), openDrawer2()}},
+          .objects = {lockSetMask(kDrawerLock), backButton("s05_back1", goBack_fnc{}), openBook(), openDrawer1(), openDrawer2()},
+          .entry = {kLockSet}},
          {.number = 85, .look = "room05-rack-book",
-          .objects = {backButton("s05_back1", goBack_fnc{}), openDrawer1(), openDrawer2(), closeBook(),
-                      {.name = "s05_getpaper", .at = kPaperInBook, .look = "paper", .tap = getItem_fnc{}}}},
+          .objects = {lockSetMask(kDrawerLock), backButton("s05_back1", goBack_fnc{}), openDrawer1(), openDrawer2(), closeBook(),
+                      {.name = "s05_getpaper", .at = kPaperInBook, .look = "paper", .tap = getItem_fnc{}}},
+          .entry = {kLockSet}},
          {.number = 86, .look = "room05-rack-book",
-          .objects = {backButton("s05_back1", goBack_fnc{}), openDrawer1(), openDrawer2(), closeBook()}},
+          .objects = {lockSetMask(kDrawerLock), backButton("s05_back1", goBack_fnc{}), openDrawer1(), openDrawer2(), closeBook()},
+          .entry = {kLockSet}},
+         // The second drawer opens only once its lock is solved: its picture shows the letters set.
          {.number = 87, .look = "room05-rack-drawer2",
           .objects = {backButton("s05_back1", goBack_fnc{}), openBook(), openDrawer1(), closeDrawer(kDrawer2),
                       {.name = "s05_getkey2", .at = kKeyInDrawer, .look = "key2", .tap = getItem_fnc{}}}},
          {.number = 88, .look = "room05-rack-drawer2",
           .objects = {backButton("s05_back1", goBack_fnc{}), openBook(), openDrawer1(), closeDrawer(kDrawer2)}},
          {.number = 89, .look = "room05-rack-drawer1",
-          .objects = {backButton("s05_back1", goBack_fnc{}), openBook(), openDrawer2(), closeDrawer(kDrawer1),
-                      {.name = "s05_getink", .at = kInkInDrawer, .look = "ink", .tap = getItem_fnc{}}}},
+          .objects = {lockSetMask(kDrawerLock), backButton("s05_back1", goBack_fnc{}), openBook(), openDrawer2(), closeDrawer(kDrawer1),
+                      {.name = "s05_getink", .at = kInkInDrawer, .look = "ink", .tap = getItem_fnc{}}},
+          .entry = {kLockSet}},
          {.number = 90, .look = "room05-rack-drawer1",
-          .objects = {backButton("s05_back1", goBack_fnc{}), openBook(), openDrawer2(), closeDrawer(kDrawer1)}},
+          .objects = {lockSetMask(kDrawerLock), backButton("s05_back1", goBack_fnc{}), openBook(), openDrawer2(), closeDrawer(kDrawer1)},
+          .entry = {kLockSet}},
          {.number = 91, .look = "room05-lock",
           .objects = {backButton("s05_back2", goBack_fnc2{.scene = 84}),
                       letter("chartxt1_05", 1), letter("chartxt2_05", 2), letter("chartxt3_05", 3),
@@ -145,12 +157,15 @@ const RoomTable kTable{
                       {.name = "s05_xlamp", .at = kLampSwitch, .tap = GoToNo_fnc{.scene = 93, .sound = "Tick"}}},
           .entry = {kCableShown, HideIf{.flag = "paper3_pos_05", .object = "s05_paper2"}}},
          {.number = 97, .look = "room05-door-tree",
-          .objects = {backButton("s05_back1", goBack_fnc{}), exitDoor(), closeTree(),
-                      {.name = "s05_getbrush", .at = kBrushInBox, .look = "brush", .tap = getItem_fnc{}}}},
+          .objects = {backButton("s05_back1", goBack_fnc{}), exitDoor(), doorOpenMask(kDoor), closeTree(),
+                      {.name = "s05_getbrush", .at = kBrushInBox, .look = "brush", .tap = getItem_fnc{}}},
+          .entry = {kDoorOpened}},
          {.number = 98, .look = "room05-door-tree",
-          .objects = {backButton("s05_back1", goBack_fnc{}), exitDoor(), closeTree()}},
+          .objects = {backButton("s05_back1", goBack_fnc{}), exitDoor(), doorOpenMask(kDoor), closeTree()},
+          .entry = {kDoorOpened}},
          {.number = 99, .look = "room05-door",
-          .objects = {backButton("s05_back1", goBack_fnc{}), exitDoor(), openTree()}},
+          .objects = {backButton("s05_back1", goBack_fnc{}), exitDoor(), doorOpenMask(kDoor), openTree()},
+          .entry = {kDoorOpened}},
          {.number = 100, .look = "room05-door",
           .objects = {backButton("s05_back1", goBack_fnc{}),
                       {.name = "s05_endlevel", .at = kDoor, .look = "exit", .tap = endLevel_fnc{}}, openTree()}}},

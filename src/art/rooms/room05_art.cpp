@@ -154,13 +154,21 @@ Rect drawerFront(const Rect& r, bool open) {
   return open ? Rect{r.x - r.w * 0.04, r.y + r.h * 0.3, r.w * 1.08, r.h * 1.05} : r;
 }
 
-// The second drawer's lock, small, on its front: a plate with its three wheels blank.
-void drawerLock(Canvas& c, const Palette& p, const Rect& r) {
+// The second drawer's lock, small, on its front: a plate with its three wheels, blank or set
+// to `letters`.
+void drawerLock(Canvas& c, const Palette& p, const Rect& r, std::string_view letters = {}) {
   lockPlate(c, r, p);
-  for (int k = 0; k < 3; ++k) {
+  for (std::size_t k = 0; k < 3; ++k) {
     const Rect w{r.x + r.w * (0.1 + k * 0.28), r.y + r.h * 0.15, r.w * 0.24, r.h * 0.7};
-    digitWheel(c, w, p, "", kInk);
+    digitWheel(c, w, p, letters.size() == 3 ? letters.substr(k, 1) : "", kInk);
   }
+}
+std::string_view lockLetters() {
+  return clueReading(room05(), "s05_enter1");
+}
+// The lock once solved, its wheels left on the word.
+void drawerLockSet(Canvas& c, const Piece& piece) {
+  drawerLock(c, piece.palette, piece.at, lockLetters());
 }
 
 // A thick book lying shut: its green cloth cover and the cream edges of its pages.
@@ -220,9 +228,11 @@ void rack(Canvas& c, const Palette& p, const Zoom& z, Rack form) {
   drawer(c, kDrawer2, p, form == Rack::kDrawer2);
   const Rect front = drawerFront(kDrawer2, form == Rack::kDrawer2);
   const double k = front.w / kDrawer2.w;
+  // Pulled out, the drawer has been unlocked: its wheels stand on the word.
   drawerLock(c, p,
              {front.x + (kDrawerLock.x - kDrawer2.x) * k,
-              front.y + (kDrawerLock.y - kDrawer2.y) * k, kDrawerLock.w * k, kDrawerLock.h * k});
+              front.y + (kDrawerLock.y - kDrawer2.y) * k, kDrawerLock.w * k, kDrawerLock.h * k},
+             form == Rack::kDrawer2 ? lockLetters() : "");
   c.restore();
 }
 
@@ -530,7 +540,7 @@ void sheetNear(Canvas& c, const Piece& piece) {
 // small drawing of the drawer with its lock.
 void slipNear(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  slip(c, kSlipNear, piece.palette, clueReading(room05(), "s05_enter1"));
+  slip(c, kSlipNear, piece.palette, lockLetters());
   const Rect d{kSlipNear.x + 40, kSlipNear.y + 30, 110, 60};
   drawer(c, d, piece.palette, false);
   drawerLock(c, piece.palette, {d.x + 30, d.y + 38, 50, 18});
@@ -558,6 +568,7 @@ const Look kLooks[] = {
     {"satchel-shut", satchelShut},
     {"satchel-open", satchelOpen},
     {"drawer-wheel", drawerWheel},
+    {"drawer-lock-set", drawerLockSet},
     {"lamp-cable", lampCable},
     {"paper2-lit", paper2Lit},
     {"ink-bottle", inkNear<false>},
