@@ -5,7 +5,6 @@
 // corner, the rack and the door wall are each drawn by one function through the zoom of the
 // view that shows them (see room05_places.h). The second paper carries the drawer's three
 // letters in wheels like the lock's own.
-#include <cmath>
 #include <string_view>
 
 #include "art/interior.h"
@@ -48,7 +47,8 @@ Point at(const Zoom& z, double x, double y) {
 // --- the lamp's corner ---
 
 // The light box: a wooden case on the table, its frosted glass face sloping back from the
-// base's top edge, the push switch on the base's right. Lit, the glass glows from inside.
+// base's top edge, the push switch on the base's left and the cable's socket on its right. Lit,
+// the glass glows from inside.
 void lightBox(Canvas& c, const Palette& p, const Zoom& z, bool lit) {
   const double s = z.scale;
   const Rect base = z({kLamp.x, 400, kLamp.w, kLamp.y + kLamp.h - 400});
@@ -93,7 +93,7 @@ void lightBox(Canvas& c, const Palette& p, const Zoom& z, bool lit) {
   c.fillAndStroke(
       radial(knob.x - 6 * s, knob.y - 6 * s, 22 * s, {{0, rgb(0xFFE9A8)}, {1, rgb(0xB8862E)}}),
       rgb(0x5A3C10), 2 * s);
-  // A socket for the cable on the base's left, so the lamp's want is plain.
+  // The socket the cable plugs into, so what the lamp lacks is plain.
   fillRoundRect(c, z({700, 440, 26, 30}), 4 * s, rgb(0xEDE8DC));
   fillRect(c, z({708, 448, 4, 12}), kCord);
   fillRect(c, z({716, 448, 4, 12}), kCord);
@@ -148,11 +148,6 @@ void lampCable(Canvas& c, const Piece& piece) {
 // --- the rack ---
 
 enum class Rack { kShut, kBook, kDrawer1, kDrawer2 };
-
-// Where a drawer's front is, pulled out or not, as the drawer prop draws it.
-Rect drawerFront(const Rect& r, bool open) {
-  return open ? Rect{r.x - r.w * 0.04, r.y + r.h * 0.3, r.w * 1.08, r.h * 1.05} : r;
-}
 
 // The second drawer's lock, small, on its front: a plate with its three wheels, blank or set
 // to `letters`.
