@@ -6,24 +6,10 @@
 // and a hotspot there is the zoomed place of its thing.
 #pragma once
 
+#include "rooms/view_zoom.h"
 #include "shell/geometry.h"
 
 namespace places04 {
-
-// A view nearer to the back wall: stage point p of the main view is seen at p * scale + shift.
-struct Zoom {
-  double scale = 1;
-  double dx = 0;
-  double dy = 0;
-  constexpr Rect operator()(const Rect& r) const {
-    return {r.x * scale + dx, r.y * scale + dy, r.w * scale, r.h * scale};
-  }
-};
-// The zoom that shows `thing` with its top left corner at (x, y), `w` wide.
-constexpr Zoom zoomOnto(const Rect& thing, double x, double y, double w) {
-  const double s = w / thing.w;
-  return {s, x - thing.x * s, y - thing.y * s};
-}
 
 // The back wall, as the main view sees it.
 constexpr Rect kWallPicture{300, 215, 140, 105};

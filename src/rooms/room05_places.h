@@ -9,25 +9,12 @@
 // zoomed place of its thing.
 #pragma once
 
+#include "rooms/view_zoom.h"
 #include "shell/geometry.h"
 
 namespace places05 {
 
-// A far view of things laid out near: stage point p of the near view is seen at
-// p * scale + shift.
-struct Zoom {
-  double scale = 1;
-  double dx = 0;
-  double dy = 0;
-  constexpr Rect operator()(const Rect& r) const {
-    return {r.x * scale + dx, r.y * scale + dy, r.w * scale, r.h * scale};
-  }
-};
-// The zoom that shows `thing` with its top left corner at (x, y), `w` wide.
-constexpr Zoom zoomOnto(const Rect& thing, double x, double y, double w) {
-  const double s = w / thing.w;
-  return {s, x - thing.x * s, y - thing.y * s};
-}
+// A rectangle by its edges.
 constexpr Rect between(double left, double top, double right, double bottom) {
   return {left, top, right - left, bottom - top};
 }

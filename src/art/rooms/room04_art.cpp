@@ -305,7 +305,7 @@ void lockedBag(Canvas& c, const Palette& p, double pen = 1) {
 
 // The back wall's picture and exit door, as seen through `zoom`, above the floor at floorY.
 // The switch place beside them changes with the game, so each view draws it from its own look.
-void backWall(Canvas& c, const Palette& p, const places04::Zoom& zoom, double floorY, bool door,
+void backWall(Canvas& c, const Palette& p, const Zoom& zoom, double floorY, bool door,
               bool pictureHung = true) {
   using namespace places04;
   c.save();
