@@ -37,14 +37,11 @@ class Room05 : public ::testing::Test {
 
 TEST_F(Room05, TheBrushAndTheInkWorkOnlyWithTheRightItemInHand) {
   collect();
-  game.run("tap s05_ink");
-  // Nothing selected (opening the close-up selected the ink, a second tap on it puts it down
-  // and hides the overlay), or the wrong item: the tap does nothing.
+  // Each close-up opens with its own item in hand, the wrong one for it: the tap does nothing,
+  // before the brush is dipped or the ink is ready.
   EXPECT_EQ(game.run("tap s05_paper\ntap s05_useink2"), "overlay 25\n");
-  game.run("tap s05_ink");
-  EXPECT_EQ(game.run("tap s05_usebrush"), "");
-  EXPECT_EQ(game.run("tap s05_paper\ntap s05_ink\ntap s05_usebrush"), "overlay 25\noverlay 23\n");
-  EXPECT_EQ(game.ask("overlay"), "overlay 23 ink_05");
+  EXPECT_EQ(game.run("tap s05_ink\ntap s05_usebrush"), "overlay 23\n");
+  EXPECT_EQ(game.ask("items"), "items s05_brush@2 s05_ink@3 s05_paper@4");
   EXPECT_EQ(game.run("tap s05_brush\ntap s05_usebrush"), "sound sndSpill\noverlay 24\n");
   EXPECT_EQ(game.ask("items"), "items s05_ink2@3 s05_paper@4");
 }
