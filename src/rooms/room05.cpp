@@ -179,7 +179,7 @@ const RoomTable kTable{
          {.number = 27, .label = "paper3_05", .look = "paper3-letters"}},
     .clues = {{.lock = "s05_enter1", .closeUp = 27, .reads = "MEN"}},
     .route =
-        {{.flags = {"wire_pos_05"}, .nudge = "The satchel on the floor is only buckled shut.", .tap = "s05_getwire"},
+        {{.flags = {"wire_pos_05"}, .nudge = "The leather bag on the floor is not locked.", .tap = "s05_getwire"},
          {.flags = {"wire_test_05"}, .nudge = "The lamp on the table has no cable to the wall. You carry one.", .tap = "s05_usewire", .item = "wire"},
          {.flags = {"paper_pos_05"}, .nudge = "A book lies on the rack. Books keep loose sheets between their pages.", .tap = "s05_getpaper"},
          {.flags = {"ink_pos_05"}, .nudge = "The rack's left drawer is not locked.", .tap = "s05_getink"},

@@ -5,6 +5,7 @@
 // corner, the rack and the door wall are each drawn by one function through the zoom of the
 // view that shows them (see room05_places.h). The second paper carries the drawer's three
 // letters in wheels like the lock's own.
+#include <cstdlib>
 #include <string_view>
 
 #include "art/interior.h"
@@ -252,6 +253,15 @@ void pine(Canvas& c, const Zoom& z) {
     ellipsePath(c, m.x, m.y, pad.rx * s, pad.ry * s * 0.85);
     c.fill(radial(m.x - pad.rx * s * 0.3, m.y - pad.ry * s * 0.5, pad.rx * s,
                   {{0, lighter(kPine, 0.35)}, {1, kPine}}));
+    // Tufts of needles along its top, so the pads read as a pine's and not as cushions.
+    for (int k = -3; k <= 3; ++k) {
+      const double x = m.x + k * pad.rx * s * 0.26,
+                   y = m.y - pad.ry * s * (0.55 - std::abs(k) * 0.06);
+      c.moveTo(x - 8 * s, y + 6 * s);
+      c.lineTo(x, y - 4 * s);
+      c.lineTo(x + 8 * s, y + 6 * s);
+      c.stroke(lighter(kPine, 0.45), 2.5 * s);
+    }
   }
 }
 
