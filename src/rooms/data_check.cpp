@@ -446,7 +446,8 @@ class Checker {
   void object(std::string_view name) {
     if (!objects_.count(std::string(name))) problem("no object " + std::string(name) + " here");
   }
-  // A visibility rule may take an item's button out of the bar too: the bar is on every view.
+  // A visibility rule may take an item's button out of the bar or put it in: the bar is on
+  // every view.
   void objectOrItem(std::string_view name) {
     const bool button =
         names::roomCode(name) == room_.code && items_.count(std::string(names::buttonItem(name)));
