@@ -76,8 +76,9 @@ constexpr Zoom kLampFar = zoomOnto(kLamp, 318, 482 - kLamp.h * 140 / kLamp.w, 14
 constexpr Zoom kDoorFar = zoomOnto(kDoor, 560, kFloor - kDoor.h * 160 / kDoor.w, 160);
 constexpr Zoom kRackFar = zoomOnto(kCabinet, 20, 650 - kCabinet.h * 240 / kCabinet.w, 240);
 constexpr Rect kBagFar{915, 590, 190, 115};
+// The ways on: the lamp with its table and the socket, the door with the pine, the rack.
 constexpr Rect kGoLamp =
-    kLampFar(between(kLampTable.x, 150, kLampTable.x + kLampTable.w, kLampTable.y + kLampTable.h));
+    kLampFar(between(kLampTable.x, 150, kSocket.x + kSocket.w, kLampTable.y + kLampTable.h));
 constexpr Rect kGoDoor =
     kDoorFar(between(kDoor.x - 20, kDoor.y - 20, kTreeCrown.x + kTreeCrown.w, kDoorFloor));
 constexpr Rect kGoRack =
