@@ -64,6 +64,11 @@ void feet(Canvas& c, const Rect& r, double h, const Palette& p) {
 
 }  // namespace
 
+Rect drawerFront(const Rect& r, bool open) {
+  // Pulled out towards us: the front sits lower and larger.
+  return open ? Rect{r.x - r.w * 0.04, r.y + r.h * 0.3, r.w * 1.08, r.h * 1.05} : r;
+}
+
 void drawer(Canvas& c, const Rect& r, const Palette& p, bool open) {
   if (!open) {
     woodBlock(c, r, p);
@@ -72,9 +77,8 @@ void drawer(Canvas& c, const Rect& r, const Palette& p, bool open) {
     pull(c, r.centreX(), r.centreY(), std::min(r.w * 0.3, r.h * 1.2), p);
     return;
   }
-  // Pulled out towards us: the front sits lower and larger, the inside shows above it.
-  const double depth = r.h * 0.5;
-  const Rect front{r.x - r.w * 0.04, r.y + depth * 0.6, r.w * 1.08, r.h * 1.05};
+  // The inside shows above the front.
+  const Rect front = drawerFront(r, true);
   fillPolygon(c,
               {{r.x + r.w * 0.05, r.y},
                {r.x + r.w * 0.95, r.y},

@@ -29,6 +29,9 @@ void crate(Canvas& c, const Rect& r, const Palette& p, BoxForm form);
 
 // One drawer's front; pulled out, its inside shows above the front.
 void drawer(Canvas& c, const Rect& r, const Palette& p, bool open);
+// Where the front of the drawer shut in r is drawn, pulled out or not: a room that fits a lock
+// or a label to the front moves it along.
+Rect drawerFront(const Rect& r, bool open);
 // A chest of `drawers` drawers, closed, on short legs.
 void chest(Canvas& c, const Rect& r, const Palette& p, int drawers);
 // A one-door cupboard; open, its door swings out to the left and shows the shelves.

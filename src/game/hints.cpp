@@ -40,6 +40,7 @@ class Route {
     auto hop = nextHop(here, [&](Place p) { return holds(p, step->tap); });
     if (hop && !hop->empty()) {
       hint.tap = *hop;
+      hint.item = itemInHand(here, *hop);
       return hint;
     }
     if (clue) {
@@ -134,9 +135,22 @@ class Route {
     return shown ? nextTile(*shown, folder) : std::string(folder);
   }
 
-  // Where tapping a binding leads without changing the room, as its handler would go with the
-  // flags as they stand; nothing for a binding that does something else.
-  std::optional<Place> way(const Handler& handler, Place from) const {
+  // The item button a way from `here` through `tap` needs selected: a place the player lays an
+  // item on and takes it back from leads on only with the item in hand. Empty for any other.
+  std::string itemInHand(Place here, std::string_view tap) const {
+    const StateDef* s = state(here);
+    if (!s) return {};
+    for (const ObjectDef& object : s->objects)
+      if (object.name == tap && object.tap &&
+          std::holds_alternative<useItem_fnc3>(object.tap->call))
+        return names::itemButton(room_.code, names::hotspotItem(tap));
+    return {};
+  }
+
+  // Where tapping `name`, bound to `handler`, leads without changing the room, as its handler
+  // would go with the flags and the items as they stand; nothing for a binding that does
+  // something else.
+  std::optional<Place> way(std::string_view name, const Handler& handler, Place from) {
     const int entry = room_.scenes.front().number;
     auto scene = [](int number) { return std::optional<Place>(Place{number, 0}); };
     auto step = [&](int by) { return std::optional<Place>(Place{from.scene, from.closeUp + by}); };
@@ -172,6 +186,11 @@ class Route {
                      return step(1);
                    },
                    [&](const f04_obag& h) { return step(flag(h.solved) ? 1 : 2); },
+                   // The item is laid down and kept: a way on for as long as it is held.
+                   [&](const useItem_fnc3&) -> std::optional<Place> {
+                     if (!held(names::hotspotItem(name))) return std::nullopt;
+                     return scene(from.scene + 1);
+                   },
                    // Everything else takes, uses, turns or leaves: no way within the room.
                    [](const auto&) -> std::optional<Place> { return std::nullopt; }},
         handler.call);
@@ -184,7 +203,7 @@ class Route {
     if (const StateDef* s = state(from)) {
       for (const ObjectDef& object : s->objects)
         if (object.tap)
-          if (auto to = way(*object.tap, from)) out.emplace_back(object.name, *to);
+          if (auto to = way(object.name, *object.tap, from)) out.emplace_back(object.name, *to);
     }
     if (from.closeUp) out.emplace_back("close1_btn", Place{from.scene, 0});
     for (const ItemDef& item : room_.items) {

@@ -7,17 +7,11 @@
 
 namespace {
 
-void setItemShown(GameStage& stage, std::string_view room, std::string_view item, bool shown) {
-  if (DisplayObject* button = stage.itemButton(names::itemButton(room, item))) {
-    button->visible = shown;
-  }
-}
-
 // One item turns into the next: the old button leaves the bar and the new one joins it.
 void replaceItem(GameStage& stage, std::string_view room, std::string_view from,
                  std::string_view to) {
-  setItemShown(stage, room, from, false);
-  setItemShown(stage, room, to, true);
+  stage.setItemShown(room, from, false);
+  stage.setItemShown(room, to, true);
 }
 
 bool flag(GameStage& stage, const std::string& name) {
@@ -38,9 +32,9 @@ void run(GameStage& stage, const Tapped& tapped, const CloseUpUse& h) {
   if (!h.setUsed.empty()) stage.state().setFlag(names::used(h.setUsed, room), true);
   stage.focreset();
   for (std::string_view item : h.hide)
-    setItemShown(stage, room, item, false);
+    stage.setItemShown(room, item, false);
   for (std::string_view item : h.show)
-    setItemShown(stage, room, item, true);
+    stage.setItemShown(room, item, true);
   if (h.step) stage.stepCloseUp(1);
 }
 
@@ -72,7 +66,7 @@ void run(GameStage& stage, const Tapped& tapped, const CloseUpKey& h) {
   } else if (flag(stage, names::selected(h.key, room))) {
     stage.play(h.sound);
     stage.focreset();
-    setItemShown(stage, room, h.key, false);
+    stage.setItemShown(room, h.key, false);
     stage.state().setFlag(usedFlag, true);
     stage.stepCloseUp(1);
   } else {

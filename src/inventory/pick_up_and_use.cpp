@@ -15,22 +15,17 @@ struct HotspotItem {
   std::string pickedUp() const { return names::pickedUp(item, room); }
   std::string selected() const { return names::selected(item, room); }
   std::string used() const { return names::used(item, room); }
-  std::string button() const { return names::itemButton(room, item); }
 
   std::string room;
   std::string item;
 };
-
-void setButtonShown(GameStage& stage, const std::string& button, bool shown) {
-  if (DisplayObject* object = stage.itemButton(button)) object->visible = shown;
-}
 
 // Takes the item into the bar; false if it had been taken before.
 bool pickUp(GameStage& stage, const HotspotItem& hot) {
   if (stage.state().flag(hot.pickedUp())) return false;
   stage.play("Getitem");
   stage.state().setFlag(hot.pickedUp(), true);
-  setButtonShown(stage, hot.button(), true);
+  stage.setItemShown(hot.room, hot.item, true);
   return true;
 }
 
@@ -40,7 +35,7 @@ bool useUp(GameStage& stage, const HotspotItem& hot, std::string_view sound) {
   stage.play(sound);
   stage.state().setFlag(hot.used(), true);
   stage.focreset();
-  setButtonShown(stage, hot.button(), false);
+  stage.setItemShown(hot.room, hot.item, false);
   return true;
 }
 

@@ -14,9 +14,9 @@ std::optional<std::string_view> wheelKind(const Handler& check) {
   return std::visit(
       Overloaded{[](const checkSym_fnc1&) -> std::optional<std::string_view> { return "mov"; },
                  [](const checkCode_fnc04&) -> std::optional<std::string_view> { return "lock"; },
+                 [](const checkChar_fnc1&) -> std::optional<std::string_view> { return "char"; },
                  [](const checkInd_fnc1&) -> std::optional<std::string_view> { return "ind"; },
                  [](const checkSiz_fnc&) -> std::optional<std::string_view> { return "sbt"; },
-                 [](const checkChar_fnc1&) -> std::optional<std::string_view> { return "char"; },
                  [](const checkAng_fnc1&) -> std::optional<std::string_view> { return "ang"; },
                  [](const auto&) -> std::optional<std::string_view> { return std::nullopt; }},
       check.call);
@@ -26,9 +26,9 @@ int wrong(GameStage& stage, const Tapped& enter, const Handler& check) {
   return std::visit(
       Overloaded{[&](const checkSym_fnc1& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkCode_fnc04& h) { return wrongPlace(stage, enter, h); },
+                 [&](const checkChar_fnc1& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkInd_fnc1& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkSiz_fnc& h) { return wrongPlace(stage, enter, h); },
-                 [&](const checkChar_fnc1& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkAng_fnc1& h) { return wrongPlace(stage, enter, h); },
                  [](const auto&) { return 0; }},
       check.call);

@@ -370,11 +370,11 @@ class Checker {
   // --- entry rules ---
   void operator()(const HideIf& r) {
     flag(r.flag);
-    object(r.object);
+    objectOrItem(r.object);
   }
   void operator()(const ShowIf& r) {
     flag(r.flag);
-    object(r.object);
+    objectOrItem(r.object);
   }
   void operator()(const StartUp&) { problem("start-up belongs to scene 1"); }
   void operator()(const ActiveIf& r) {
@@ -446,6 +446,13 @@ class Checker {
   }
   void object(std::string_view name) {
     if (!objects_.count(std::string(name))) problem("no object " + std::string(name) + " here");
+  }
+  // A visibility rule may take an item's button out of the bar or put it in: the bar is on
+  // every view.
+  void objectOrItem(std::string_view name) {
+    const bool button =
+        names::roomCode(name) == room_.code && items_.count(std::string(names::buttonItem(name)));
+    if (!button) object(name);
   }
   std::string hotspotItem() const { return std::string(names::hotspotItem(name_)); }
   void openSound() { sound("Open" + std::string(names::thing(name_))); }

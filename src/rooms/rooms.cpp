@@ -1,8 +1,17 @@
 #include "rooms/rooms.h"
 
 const std::vector<const Room*>& allRooms() {
+  // clang-format off
   static const std::vector<const Room*> rooms{
-      &room01(), &room02(), &room03(), &room04(), &room06(), &room07(), &room08(),
+      &room01(),
+      &room02(),
+      &room03(),
+      &room04(),
+      &room05(),
+      &room06(),
+      &room07(),
+      &room08(),
   };
+  // clang-format on
   return rooms;
 }

@@ -259,7 +259,7 @@ void GameStage::reportCloseUp() {
 void GameStage::hideObj() {
   closeCloseUp();
   for (DisplayObject* button : items_)
-    button->visible = false;
+    setItemShown(*button, false);
 }
 
 void GameStage::focreset() {
@@ -318,5 +318,37 @@ DisplayObject* GameStage::itemButton(const std::string& name) {
 }
 
 void GameStage::setShown(std::string_view name, bool shown, DisplayObject& scope) {
-  if (DisplayObject* target = object(name, scope)) target->visible = shown;
+  DisplayObject* target = object(name, scope);
+  if (!target) return;
+  if (target == itemButton(target->name)) {
+    setItemShown(*target, shown);
+  } else {
+    target->visible = shown;
+  }
+}
+
+void GameStage::setItemShown(std::string_view room, std::string_view item, bool shown) {
+  if (DisplayObject* button = itemButton(names::itemButton(room, item))) {
+    setItemShown(*button, shown);
+  }
+}
+
+void GameStage::setItemShown(DisplayObject& button, bool shown) {
+  button.visible = shown;
+  if (shown) return;
+  const std::string_view room = names::roomCode(button.name);
+  const std::string_view item = names::buttonItem(button.name);
+  if (!state_.flag(names::selected(item, room))) return;
+  // One item at most is selected, so clearing them all clears exactly this one and its slot.
+  focreset();
+  if (overlay_->visible && closeUpLabel() == names::closeUpLabel(item, room)) hideCloseUp();
+}
+
+std::string_view GameStage::closeUpLabel() const {
+  for (int n = overlay_->state; n >= 1; --n) {
+    if (const StateDef* def = content_.closeUps.state(n); def && !def->label.empty()) {
+      return def->label;
+    }
+  }
+  return {};
 }

@@ -102,6 +102,12 @@ class GameStage {
   DisplayObject& root() { return root_; }
   // The inventory item button `s<LL>_<item>`, or null.
   DisplayObject* itemButton(const std::string& name);
+  // Puts item `item` of room `room` into the bar or takes it out; an item the room does not
+  // hold changes nothing. Every way a button leaves the bar comes through here (handlers, entry
+  // rules, resets), because an item taken away while selected is deselected with it, as if the
+  // player had tapped it again: left selected, it would light a slot another item now fills and
+  // answer a use hotspot for an item the player no longer holds.
+  void setItemShown(std::string_view room, std::string_view item, bool shown);
   DisplayObject& slot(int number) { return *slots_[number - 1]; }
   const std::vector<DisplayObject*>& itemButtons() const { return items_; }
   void setShown(std::string_view name, bool shown, DisplayObject& scope);
@@ -139,6 +145,10 @@ class GameStage {
   static constexpr int kFirstSceneWithBar = 19;  // the tutorial's, then every room's
 
   void reportCloseUp();
+  void setItemShown(DisplayObject& button, bool shown);
+  // The label of the item close-up the overlay shows: its state's, or the nearest labelled
+  // state's before it, as a scene takes its room's label.
+  std::string_view closeUpLabel() const;
   template <std::size_t N>
   static bool seen(const std::bitset<N>& shown, int number) {
     return number >= 1 && number <= static_cast<int>(N) && shown[number - 1];

@@ -34,9 +34,7 @@ bool unlockWithKey(GameStage& stage, const Tapped& tapped, std::string_view key,
     stage.play(sound);
     state.setFlag(usedFlag, true);
     stage.focreset();
-    if (DisplayObject* button = stage.itemButton(names::itemButton(room, key))) {
-      button->visible = false;
-    }
+    stage.setItemShown(room, key, false);
     return true;
   }
   stage.play("Closed");

@@ -10,10 +10,18 @@ struct RoomArt {
 };
 
 // The rooms whose art is written, one line each.
+// clang-format off
 constexpr RoomArt kRoomArt[] = {
-    {"01", room01Looks}, {"02", room02Looks}, {"03", room03Looks}, {"04", room04Looks},
-    {"06", room06Looks}, {"07", room07Looks}, {"08", room08Looks},
+    {"01", room01Looks},
+    {"02", room02Looks},
+    {"03", room03Looks},
+    {"04", room04Looks},
+    {"05", room05Looks},
+    {"06", room06Looks},
+    {"07", room07Looks},
+    {"08", room08Looks},
 };
+// clang-format on
 
 }  // namespace
 
