@@ -18,6 +18,7 @@
 #include "rooms/rooms.h"
 #include "shell/names.h"
 #include "shell/stage_tree.h"
+#include "support/every_room.h"
 #include "support/test_game.h"
 
 namespace {
@@ -205,17 +206,20 @@ std::string taps(const Path& path) {
 
 constexpr std::size_t kBound = 20000;
 
-TEST(NoDeadEnds, EveryReachableStateOfEveryRoomStillLeadsToTheExit) {
-  for (const Room* room : allRooms()) {
-    bool bounded = false;
-    Search search(*room);
-    const std::vector<Path> stuck = search.deadEnds(kBound, bounded);
-    EXPECT_FALSE(bounded) << "room " << room->code << ": more than " << kBound << " states";
-    std::cout << "room " << room->code << ": " << search.states() << " states searched\n";
-    for (const Path& path : stuck)
-      ADD_FAILURE() << "room " << room->code << ": no way out after " << taps(path);
-  }
+class NoDeadEnds : public EveryRoom {};
+
+TEST_P(NoDeadEnds, EveryReachableStateStillLeadsToTheExit) {
+  const Room& room = *GetParam();
+  bool bounded = false;
+  Search search(room);
+  const std::vector<Path> stuck = search.deadEnds(kBound, bounded);
+  EXPECT_FALSE(bounded) << "more than " << kBound << " states";
+  std::cout << "room " << room.code << ": " << search.states() << " states searched\n";
+  for (const Path& path : stuck)
+    ADD_FAILURE() << "no way out after " << taps(path);
 }
+
+ROOMLOCK_FOR_EVERY_ROOM(NoDeadEnds);
 
 // clang-format off
 // One hammer, for the glass case or for the door: spent on the case, it leaves no way out.
@@ -237,7 +241,7 @@ const RoomTable kDeadEnd{
 };
 // clang-format on
 
-TEST(NoDeadEnds, FindsTheTapsThatLeadIntoADeadEnd) {
+TEST(DeadEndSearch, FindsTheTapsThatLeadIntoADeadEnd) {
   static const Room room = buildRoom(kDeadEnd);
   bool bounded = false;
   const std::vector<Path> stuck = Search(room).deadEnds(kBound, bounded);

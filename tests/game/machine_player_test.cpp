@@ -12,6 +12,7 @@
 #include "rooms/rooms.h"
 #include "shell/names.h"
 #include "shell/stage_tree.h"
+#include "support/every_room.h"
 #include "support/test_game.h"
 
 namespace {
@@ -114,32 +115,34 @@ Play playByHints(const Room& room, int budget) {
   return HintPlayer(game, room).follow(budget);
 }
 
-TEST(MachinePlayer, FollowingTheHintsLeavesEveryRoomWithinThreeTimesItsWalkthrough) {
-  for (const Room* room : allRooms()) {
-    const int walkthrough = walkthroughTaps(room->code);
-    ASSERT_GT(walkthrough, 0) << "room " << room->code << " has no walkthrough";
-    const Play play = playByHints(*room, 3 * walkthrough);
-    EXPECT_TRUE(play.left) << "room " << room->code << ": " << play.failure;
-    std::cout << "room " << room->code << ": " << play.taps << " taps by the hints, " << walkthrough
-              << " in the walkthrough\n";
+class MachinePlayer : public EveryRoom {};
+
+TEST_P(MachinePlayer, FollowingTheHintsLeavesTheRoomWithinThreeTimesItsWalkthrough) {
+  const Room& room = *GetParam();
+  const int walkthrough = walkthroughTaps(room.code);
+  ASSERT_GT(walkthrough, 0) << "no walkthrough";
+  const Play play = playByHints(room, 3 * walkthrough);
+  EXPECT_TRUE(play.left) << play.failure;
+  std::cout << "room " << room.code << ": " << play.taps << " taps by the hints, " << walkthrough
+            << " in the walkthrough\n";
+}
+
+TEST_P(MachinePlayer, TheHintsFindTheWayBackAfterRandomDetours) {
+  constexpr int kStepsBetween = 2, kDetourTaps = 8;
+  const Room& room = *GetParam();
+  const int budget = 3 * walkthroughTaps(room.code);
+  for (unsigned seed : {1u, 2u, 3u}) {
+    TestGame game({&room}, seed);
+    game.run("goto " + std::string(room.scenes.front().label));
+    std::mt19937 random(seed);
+    const Play play = HintPlayer(game, room).follow(budget, &random, kStepsBetween, kDetourTaps);
+    EXPECT_TRUE(play.left) << "seed " << seed << ": " << play.failure;
+    std::cout << "room " << room.code << ", seed " << seed << ": " << play.taps
+              << " taps by the hints after detours\n";
   }
 }
 
-TEST(MachinePlayer, TheHintsFindTheWayBackAfterRandomDetours) {
-  constexpr int kStepsBetween = 2, kDetourTaps = 8;
-  for (const Room* room : allRooms()) {
-    const int budget = 3 * walkthroughTaps(room->code);
-    for (unsigned seed : {1u, 2u, 3u}) {
-      TestGame game({room}, seed);
-      game.run("goto " + std::string(room->scenes.front().label));
-      std::mt19937 random(seed);
-      const Play play = HintPlayer(game, *room).follow(budget, &random, kStepsBetween, kDetourTaps);
-      EXPECT_TRUE(play.left) << "room " << room->code << ", seed " << seed << ": " << play.failure;
-      std::cout << "room " << room->code << ", seed " << seed << ": " << play.taps
-                << " taps by the hints after detours\n";
-    }
-  }
-}
+ROOMLOCK_FOR_EVERY_ROOM(MachinePlayer);
 
 // clang-format off
 // A room whose route points at the key before anything shows it.
@@ -155,7 +158,7 @@ const RoomTable kHiddenTarget{
 };
 // clang-format on
 
-TEST(MachinePlayer, FailsOnAHintAtAnObjectNotShown) {
+TEST(HintPlayer, FailsOnAHintAtAnObjectNotShown) {
   static const Room room = buildRoom(kHiddenTarget);
   const Play play = playByHints(room, 10);
   EXPECT_FALSE(play.left);
