@@ -274,17 +274,29 @@ void smokingStand(Canvas& c, const Rect& r, const Palette& p) {
 }
 
 // The far wall as view v shows it: the closet (shut with its ring lock, or open on its shelves),
-// the smoking stand, the gramophone's table, the exit door with its sign and a picture. The
-// gramophone, the lighter, the cigar and the solved lock are the table's masks over it.
+// the smoking stand, the gramophone's table, the exit door with its sign and a picture. The door
+// shows its keyhole from every view, so the lock the door key is for is seen from afar. The
+// gramophone, the lighter, the cigar, the solved lock and the door standing open are the table's
+// masks over it.
 void farWall(Canvas& c, WallView v, const Palette& p, bool closetOpen) {
   if (v.s != 1) straightWall(c, kViewArea, v.y + kFloor * v.s, p);
   closet(c, v(kCloset), p, closetOpen);
   if (!closetOpen) sizePlate(c, v(kSizePlate), "000");
   smokingStand(c, v(kStand), p);
   table(c, v(kGramoTable), p);
-  door(c, v(kDoor), p, DoorForm::kClosed);
+  door(c, v(kDoor), p, DoorForm::kLocked);
   exitSign(c, v({700, 198, 70, 24}), 13 * v.s);
   wallPicture(c, v({842, 260, 56, 72}), p, Scenery::kSea);
+}
+
+// The exit standing open once its key has turned. Cut to the view: the nearer views show the
+// door only in part, and its leaf and its light would spill over the bars.
+void doorAjar(Canvas& c, const Piece& piece) {
+  c.save();
+  rectPath(c, kViewArea);
+  c.clip();
+  door(c, piece.at, piece.palette, DoorForm::kOpen);
+  c.restore();
 }
 
 void finish(Canvas& c, const Palette& p) {
@@ -424,6 +436,7 @@ const Look kLooks[] = {
     {"size-ring", sizeRing},
     {"ring-button", ringButton, true},
     {"rings-set", ringsSet},
+    {"door-ajar", doorAjar},
     {"gramo-bare", gramoCard<gramoDesign<Crank::kNone, false>>},
     {"gramo-crank", gramoCard<gramoDesign<Crank::kDown, false>>},
     {"gramo-wound", gramoCard<gramoDesign<Crank::kUp, false>>},
