@@ -139,10 +139,19 @@ void petrolLighter(Canvas& c) {
       circlePath(c, x, y, 1.4);
       c.fill(kSteelDark);
     }
-  circlePath(c, 29, 11, 4);
+  // The lid, thrown back on its hinge: as wide as a lid, so it reads as one, not as a stick.
+  c.save();
+  c.translate(30, 22.5);
+  c.rotate(0.18);
+  const Rect lid{0, -17, 9, 17};
+  roundRectPath(c, lid, 2);
+  c.fillAndStroke(horizontal(lid, kBrassLit, kBrass), kBrassDark, 1.2);
+  c.restore();
+  // The striking wheel, ridged.
+  circlePath(c, 28, 11, 4);
   c.fillAndStroke(kSteel, kSteelDark, 1.2);
-  polygonPath(c, {{32, 22}, {42, 2}, {44, 4}, {35, 24}});
-  c.fillAndStroke(kBrass, kBrassDark, 1.2);
+  for (double y : {8.5, 11.0, 13.5})
+    line(c, {25, y}, {31, y}, kSteelDark, 0.8);
 }
 
 // A little jar of grey-black powder, corked, in a 50 x 56 design.
