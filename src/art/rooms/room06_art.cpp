@@ -6,6 +6,7 @@
 // three rings, each the size the closet's ring above it must be grown to.
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "art/interior.h"
 #include "art/item_pictures.h"
@@ -315,13 +316,40 @@ void finish(Canvas& c, const Palette& p) {
 
 // --- the views ---
 
+// The window of the right-hand corner's view, on the main view's right wall above the armchair:
+// (u, v) across and down the window map onto the wall as it runs from the far wall's edge
+// towards the player, heights growing with nearness as every line meets at the room's
+// vanishing point.
+void windowOnRightWall(Canvas& c, const Palette& p) {
+  const double vx = kFarWall.centreX(), vy = kFarWall.centreY(), edge = kFarWall.x + kFarWall.w;
+  const double x0 = 938, x1 = 1006, top = 196, bottom = 330;  // heights as at the far wall's edge
+  auto at = [&](double u, double v) -> Point {
+    const double x = x0 + (x1 - x0) * u, k = (x - vx) / (edge - vx);
+    return {x, vy + (top + (bottom - top) * v - vy) * k};
+  };
+  auto quad = [&](double u0, double v0, double u1, double v1, const Paint& paint) {
+    fillPolygon(c, {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)}, paint);
+  };
+  quad(0, 0, 1, 1, p.trim);
+  quad(0.12, 0.08, 0.88, 0.92, vertical({0, 140, 1, 190}, rgb(0x7CC2EA), rgb(0xD6EEF8)));
+  quad(0.46, 0.08, 0.54, 0.92, lighter(p.trim, 0.3));
+  quad(0.12, 0.47, 0.88, 0.53, lighter(p.trim, 0.3));
+  quad(-0.08, 0.96, 1.08, 1.04, lighter(p.trim, 0.2));
+  // Curtains gathered at both sides, and their rail.
+  for (const auto& [u0, u1] : {std::pair{-0.22, 0.1}, std::pair{0.9, 1.22}})
+    quad(u0, -0.04, u1, 1.05, darker(p.accent, 0.12));
+  quad(-0.3, -0.1, 1.3, -0.05, darker(p.trim, 0.2));
+}
+
 void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   perspectiveRoom(c, kViewArea, kFarWall, p);
+  windowOnRightWall(c, p);
   farWall(c, kMainView, p, false);
   rug(c, 560, 668, 260, 42, p);
   table(c, kTeaTable, p);
   fillRect(c, {kTeaTable.x + 30, kTeaTable.y + 2, kTeaTable.w - 60, 10}, rgb(0xF6EEF8, 0.85));
+  plant(c, 860, 706, 110, p);  // beside the armchair, as the corner's view has it
   armchair(c, kArmchair, p);
   litByLamp(c, {.x = 580, .drop = 30, .floorY = 640, .rx = 420, .ry = 90}, p);
   finishView(c);
