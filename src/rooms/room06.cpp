@@ -30,6 +30,23 @@ constexpr HideIf kGramoTaken{.flag = "gramo_pos_06", .object = "s06_msk2"};
 constexpr HideIf kLighterTaken{.flag = "lighter_pos_06", .object = "s06_msklighter"};
 constexpr HideIf kCigarTaken{.flag = "cigar_pos_06", .object = "s06_mskcigar"};
 
+// The exit, once its key has turned, stands open in every view of it.
+constexpr ObjectRow doorOpen(WallView v) {
+  return {.name = "s06_mskdoor", .kind = ObjectKind::kPicture, .at = v(kDoor), .look = "door-ajar", .hidden = true};
+}
+constexpr ShowIf kDoorUnlocked{.flag = "key2_test_06", .object = "s06_mskdoor"};
+
+// The ways to the far wall's parts, from the main view and from the views near the wall.
+constexpr ObjectRow toCloset(WallView v) {
+  return {.name = "s06_gobox", .at = wayIn(v, kGoClosetMain), .tap = GoToNo_fnc{.scene = 109}};
+}
+constexpr ObjectRow toTable(WallView v) {
+  return {.name = "s06_gotable", .at = wayIn(v, kGoTableMain), .tap = GoToCo1_fnc{.flag = "gramo_pos_06", .a = 103, .b = 104}};
+}
+constexpr ObjectRow toDoor(WallView v) {
+  return {.name = "s06_godoor", .at = wayIn(v, kGoDoorMain), .tap = GoToNo_fnc{.scene = 113}};
+}
+
 // The closet's lock, once solved, shows its rings where they were set.
 constexpr ObjectRow ringsSet(WallView v) {
   return {.name = "s06_msklock", .kind = ObjectKind::kPicture, .at = v(kSizePlate), .look = "rings-set", .hidden = true};
@@ -79,23 +96,24 @@ const RoomTable kTable{
     .scenes =
         {{.number = 102, .label = "F", .look = "room06-main",
           .objects =
-              {gramoOnTable(kMainView), lighterOnStand(kMainView), cigarOnStand(kMainView), ringsSet(kMainView),
+              {gramoOnTable(kMainView), lighterOnStand(kMainView), cigarOnStand(kMainView), ringsSet(kMainView), doorOpen(kMainView),
                {.name = "s06_msk1", .kind = ObjectKind::kPicture, .at = kPowderOnTea, .look = "powder"},
                {.name = "s06_msk3", .kind = ObjectKind::kPicture, .at = kHandleOnChair, .look = "handle"},
-               {.name = "s06_gobox", .at = kGoClosetMain, .tap = GoToNo_fnc{.scene = 109}},
-               {.name = "s06_gotable", .at = {476, 310, 146, 254}, .tap = GoToCo1_fnc{.flag = "gramo_pos_06", .a = 103, .b = 104}},
+               toCloset(kMainView), toTable(kMainView),
                {.name = "s06_gomid", .at = {410, 564, 240, 152}, .tap = GoToCo1_fnc{.flag = "powder_pos_06", .a = 107, .b = 108}},
                {.name = "s06_goright", .at = {890, 430, 265, 285}, .tap = GoToCo1_fnc{.flag = "handle_pos_06", .a = 105, .b = 106}},
-               {.name = "s06_godoor", .at = {640, 218, 190, 380}, .tap = GoToNo_fnc{.scene = 113}}},
-          .entry = {HideIf{.flag = "powder_pos_06", .object = "s06_msk1"}, kGramoTaken, kLighterTaken, kCigarTaken, kRingsSet,
+               toDoor(kMainView)},
+          .entry = {HideIf{.flag = "powder_pos_06", .object = "s06_msk1"}, kGramoTaken, kLighterTaken, kCigarTaken, kRingsSet, kDoorUnlocked,
                     HideIf{.flag = "handle_pos_06", .object = "s06_msk3"}, RoomEntry{}}},
          {.number = 103, .look = "room06-table",
-          .objects = {lighterOnStand(kAtTable), cigarOnStand(kAtTable), ringsSet(kAtTable), backButton("s06_back1", goBack_fnc{}), toMid(),
+          .objects = {lighterOnStand(kAtTable), cigarOnStand(kAtTable), ringsSet(kAtTable), doorOpen(kAtTable), backButton("s06_back1", goBack_fnc{}), toMid(),
+                      toCloset(kAtTable), toDoor(kAtTable),
                       {.name = "s06_getgramo", .at = kAtTable(kGramo), .look = "gramo", .tap = getItem_fnc{}}},
-          .entry = {kLighterTaken, kCigarTaken, kRingsSet}},
+          .entry = {kLighterTaken, kCigarTaken, kRingsSet, kDoorUnlocked}},
          {.number = 104, .look = "room06-table",
-          .objects = {lighterOnStand(kAtTable), cigarOnStand(kAtTable), ringsSet(kAtTable), backButton("s06_back1", goBack_fnc{}), toMid()},
-          .entry = {kLighterTaken, kCigarTaken, kRingsSet}},
+          .objects = {lighterOnStand(kAtTable), cigarOnStand(kAtTable), ringsSet(kAtTable), doorOpen(kAtTable), backButton("s06_back1", goBack_fnc{}), toMid(),
+                      toCloset(kAtTable), toDoor(kAtTable)},
+          .entry = {kLighterTaken, kCigarTaken, kRingsSet, kDoorUnlocked}},
          {.number = 105, .look = "room06-right",
           .objects = {backButton("s06_back1", goBack_fnc{}),
                       {.name = "s06_gethandle", .at = kHandleNear, .look = "handle", .tap = getItem_fnc{}}}},
@@ -107,21 +125,21 @@ const RoomTable kTable{
          {.number = 108, .look = "room06-mid",
           .objects = {backButton("s06_back1", goBack_fnc{})}},
          {.number = 109, .look = "room06-closet",
-          .objects = {lighterOnStand(kAtCloset), cigarOnStand(kAtCloset), gramoOnTable(kAtCloset), ringsSet(kAtCloset),
-                      backButton("s06_back1", goBack_fnc{}), getLighter(), getCigar(),
+          .objects = {lighterOnStand(kAtCloset), cigarOnStand(kAtCloset), gramoOnTable(kAtCloset), ringsSet(kAtCloset), doorOpen(kAtCloset),
+                      backButton("s06_back1", goBack_fnc{}), getLighter(), getCigar(), toTable(kAtCloset), toDoor(kAtCloset),
                       {.name = "s06_1closet", .at = kClosetNear, .tap = openDC_fnc3{.f1 = "isiz_06", .f2 = "bag_pos_06", .a = 112, .b = 110, .c = 111}}},
-          .entry = {kLighterTaken, kCigarTaken, kGramoTaken, kRingsSet}},
+          .entry = {kLighterTaken, kCigarTaken, kGramoTaken, kRingsSet, kDoorUnlocked}},
          {.number = 110, .look = "room06-closet-open",
-          .objects = {lighterOnStand(kAtCloset), cigarOnStand(kAtCloset), gramoOnTable(kAtCloset),
-                      backButton("s06_back1", goBack_fnc{}), getLighter(), getCigar(),
+          .objects = {lighterOnStand(kAtCloset), cigarOnStand(kAtCloset), gramoOnTable(kAtCloset), doorOpen(kAtCloset),
+                      backButton("s06_back1", goBack_fnc{}), getLighter(), getCigar(), toTable(kAtCloset), toDoor(kAtCloset),
                       {.name = "s06_xcloset", .at = kClosetDoorOpen, .tap = CloseDC_fnc{.scene = 109}},
                       {.name = "s06_getbag", .at = kBagInCloset, .look = "bag", .tap = getItem_fnc{}}},
-          .entry = {kLighterTaken, kCigarTaken, kGramoTaken}},
+          .entry = {kLighterTaken, kCigarTaken, kGramoTaken, kDoorUnlocked}},
          {.number = 111, .look = "room06-closet-open",
-          .objects = {lighterOnStand(kAtCloset), cigarOnStand(kAtCloset), gramoOnTable(kAtCloset),
-                      backButton("s06_back1", goBack_fnc{}), getLighter(), getCigar(),
+          .objects = {lighterOnStand(kAtCloset), cigarOnStand(kAtCloset), gramoOnTable(kAtCloset), doorOpen(kAtCloset),
+                      backButton("s06_back1", goBack_fnc{}), getLighter(), getCigar(), toTable(kAtCloset), toDoor(kAtCloset),
                       {.name = "s06_xcloset", .at = kClosetDoorOpen, .tap = CloseDC_fnc{.scene = 109}}},
-          .entry = {kLighterTaken, kCigarTaken, kGramoTaken}},
+          .entry = {kLighterTaken, kCigarTaken, kGramoTaken, kDoorUnlocked}},
          {.number = 112, .look = "room06-lock",
           .objects = {backButton("s06_back2", goBack_fnc2{.scene = 109}),
                       ring("s06_siz1", 1), ring("s06_siz2", 2), ring("s06_siz3", 3),
@@ -129,10 +147,12 @@ const RoomTable kTable{
                       {.name = "s06_enter1", .at = kSizeEnter, .look = "button", .text = "Open", .tap = checkSiz_fnc{.solution = "102", .start = kSizeStart, .steps = kSizeSteps, .end = kSizeEnd, .sound = "Opencloset", .hide = "cigar3", .scene = 110}}}},
          {.number = 113, .look = "room06-door",
           .objects = {gramoOnTable(kAtDoor), lighterOnStand(kAtDoor), cigarOnStand(kAtDoor), ringsSet(kAtDoor), backButton("s06_back1", goBack_fnc{}),
-                      {.name = "s06_opendoor", .at = kAtDoor(kDoor), .look = "door-lock", .tap = openDoor_fnc1{}}},
-          .entry = {kGramoTaken, kLighterTaken, kCigarTaken, kRingsSet}},
+                      toCloset(kAtDoor), toTable(kAtDoor),
+                      {.name = "s06_opendoor", .at = kAtDoor(kDoor), .look = "door-lock", .tap = openDoor_fnc1{}}, doorOpen(kAtDoor)},
+          .entry = {kGramoTaken, kLighterTaken, kCigarTaken, kRingsSet, kDoorUnlocked}},
          {.number = 114, .look = "room06-door",
           .objects = {gramoOnTable(kAtDoor), lighterOnStand(kAtDoor), cigarOnStand(kAtDoor), ringsSet(kAtDoor), backButton("s06_back1", goBack_fnc{}),
+                      toCloset(kAtDoor), toTable(kAtDoor),
                       {.name = "s06_endlevel", .at = kAtDoor(kDoor), .look = "exit", .tap = endLevel_fnc{}}},
           .entry = {kGramoTaken, kLighterTaken, kCigarTaken, kRingsSet}}},
     .closeUps =

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "rooms/wall_view.h"
+#include "shell/content.h"
 #include "shell/geometry.h"
 
 namespace places06 {
@@ -33,7 +34,16 @@ constexpr Rect kTeaTable{420, 612, 220, 98};
 constexpr Rect kPowderOnTea{504, 570, 52, 44};
 constexpr Rect kArmchair{900, 440, 250, 270};
 constexpr Rect kHandleOnChair{962, 562, 120, 42};  // on the seat, as armchair.h has it
+
+// The ways to the far wall's three parts, as the main view has them. The views nearer to the
+// wall keep a way on each part they show beside the one they look at, cut to the view, so the
+// closet, the gramophone or the door seen at a view's edge answers a tap as it does from afar.
 constexpr Rect kGoClosetMain{262, 250, 210, 350};  // the closet and its stand
+constexpr Rect kGoTableMain{476, 310, 146, 254};   // the gramophone and its table's top
+constexpr Rect kGoDoorMain{640, 218, 190, 380};
+constexpr Rect wayIn(WallView v, const Rect& way) {
+  return v(way).cutTo(layout::kCloseUp);
+}
 
 // The table's view: the tea table is behind the player, in the middle of the room.
 constexpr Rect kGoMid{520, 600, 120, 110};

@@ -16,6 +16,13 @@ struct Rect {
   bool overlaps(const Rect& o) const {
     return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
   }
+  // The part of this rectangle inside o; none of it (width or height 0) when they do not meet.
+  constexpr Rect cutTo(const Rect& o) const {
+    const double left = x > o.x ? x : o.x, top = y > o.y ? y : o.y;
+    const double right = x + w < o.x + o.w ? x + w : o.x + o.w;
+    const double bottom = y + h < o.y + o.h ? y + h : o.y + o.h;
+    return {left, top, right > left ? right - left : 0, bottom > top ? bottom - top : 0};
+  }
   double centreX() const { return x + w / 2; }
   double centreY() const { return y + h / 2; }
   bool operator==(const Rect&) const = default;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rooms/room06_places.h"
 #include "support/test_game.h"
 
 namespace {
@@ -139,14 +140,50 @@ TEST_F(Room06, TheHintAtTheLockPointsAtTheWrongRing) {
 }
 
 TEST_F(Room06, TheDoorWantsKey2AndThenOpensWithoutIt) {
+  const auto doorOpen = [&] {
+    return game.ask("object s06_mskdoor").find(" shown=true ") != std::string::npos;
+  };
   hold({"s06_powder", "s06_key2"});
   game.run("tap s06_godoor");
   EXPECT_EQ(game.run("tap s06_opendoor"), "sound sndClosed\n");
   EXPECT_EQ(game.run("tap s06_powder\ntap s06_opendoor\n? scene"),
             "sound sndClosed\nscene 113 F\n");
-  game.run("tap s06_key2\ntap s06_opendoor\ntap s06_back1\ntap s06_godoor");
+  EXPECT_FALSE(doorOpen());
+  game.run("tap s06_key2\ntap s06_opendoor");
+  // Back in every view that shows the door, it stands open as it was left.
+  for (const char* way : {"s06_gotable", "s06_gobox", "s06_godoor"}) {
+    game.run(std::string("tap s06_back1\ntap ") + way);
+    EXPECT_TRUE(doorOpen()) << way;
+  }
   EXPECT_EQ(game.run("tap s06_opendoor"), "sound sndOpendoor\nscene 114\n");
   EXPECT_EQ(game.ask("items"), "items s06_powder@3");
+}
+
+// Seen from near the far wall, the wall's other parts at the view's edges answer a tap where
+// they are drawn, leading to their own view as they do from the main view.
+TEST_F(Room06, TheFarWallsPartsAnswerFromEveryViewOfIt) {
+  using namespace places06;
+  struct Case {
+    const char* way;  // from the main view to a view of the wall
+    Rect seen;        // a thing drawn there
+    const char* leads;
+  };
+  const Case cases[] = {
+      {"s06_gotable", kAtTable(kCigar), "scene 109\n"},
+      {"s06_gotable", kAtTable(kSizePlate), "scene 109\n"},
+      {"s06_gotable", kAtTable(kDoor), "scene 113\n"},
+      {"s06_gobox", kAtCloset(kGramo), "scene 103\n"},
+      {"s06_gobox", kAtCloset(kDoor).cutTo(layout::kCloseUp), "scene 113\n"},
+      {"s06_godoor", kAtDoor(kLighter), "scene 109\n"},
+      {"s06_godoor", kAtDoor(kGramo), "scene 103\n"},
+  };
+  for (const Case& c : cases) {
+    game.run(std::string("tap s06_back1\ntap ") + c.way);
+    EXPECT_EQ(game.run("tapat " + std::to_string(c.seen.centreX()) + " " +
+                       std::to_string(c.seen.centreY())),
+              c.leads)
+        << c.way << " at " << c.seen.x << "," << c.seen.y;
+  }
 }
 
 }  // namespace

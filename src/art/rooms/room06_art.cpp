@@ -6,6 +6,7 @@
 // three rings, each the size the closet's ring above it must be grown to.
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "art/interior.h"
 #include "art/item_pictures.h"
@@ -139,10 +140,19 @@ void petrolLighter(Canvas& c) {
       circlePath(c, x, y, 1.4);
       c.fill(kSteelDark);
     }
-  circlePath(c, 29, 11, 4);
+  // The lid, thrown back on its hinge: as wide as a lid, so it reads as one, not as a stick.
+  c.save();
+  c.translate(30, 22.5);
+  c.rotate(0.18);
+  const Rect lid{0, -17, 9, 17};
+  roundRectPath(c, lid, 2);
+  c.fillAndStroke(horizontal(lid, kBrassLit, kBrass), kBrassDark, 1.2);
+  c.restore();
+  // The striking wheel, ridged.
+  circlePath(c, 28, 11, 4);
   c.fillAndStroke(kSteel, kSteelDark, 1.2);
-  polygonPath(c, {{32, 22}, {42, 2}, {44, 4}, {35, 24}});
-  c.fillAndStroke(kBrass, kBrassDark, 1.2);
+  for (double y : {8.5, 11.0, 13.5})
+    line(c, {25, y}, {31, y}, kSteelDark, 0.8);
 }
 
 // A little jar of grey-black powder, corked, in a 50 x 56 design.
@@ -274,17 +284,29 @@ void smokingStand(Canvas& c, const Rect& r, const Palette& p) {
 }
 
 // The far wall as view v shows it: the closet (shut with its ring lock, or open on its shelves),
-// the smoking stand, the gramophone's table, the exit door with its sign and a picture. The
-// gramophone, the lighter, the cigar and the solved lock are the table's masks over it.
+// the smoking stand, the gramophone's table, the exit door with its sign and a picture. The door
+// shows its keyhole from every view, so the lock the door key is for is seen from afar. The
+// gramophone, the lighter, the cigar, the solved lock and the door standing open are the table's
+// masks over it.
 void farWall(Canvas& c, WallView v, const Palette& p, bool closetOpen) {
   if (v.s != 1) straightWall(c, kViewArea, v.y + kFloor * v.s, p);
   closet(c, v(kCloset), p, closetOpen);
   if (!closetOpen) sizePlate(c, v(kSizePlate), "000");
   smokingStand(c, v(kStand), p);
   table(c, v(kGramoTable), p);
-  door(c, v(kDoor), p, DoorForm::kClosed);
+  door(c, v(kDoor), p, DoorForm::kLocked);
   exitSign(c, v({700, 198, 70, 24}), 13 * v.s);
   wallPicture(c, v({842, 260, 56, 72}), p, Scenery::kSea);
+}
+
+// The exit standing open once its key has turned. Cut to the view: the nearer views show the
+// door only in part, and its leaf and its light would spill over the bars.
+void doorAjar(Canvas& c, const Piece& piece) {
+  c.save();
+  rectPath(c, kViewArea);
+  c.clip();
+  door(c, piece.at, piece.palette, DoorForm::kOpen);
+  c.restore();
 }
 
 void finish(Canvas& c, const Palette& p) {
@@ -294,13 +316,40 @@ void finish(Canvas& c, const Palette& p) {
 
 // --- the views ---
 
+// The window of the right-hand corner's view, on the main view's right wall above the armchair:
+// (u, v) across and down the window map onto the wall as it runs from the far wall's edge
+// towards the player, heights growing with nearness as every line meets at the room's
+// vanishing point.
+void windowOnRightWall(Canvas& c, const Palette& p) {
+  const double vx = kFarWall.centreX(), vy = kFarWall.centreY(), edge = kFarWall.x + kFarWall.w;
+  const double x0 = 938, x1 = 1006, top = 196, bottom = 330;  // heights as at the far wall's edge
+  auto at = [&](double u, double v) -> Point {
+    const double x = x0 + (x1 - x0) * u, k = (x - vx) / (edge - vx);
+    return {x, vy + (top + (bottom - top) * v - vy) * k};
+  };
+  auto quad = [&](double u0, double v0, double u1, double v1, const Paint& paint) {
+    fillPolygon(c, {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)}, paint);
+  };
+  quad(0, 0, 1, 1, p.trim);
+  quad(0.12, 0.08, 0.88, 0.92, vertical({0, 140, 1, 190}, rgb(0x7CC2EA), rgb(0xD6EEF8)));
+  quad(0.46, 0.08, 0.54, 0.92, lighter(p.trim, 0.3));
+  quad(0.12, 0.47, 0.88, 0.53, lighter(p.trim, 0.3));
+  quad(-0.08, 0.96, 1.08, 1.04, lighter(p.trim, 0.2));
+  // Curtains gathered at both sides, and their rail.
+  for (const auto& [u0, u1] : {std::pair{-0.22, 0.1}, std::pair{0.9, 1.22}})
+    quad(u0, -0.04, u1, 1.05, darker(p.accent, 0.12));
+  quad(-0.3, -0.1, 1.3, -0.05, darker(p.trim, 0.2));
+}
+
 void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   perspectiveRoom(c, kViewArea, kFarWall, p);
+  windowOnRightWall(c, p);
   farWall(c, kMainView, p, false);
   rug(c, 560, 668, 260, 42, p);
   table(c, kTeaTable, p);
   fillRect(c, {kTeaTable.x + 30, kTeaTable.y + 2, kTeaTable.w - 60, 10}, rgb(0xF6EEF8, 0.85));
+  plant(c, 860, 706, 110, p);  // beside the armchair, as the corner's view has it
   armchair(c, kArmchair, p);
   litByLamp(c, {.x = 580, .drop = 30, .floorY = 640, .rx = 420, .ry = 90}, p);
   finishView(c);
@@ -424,6 +473,7 @@ const Look kLooks[] = {
     {"size-ring", sizeRing},
     {"ring-button", ringButton, true},
     {"rings-set", ringsSet},
+    {"door-ajar", doorAjar},
     {"gramo-bare", gramoCard<gramoDesign<Crank::kNone, false>>},
     {"gramo-crank", gramoCard<gramoDesign<Crank::kDown, false>>},
     {"gramo-wound", gramoCard<gramoDesign<Crank::kUp, false>>},
