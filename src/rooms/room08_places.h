@@ -48,7 +48,7 @@ constexpr Rect kRack{320, 110, 520, 555};
 constexpr Rect kTab{420, 187, 260, 155};         // standing on the rack's top shelf
 constexpr Rect kRackCloset{360, 345, 440, 320};  // the cupboard under the shelves
 constexpr Rect kLetterPlate{540, 470, 140, 56};  // its letter lock, on the door
-constexpr Rect kCage{470, 430, 240, 200};
+constexpr Rect kCage{470, 450, 240, 200};        // standing on the cupboard's floor
 constexpr Rect kRackDoor = swungDoor(kRackCloset);
 
 // --- the main view's zooms onto the bed and the rack, and the far wall's zooms ---
@@ -56,7 +56,8 @@ constexpr Rect kRackDoor = swungDoor(kRackCloset);
 constexpr Zoom kBedInMain{0.4, -28, 444};
 constexpr Zoom kRackInMain{0.5, 735, 358};
 constexpr Zoom kClockView = zoomOnto(kClock, 470, 95, 216);
-constexpr Zoom kDoorView = zoomOnto(kDoor, 460, 100, 250);
+// Low enough that the exit sign over the door stays below the top strip.
+constexpr Zoom kDoorView = zoomOnto(kDoor, 460, 140, 250);
 
 // --- the clock case up close ---
 
