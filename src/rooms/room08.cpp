@@ -39,7 +39,7 @@ constexpr ObjectRow openLamp() {
   return {.name = "s08_olamp", .at = kLamp, .tap = GoToCo1_fnc{.flag = "key1_pos_08", .a = 137, .b = 138, .sound = "Move1"}};
 }
 constexpr ObjectRow closeLamp() {
-  return {.name = "s08_xlamp", .at = kLampShade, .tap = GoToNo_fnc{.scene = 136, .sound = "Closebox"}};
+  return {.name = "s08_xlamp", .at = kLamp, .tap = GoToNo_fnc{.scene = 136, .sound = "Closebox"}};
 }
 constexpr ObjectRow closePillow() {
   return {.name = "s08_xpil", .at = kPillowMoved, .tap = GoToNo_fnc{.scene = 136}};

@@ -36,9 +36,11 @@ constexpr Rect kPillow{150, 350, 260, 100};
 constexpr Rect kPillowMoved{440, 340, 260, 100};
 constexpr Rect kBook{225, 335, 120, 105};  // where the pillow lay, on the sheet
 constexpr Rect kNightstand{860, 450, 220, 190};
-constexpr Rect kLamp{885, 180, 170, 270};       // standing on the nightstand
-constexpr Rect kLampShade{885, 180, 170, 170};  // what closes it again, once opened
-constexpr Rect kLampBase{910, 370, 120, 80};    // a little drawer: the key lies in it
+// Standing on the nightstand. Once its drawer is open, a tap anywhere on the lamp shuts it: a
+// player reaches for the drawer itself, not only the shade.
+constexpr Rect kLamp{885, 180, 170, 270};
+constexpr Rect kLampShade{885, 180, 170, 170};
+constexpr Rect kLampBase{910, 370, 120, 80};  // a little drawer: the key lies in it
 constexpr Rect kKey1{895, 360, 150, 90};
 constexpr Rect kBedGroup{100, 180, 980, 460};  // the bed and the nightstand together
 
