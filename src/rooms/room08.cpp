@@ -24,6 +24,13 @@ constexpr ObjectRow tabOnRack(const Rect& at) {
 }
 constexpr HideIf kTabTaken{.flag = "tab_pos_08", .object = "s08_msktab"};
 
+// The diamond in the exit door's socket, once set, in every view that shows the far wall's door
+// without a look of its own for it: the main view and the clock's.
+constexpr ObjectRow diamondInSocket(const Rect& at) {
+  return {.name = "s08_msk1", .kind = ObjectKind::kPicture, .at = at, .look = "dia-set", .hidden = true};
+}
+constexpr ShowIf kDiamondSet{.flag = "dia_test_08", .object = "s08_msk1"};
+
 // The ways to the pillow and the lamp, offered by every view of the bed.
 constexpr ObjectRow openPillow() {
   return {.name = "s08_opil", .at = kPillow, .tap = GoToCo1_fnc{.flag = "book_pos_08", .a = 139, .b = 140, .sound = "Move1"}};
@@ -32,7 +39,7 @@ constexpr ObjectRow openLamp() {
   return {.name = "s08_olamp", .at = kLamp, .tap = GoToCo1_fnc{.flag = "key1_pos_08", .a = 137, .b = 138, .sound = "Move1"}};
 }
 constexpr ObjectRow closeLamp() {
-  return {.name = "s08_xlamp", .at = kLampShade, .tap = GoToNo_fnc{.scene = 136, .sound = "Closebox"}};
+  return {.name = "s08_xlamp", .at = kLamp, .tap = GoToNo_fnc{.scene = 136, .sound = "Closebox"}};
 }
 constexpr ObjectRow closePillow() {
   return {.name = "s08_xpil", .at = kPillowMoved, .tap = GoToNo_fnc{.scene = 136}};
@@ -75,12 +82,12 @@ const RoomTable kTable{
         {{.number = 135, .label = "H", .look = "room08-main",
           .objects =
               {tabOnRack(kRackInMain(kTab)),
-               {.name = "s08_msk1", .kind = ObjectKind::kPicture, .at = kSocket, .look = "dia-set", .hidden = true},
+               diamondInSocket(kSocket),
                {.name = "s08_gobed", .at = kBedInMain(kBedGroup), .tap = GoToNo_fnc{.scene = 136}},
                {.name = "s08_gorack", .at = kRackInMain(kRack), .tap = GoToNo_fnc{.scene = 141}},
                {.name = "s08_goclock", .at = kClock, .tap = GoToNo_fnc{.scene = 145}},
                {.name = "s08_godoor", .at = kDoor, .tap = GoToCo1_fnc{.flag = "dia_test_08", .a = 149, .b = 150}}},
-          .entry = {ShowIf{.flag = "dia_test_08", .object = "s08_msk1"}, kTabTaken, RoomEntry{}}},
+          .entry = {kDiamondSet, kTabTaken, RoomEntry{}}},
          {.number = 136, .look = "room08-bed",
           .objects = {backButton("s08_back1", goBack_fnc{}), openPillow(), openLamp()}},
          {.number = 137, .look = "room08-bed-lamp-open",
@@ -110,13 +117,16 @@ const RoomTable kTable{
                       letterText("chartxt1_08", 1), letterText("chartxt2_08", 2), letterText("chartxt3_08", 3), letterText("chartxt4_08", 4),
                       {.name = "s08_enter1", .at = kLetterEnter, .look = "enter", .tap = checkChar_fnc1{.solution = "EZKL", .sound = "Opencloset", .hide = "book", .scene = 142}}}},
          {.number = 145, .look = "room08-clock",
-          .objects = {backButton("s08_back1", goBack_fnc{}),
-                      {.name = "s08_2closet", .at = kClosetNear, .tap = openDC_fnc3{.f1 = "iang_08", .f2 = "key2_pos_08", .a = 148, .b = 146, .c = 147}}}},
+          .objects = {diamondInSocket(kClockView(kSocket)), backButton("s08_back1", goBack_fnc{}),
+                      {.name = "s08_2closet", .at = kClosetNear, .tap = openDC_fnc3{.f1 = "iang_08", .f2 = "key2_pos_08", .a = 148, .b = 146, .c = 147}}},
+          .entry = {kDiamondSet}},
          {.number = 146, .look = "room08-clock-open",
-          .objects = {backButton("s08_back1", goBack_fnc{}), closeClockCloset(),
-                      {.name = "s08_getkey2", .at = kKey2, .look = "key2", .tap = getItem_fnc{}}}},
+          .objects = {diamondInSocket(kClockView(kSocket)), backButton("s08_back1", goBack_fnc{}), closeClockCloset(),
+                      {.name = "s08_getkey2", .at = kKey2, .look = "key2", .tap = getItem_fnc{}}},
+          .entry = {kDiamondSet}},
          {.number = 147, .look = "room08-clock-open",
-          .objects = {backButton("s08_back1", goBack_fnc{}), closeClockCloset()}},
+          .objects = {diamondInSocket(kClockView(kSocket)), backButton("s08_back1", goBack_fnc{}), closeClockCloset()},
+          .entry = {kDiamondSet}},
          {.number = 148, .look = "room08-dial-lock",
           .objects = {backButton("s08_back3", goBack_fnc2{.scene = 145}),
                       {.name = "s08_ang1", .at = dial(1), .look = "dial", .tap = angBtn_fnc2{.step = 30}},

@@ -36,9 +36,11 @@ constexpr Rect kPillow{150, 350, 260, 100};
 constexpr Rect kPillowMoved{440, 340, 260, 100};
 constexpr Rect kBook{225, 335, 120, 105};  // where the pillow lay, on the sheet
 constexpr Rect kNightstand{860, 450, 220, 190};
-constexpr Rect kLamp{885, 180, 170, 270};       // standing on the nightstand
-constexpr Rect kLampShade{885, 180, 170, 170};  // what closes it again, once opened
-constexpr Rect kLampBase{910, 370, 120, 80};    // a little drawer: the key lies in it
+// Standing on the nightstand. Once its drawer is open, a tap anywhere on the lamp shuts it: a
+// player reaches for the drawer itself, not only the shade.
+constexpr Rect kLamp{885, 180, 170, 270};
+constexpr Rect kLampShade{885, 180, 170, 170};
+constexpr Rect kLampBase{910, 370, 120, 80};  // a little drawer: the key lies in it
 constexpr Rect kKey1{895, 360, 150, 90};
 constexpr Rect kBedGroup{100, 180, 980, 460};  // the bed and the nightstand together
 
@@ -48,7 +50,7 @@ constexpr Rect kRack{320, 110, 520, 555};
 constexpr Rect kTab{420, 187, 260, 155};         // standing on the rack's top shelf
 constexpr Rect kRackCloset{360, 345, 440, 320};  // the cupboard under the shelves
 constexpr Rect kLetterPlate{540, 470, 140, 56};  // its letter lock, on the door
-constexpr Rect kCage{470, 430, 240, 200};
+constexpr Rect kCage{470, 450, 240, 200};        // standing on the cupboard's floor
 constexpr Rect kRackDoor = swungDoor(kRackCloset);
 
 // --- the main view's zooms onto the bed and the rack, and the far wall's zooms ---
@@ -56,7 +58,8 @@ constexpr Rect kRackDoor = swungDoor(kRackCloset);
 constexpr Zoom kBedInMain{0.4, -28, 444};
 constexpr Zoom kRackInMain{0.5, 735, 358};
 constexpr Zoom kClockView = zoomOnto(kClock, 470, 95, 216);
-constexpr Zoom kDoorView = zoomOnto(kDoor, 460, 100, 250);
+// Low enough that the exit sign over the door stays below the top strip.
+constexpr Zoom kDoorView = zoomOnto(kDoor, 460, 140, 250);
 
 // --- the clock case up close ---
 

@@ -2,9 +2,15 @@
 
 #include <string>
 
+#include "rooms/room08_places.h"
 #include "support/test_game.h"
 
 namespace {
+
+// A finger's tap on the middle of a place, as the views draw it.
+std::string tapOn(const Rect& r) {
+  return "tapat " + std::to_string(r.centreX()) + " " + std::to_string(r.centreY()) + "\n";
+}
 
 std::string taps(const std::string& name, int count) {
   std::string lines;
@@ -37,6 +43,13 @@ class Room08 : public ::testing::Test {
   }
   TestGame game;
 };
+
+// The key lies over the open drawer, so the drawer's tap that shuts it must not take the key's.
+TEST_F(Room08, TheOpenLampDrawerGivesUpItsKeyFirstAndThenShutsAtATapOnIt) {
+  game.run("tap s08_gobed\ntap s08_olamp");
+  EXPECT_EQ(game.run(tapOn(places08::kKey1)), "sound sndGetitem\nscene 138\n");
+  EXPECT_EQ(game.run(tapOn(places08::kLampBase)), "sound sndClosebox\nscene 136\n");
+}
 
 TEST_F(Room08, TheLetterLockRefusesAWrongWordKeepsItAndLosesItOnLeaving) {
   game.run("tap s08_gorack");
@@ -126,6 +139,10 @@ TEST_F(Room08, TheDoorSocketWantsTheDiamondAndTheDoorLeadsOnOnceItIsSet) {
             "scene 149\nsound sndLock\nscene 150\n");
   EXPECT_EQ(game.run("tap s08_back1"), "scene 135\n");
   EXPECT_NE(game.ask("object s08_msk1").find("shown=true"), std::string::npos);
+  // The clock's view sees the same door, set as well.
+  game.run("tap s08_goclock");
+  EXPECT_NE(game.ask("object s08_msk1").find("shown=true"), std::string::npos);
+  game.run("tap s08_back1");
   EXPECT_EQ(game.run("tap s08_godoor"), "scene 150\n");
 }
 

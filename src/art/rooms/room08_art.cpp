@@ -554,6 +554,11 @@ template <Shape S, int W, int H>
 void item(Canvas& c, const Piece& p) {
   inDesign(c, p.at, W, H, [&] { S(c, p.palette); });
 }
+// The same, resting on the bottom edge of its place: the cage stands on its cupboard's floor.
+template <Shape S, int W, int H>
+void standing(Canvas& c, const Piece& p) {
+  standingDesign(c, p.at, W, H, [&] { S(c, p.palette); });
+}
 template <Shape S, int W, int H, const Rect& At>
 void onCard(Canvas& c, const Piece& p) {
   closeUpCard(c, p.at);
@@ -602,15 +607,9 @@ void dialPicture(Canvas& c, const Rect& r) {
     dialKnob(c, {-radius, -radius, 2 * radius, 2 * radius});
     c.restore();
   }
+  // No green key as the lock has: cut up over the tiles it read as the board's own check
+  // button, and a tap on it did nothing.
   clockFace(c, r.centreX(), r.y + 70, 34);
-  // The lock's green key between and below the dials, as on the lock.
-  const Rect key{r.centreX() - 60, r.y + 300, 120, 80};
-  roundRectPath(c, key, 12);
-  c.fillAndStroke(vertical(key, rgb(0x6FCF6A), rgb(0x2E7D32)), theme::kInk, 3);
-  c.moveTo(key.centreX() - 22, key.centreY());
-  c.lineTo(key.centreX() - 6, key.centreY() + 16);
-  c.lineTo(key.centreX() + 22, key.centreY() - 16);
-  c.stroke(theme::kCream, 8);
 }
 
 // The tablet's body round its screen, the board's rectangle.
@@ -711,7 +710,7 @@ const Look kLooks[] = {
     {"board-solved", boardSolved},
     {"book", item<bookShape, 120, 150>},
     {"tab", item<tabShape, 160, 120>},
-    {"cage", item<cageShut, 160, 180>},
+    {"cage", standing<cageShut, 160, 180>},
     {"cage2", item<boxShut, 140, 120>},
     {"dia", item<diamond, 100, 100>},
 };
