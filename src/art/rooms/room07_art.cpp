@@ -113,7 +113,7 @@ void rack(Canvas& c, const Rect& r, const Palette& p) {
   const Rect hook = at({kKnife.x + kKnife.w / 2 - 10, kKnife.y - 22, 20, 30});
   fillRoundRect(c, hook, hook.w * 0.4, p.metal);
   // Pegs along the top, in the room's teal.
-  for (double x : {300.0, 420.0, 660.0}) {
+  for (double x : {300.0, 420.0, 540.0, 660.0}) {
     const Rect peg = at({x, 180, 26, 26});
     circlePath(c, peg.centreX(), peg.centreY(), peg.w / 2);
     c.fill(p.accent);
@@ -639,12 +639,13 @@ void carpetClean(Canvas& c, const Piece& piece) {
   carpetView(c, piece.palette, Floor::kClean);
 }
 
-// The exit door up close: the far wall seen near, the door being its hotspot's picture.
+// The exit door up close: the far wall seen near, the door being its hotspot's picture, and at
+// its foot the far edge of the carpet that lies before it in the main view.
 void doorView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, kDoorNear.y + kDoorNear.h, p);
   farWall(c, p, kDoorView, false);
-  doorMat(c, {kDoorNear.x - 20, kDoorNear.y + kDoorNear.h + 4, kDoorNear.w + 40, 30}, p);
+  carpet(c, kDoorView(kCarpet), p, 0.12);
   lampBehind(c, p);
 }
 
