@@ -553,17 +553,21 @@ void main(Canvas& c, const Piece& piece) {
   finishView(c);
 }
 
+// The rack and the shelf hang above the wall's dado rail in the main view; seen near, the floor
+// line lies below the view where that keeps the rail under them as the main view has it.
+constexpr double kRackFloor = 800, kShelfFloor = 780, kBoxFloor = kBoxNear.y + kBoxNear.h;
+
 void rackView(Canvas& c, const Piece& piece) {
-  straightWall(c, kViewArea, 660, piece.palette);
+  straightWall(c, kViewArea, kRackFloor, piece.palette);
   rack(c, kRackNear, piece.palette);
   lamp(c, piece.palette);
 }
 
 // The cupboard and the box seen near, shut or open, as their views show them.
 using Furniture = void (*)(Canvas& c, const Rect& r, const Palette& p, bool open);
-template <Furniture F, const Rect& At, bool Open>
+template <Furniture F, const Rect& At, const double& Floor, bool Open>
 void nearView(Canvas& c, const Piece& piece) {
-  straightWall(c, kViewArea, 680, piece.palette);
+  straightWall(c, kViewArea, Floor, piece.palette);
   F(c, At, piece.palette, Open);
   lamp(c, piece.palette);
 }
@@ -672,11 +676,11 @@ const Look kLooks[] = {
     {"room07-table-book-letter", tableBookOpen},
     {"room07-table-book", tableBookOpen},
     {"room07-rack", rackView},
-    {"room07-shelf", nearView<shelf, kShelfNear, false>},
-    {"room07-shelf-open", nearView<shelf, kShelfNear, true>},
+    {"room07-shelf", nearView<shelf, kShelfNear, kShelfFloor, false>},
+    {"room07-shelf-open", nearView<shelf, kShelfNear, kShelfFloor, true>},
     {"room07-letter-lock", letterLock},
-    {"room07-box", nearView<box, kBoxNear, false>},
-    {"room07-box-open", nearView<box, kBoxNear, true>},
+    {"room07-box", nearView<box, kBoxNear, kBoxFloor, false>},
+    {"room07-box-open", nearView<box, kBoxNear, kBoxFloor, true>},
     {"room07-dial-lock", dialLock},
     {"room07-carpet", carpetFlat},
     {"room07-carpet-stain", carpetStain},
