@@ -33,6 +33,20 @@ constexpr HideIf kCleanerTaken{.flag = "cleaner_pos_07", .object = "s07_mskclean
 constexpr HideIf kDishTaken{.flag = "dish_pos_07", .object = "s07_mskdish"};
 constexpr HideIf kKnifeTaken{.flag = "knife_pos_07", .object = "s07_mskknife"};
 
+// Once solved, a lock's plate shows what it was set to in every view of it, over the plate the
+// view draws locked.
+constexpr ObjectRow dialsSet(const Rect& plate) {
+  return {.name = "s07_mskdials", .kind = ObjectKind::kPicture, .at = plate, .look = "dials-set", .hidden = true};
+}
+constexpr ObjectRow wordSet(const Rect& plate) {
+  return {.name = "s07_mskword", .kind = ObjectKind::kPicture, .at = plate, .look = "word-set", .hidden = true};
+}
+constexpr ObjectRow wordSeen(const Carry& view) {
+  return wordSet(view(kShelfInMain(kLetterPlate)));
+}
+constexpr ShowIf kDialsSet{.flag = "iang_07", .object = "s07_mskdials"};
+constexpr ShowIf kWordSet{.flag = "ichar_07", .object = "s07_mskword"};
+
 // The carpet's views look past it at the exit door.
 constexpr ObjectRow toDoor() {
   return {.name = "s07_godoor", .at = kDoorBeyond, .tap = GoToNo_fnc{.scene = 132}};
@@ -73,14 +87,14 @@ const RoomTable kTable{
     .scenes =
         {{.number = 116, .label = "G", .look = "room07-main",
           .objects =
-              {cleanerSeen(kMainView), dishSeen(kMainView), knifeSeen(kMainView),
+              {cleanerSeen(kMainView), dishSeen(kMainView), knifeSeen(kMainView), wordSeen(kMainView), dialsSet(kBoxInMain(kDialPlate)),
                {.name = "s07_gotable", .at = kFrontTable, .tap = GoToNo_fnc{.scene = 117}},
                {.name = "s07_gorack", .at = kRack, .tap = GoToNo_fnc{.scene = 120}},
                {.name = "s07_goshelf", .at = kShelf, .tap = GoToNo_fnc{.scene = 121}},
                {.name = "s07_gobox", .at = kBox, .tap = GoToNo_fnc{.scene = 125}},
                {.name = "s07_gocarpet", .at = kCarpet, .tap = GoToNo_fnc{.scene = 129}},
                {.name = "s07_godoor", .at = kDoor, .tap = GoToNo_fnc{.scene = 132}}},
-          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, RoomEntry{}}},
+          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet, kDialsSet, RoomEntry{}}},
          {.number = 117, .look = "room07-table",
           .objects = {backButton("s07_back1", goBack_fnc{}),
                       {.name = "s07_obook", .at = kBook, .tap = GoToCo1_fnc{.flag = "letter_pos_07", .a = 118, .b = 119, .sound = "Closebook"}}}},
@@ -99,8 +113,9 @@ const RoomTable kTable{
                       {.name = "s07_getknife", .at = kKnife, .tap = getItem_fnc4{}}},
           .entry = {kCleanerTaken, kDishTaken, kKnifeTaken}},
          {.number = 121, .look = "room07-shelf",
-          .objects = {backButton("s07_back1", goBack_fnc{}),
-                      {.name = "s07_1closet", .at = kCupboard, .tap = openDC_fnc3{.f1 = "ichar_07", .f2 = "chips_pos_07", .a = 124, .b = 122, .c = 123}}}},
+          .objects = {wordSet(kLetterPlate), backButton("s07_back1", goBack_fnc{}),
+                      {.name = "s07_1closet", .at = kCupboard, .tap = openDC_fnc3{.f1 = "ichar_07", .f2 = "chips_pos_07", .a = 124, .b = 122, .c = 123}}},
+          .entry = {kWordSet}},
          {.number = 122, .look = "room07-shelf-open",
           .objects = {backButton("s07_back1", goBack_fnc{}),
                       {.name = "s07_xcloset", .at = kCupboardDoor, .tap = CloseDC_fnc{.scene = 121}},
@@ -115,8 +130,9 @@ const RoomTable kTable{
                       letterShown("chartxt1_07", 1), letterShown("chartxt2_07", 2), letterShown("chartxt3_07", 3),
                       {.name = "s07_enter1", .at = kLetterEnter, .look = "enter", .tap = checkChar_fnc1{.solution = "HMQ", .sound = "Opendrwr", .scene = 122}}}},
          {.number = 125, .look = "room07-box",
-          .objects = {backButton("s07_back1", goBack_fnc{}),
-                      {.name = "s07_2closet", .at = kBoxDoor, .tap = openDC_fnc3{.f1 = "iang_07", .f2 = "pipe_pos_07", .a = 128, .b = 126, .c = 127}}}},
+          .objects = {dialsSet(kDialPlate), backButton("s07_back1", goBack_fnc{}),
+                      {.name = "s07_2closet", .at = kBoxDoor, .tap = openDC_fnc3{.f1 = "iang_07", .f2 = "pipe_pos_07", .a = 128, .b = 126, .c = 127}}},
+          .entry = {kDialsSet}},
          {.number = 126, .look = "room07-box-open",
           .objects = {backButton("s07_back1", goBack_fnc{}),
                       {.name = "s07_ccloset", .at = kBoxDoorOpen, .tap = CloseDC_fnc{.scene = 125}},
@@ -129,24 +145,24 @@ const RoomTable kTable{
                       dialKnob("s07_ang1", 1), dialKnob("s07_ang2", 2), dialKnob("s07_ang3", 3),
                       {.name = "s07_enter2", .at = kDialEnter, .look = "enter", .tap = checkAng_fnc1{.solution = {-90, 45, -135}, .sound = "Opencloset", .hide = "hint", .scene = 126}}}},
          {.number = 129, .look = "room07-carpet",
-          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(),
+          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), wordSeen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(),
                       {.name = "s07_ocarpet", .at = kCarpetNear, .tap = GoToCo1_fnc{.flag = "cleaner2_test_07", .a = 130, .b = 131, .sound = "Move1"}}},
-          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken}},
+          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet}},
          {.number = 130, .look = "room07-carpet-stain",
-          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(), foldBack(),
+          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), wordSeen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(), foldBack(),
                       {.name = "s07_usecleaner2", .at = kStain, .tap = useItem_fnc{.sound = "Coffe"}}},
-          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken}},
+          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet}},
          {.number = 131, .look = "room07-carpet-clean",
-          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(), foldBack()},
-          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken}},
+          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), wordSeen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(), foldBack()},
+          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet}},
          {.number = 132, .look = "room07-door",
-          .objects = {cleanerSeen(kDoorView), dishSeen(kDoorView), knifeSeen(kDoorView), backButton("s07_back1", goBack_fnc{}),
+          .objects = {cleanerSeen(kDoorView), dishSeen(kDoorView), knifeSeen(kDoorView), wordSeen(kDoorView), backButton("s07_back1", goBack_fnc{}),
                       {.name = "s07_opendoor", .at = kDoorNear, .look = "door-lock", .tap = openDoor_fnc1{}}},
-          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken}},
+          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet}},
          {.number = 133, .look = "room07-door",
-          .objects = {cleanerSeen(kDoorView), dishSeen(kDoorView), knifeSeen(kDoorView), backButton("s07_back1", goBack_fnc{}),
+          .objects = {cleanerSeen(kDoorView), dishSeen(kDoorView), knifeSeen(kDoorView), wordSeen(kDoorView), backButton("s07_back1", goBack_fnc{}),
                       {.name = "s07_endlevel", .at = kDoorNear, .look = "exit", .tap = endLevel_fnc{}}},
-          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken}}},
+          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet}}},
     .closeUps =
         {{.number = 37, .label = "dish_07", .look = "dish-empty",
           .objects = {{.name = "s07_usechips", .at = kSubject, .tap = CloseUpUse{.fnc = "f07_usechips", .needs = "chips", .sounds = {"Scratch"}, .hide = {"chips", "dish"}, .show = {"dish2"}}}}},

@@ -53,7 +53,7 @@ constexpr double kShelfBoard = 560;
 constexpr Rect kCupboard{410, 200, 340, 360};
 constexpr Rect kCupboardDoor{259, 218, 175, 324};  // swung open to the left
 constexpr Carry kShelfInMain{kShelfNear, kShelf};
-constexpr Rect kChips{470, 380, 220, 150};       // on the cupboard's lower shelf
+constexpr Rect kChips{470, 442, 220, 100};       // standing on the cupboard's floor
 constexpr Rect kLetterPlate{520, 300, 120, 60};  // the lock on the cupboard's door
 
 // The letter lock's own view: three wheels on the plate, and its enter button.
@@ -68,7 +68,7 @@ constexpr Rect kLetterEnter{490, 480, 180, 100};
 constexpr Rect kBoxNear{330, 180, 500, 500};
 constexpr Rect kBoxDoor{365, 205, 430, 450};
 constexpr Rect kBoxDoorOpen{107, 205, 258, 450};  // swung open to the left
-constexpr Rect kPipe{420, 400, 320, 100};         // lying on its middle shelf
+constexpr Rect kPipe{420, 402, 320, 100};         // lying on its lower shelf board
 constexpr Rect kDialPlate{470, 290, 220, 90};     // the dials on the door
 constexpr Carry kBoxInMain{kBoxNear, kBox};
 
@@ -88,8 +88,8 @@ constexpr double kCarpetWall = kDoorBeyond.y + kDoorBeyond.h;  // its floor line
 constexpr Rect kCarpetNear{180, 420, 800, 260};
 constexpr Rect kCarpetFolded{180, 410, 800, 100};  // turned back towards the door
 constexpr Rect kStain{390, 530, 380, 170};         // on the boards it lay over
-constexpr Rect stainLetter(int k) {                // the letters under the stain, in wheels
-  return {kStain.x + 25 + (k - 1) * 115.0, kStain.y + 12, 100, 146};
+constexpr Rect stainLetter(int k) {                // the letters under the stain, in windows
+  return {kStain.x + 35 + (k - 1) * 110.0, kStain.y + 25, 90, 120};
 }
 
 // --- the exit door up close: the far wall seen near, the rack and the shelf to either side ---
@@ -102,7 +102,7 @@ constexpr Carry kMainView{kDoor, kDoor};
 
 constexpr Rect kSubject{400, 160, 440, 400};
 constexpr Rect kDishOnCard{300, 170, 600, 400};
-constexpr Rect kKeyOnDish{500, 290, 240, 110};  // on the chips heaped in the dish
-constexpr Rect kHintInLetter{460, 220, 320, 280};
+constexpr Rect kKeyOnDish{500, 290, 240, 110};     // on the chips heaped in the dish
+constexpr Rect kHintInLetter{440, 150, 280, 360};  // as large as the note leaves room for
 
 }  // namespace places07

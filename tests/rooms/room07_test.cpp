@@ -148,6 +148,31 @@ TEST_F(Room07, TheExitDoorWantsKey2AndOnceUnlockedOpensWithoutIt) {
             "scene 116\nscene 132\nsound sndOpendoor\nscene 133\n");
 }
 
+// A player coming back sees which closet is done: every view of a lock's plate draws it as it was
+// set once it is solved, and as locked before.
+TEST_F(Room07, ASolvedLockShowsItsSettingInEveryViewOfItsPlate) {
+  const auto shown = [&](const std::string& mask) {
+    return game.ask("object " + mask).find(" shown=true ") != std::string::npos;
+  };
+  EXPECT_FALSE(shown("s07_mskdials"));
+  EXPECT_FALSE(shown("s07_mskword"));
+  keyInHand();
+  const struct {
+    const char* view;
+    const char* mask;
+  } views[] = {{"", "s07_mskdials"},
+               {"", "s07_mskword"},
+               {"tap s07_gobox", "s07_mskdials"},
+               {"tap s07_goshelf", "s07_mskword"},
+               {"tap s07_gocarpet", "s07_mskword"},
+               {"tap s07_godoor", "s07_mskword"}};
+  for (const auto& [view, mask] : views) {
+    game.run(view);
+    EXPECT_TRUE(shown(mask)) << mask << " after '" << view << "'";
+    if (*view) game.run("tap s07_back1");
+  }
+}
+
 // The locks' hints point at the clue until it has been seen, then at the first dial or wheel
 // that is wrong, then at the button.
 TEST_F(Room07, TheHintsReadTheDialsAndTheLetterWheels) {

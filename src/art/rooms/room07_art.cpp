@@ -4,8 +4,10 @@
 // the front left and the box with its dials at the front right. The far wall is one drawing seen
 // from three distances (the main view, past the carpet, at the door), so the rack's items are
 // the same masks in each. The hint paper gives the dials as three dial hands; the boards under
-// the carpet, once the coffee is cleaned off them, give the letters in wheels like the lock's.
+// the carpet, once the coffee is cleaned off them, give the letters in windows like those on the
+// cupboard's lock.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -47,22 +49,49 @@ void dialAt(Canvas& c, const Rect& r, const Palette& p, double degrees) {
   c.restore();
 }
 
-// A letter wheel as the cupboard's lock shows it, standing at `letter`.
-void letterWheelAt(Canvas& c, const Rect& r, const Palette& p, std::string_view letter) {
-  static const DisplayObject drum{.look = "wheel"};
-  findLook("wheel", "07")->draw(c, {"wheel", drum, r, p});
-  const Rect text{r.x + r.w * 0.14, r.y + r.h * 0.25, r.w * 0.72, r.h * 0.5};
-  c.text(letter, text, {.size = std::min(text.h * 0.7, text.w * 0.6), .bold = true, .color = kInk});
-}
-
-// The eight places a 45-degree dial stops at, as ticks round it.
+// The eight places a 45-degree dial stops at, as ticks round it. The hint paper marks them too:
+// its hands then read as stops, where the dial's twelve fine marks alone read as clock hours.
 void dialStops(Canvas& c, const Rect& r) {
   const double cx = r.centreX(), cy = r.centreY(), rad = r.w / 2;
   for (int i = 0; i < 8; ++i) {
     const double a = i * kPi / 4;
-    line(c, {cx + std::sin(a) * (rad + 6), cy - std::cos(a) * (rad + 6)},
-         {cx + std::sin(a) * (rad + 20), cy - std::cos(a) * (rad + 20)}, kInk, 5);
+    line(c, {cx + std::sin(a) * rad * 1.07, cy - std::cos(a) * rad * 1.07},
+         {cx + std::sin(a) * rad * 1.22, cy - std::cos(a) * rad * 1.22}, kInk,
+         std::max(1.5, rad * 0.055));
   }
+}
+
+// The three angles of a reading "a,b,c", left to right; a part that is not a number reads 0.
+std::array<int, 3> dialAngles(std::string_view reading) {
+  std::array<int, 3> angles{};
+  std::size_t from = 0;
+  for (int& degrees : angles) {
+    if (from > reading.size()) break;
+    const std::size_t comma = std::min(reading.find(',', from), reading.size());
+    std::from_chars(reading.data() + from, reading.data() + comma, degrees);
+    from = comma + 1;
+  }
+  return angles;
+}
+
+// The box's dial plate, its dials at `angles`: at 0 while locked, where they were set once solved.
+void dialPlate(Canvas& c, const Rect& plate, const Palette& p, const std::array<int, 3>& angles) {
+  lockPlate(c, plate, p);
+  for (int k = 0; k < 3; ++k)
+    dialAt(c, part(plate, 0.06 + k * 0.31, 0.12, 0.26, 0.76), p, angles[k]);
+}
+
+// The cupboard's small plate of three letter windows: "?" while locked, the word once solved.
+// The boards under the carpet show their letters in windows like these, so the two are matched.
+void letterWindow(Canvas& c, const Rect& w, std::string_view letter) {
+  fillRect(c, w, rgb(0xECE3CF));
+  c.text(letter, w, {.size = w.h * 0.8, .bold = true, .color = kInk});
+}
+void letterPlate(Canvas& c, const Rect& plate, const Palette& p, std::string_view word) {
+  lockPlate(c, plate, p);
+  for (int k = 0; k < 3; ++k)
+    letterWindow(c, part(plate, 0.1 + k * 0.28, 0.18, 0.24, 0.64),
+                 k < static_cast<int>(word.size()) ? word.substr(k, 1) : "?");
 }
 
 // --- the room's furniture ---
@@ -84,7 +113,7 @@ void rack(Canvas& c, const Rect& r, const Palette& p) {
   const Rect hook = at({kKnife.x + kKnife.w / 2 - 10, kKnife.y - 22, 20, 30});
   fillRoundRect(c, hook, hook.w * 0.4, p.metal);
   // Pegs along the top, in the room's teal.
-  for (double x : {300.0, 420.0, 660.0}) {
+  for (double x : {300.0, 420.0, 540.0, 660.0}) {
     const Rect peg = at({x, 180, 26, 26});
     circlePath(c, peg.centreX(), peg.centreY(), peg.w / 2);
     c.fill(p.accent);
@@ -107,14 +136,7 @@ void shelf(Canvas& c, const Rect& r, const Palette& p, bool open) {
   dropShadow(c, board, 2, r.h * 0.01, 0.3);
   fillRect(c, board, vertical(board, lighter(p.wood, 0.2), p.woodDark));
   closet(c, at(kCupboard), p, open);
-  if (open) return;
-  const Rect plate = at(kLetterPlate);
-  lockPlate(c, plate, p);
-  for (int k = 0; k < 3; ++k) {
-    const Rect w = part(plate, 0.1 + k * 0.28, 0.18, 0.24, 0.64);
-    fillRect(c, w, rgb(0xECE3CF));
-    c.text("?", w, {.size = w.h * 0.8, .bold = true, .color = kInk});
-  }
+  if (!open) letterPlate(c, at(kLetterPlate), p, "");
 }
 
 // The box: a low cabinet with a plant on top, its door held by three dials on a plate; r is the
@@ -123,11 +145,16 @@ void box(Canvas& c, const Rect& r, const Palette& p, bool open) {
   const Carry at{kBoxNear, r};
   closet(c, r, p, open);
   plant(c, r.x + r.w * 0.82, r.y, r.h * 0.34, p);
-  if (open) return;
-  const Rect plate = at(kDialPlate);
-  lockPlate(c, plate, p);
-  for (int k = 0; k < 3; ++k)
-    dialAt(c, part(plate, 0.06 + k * 0.31, 0.12, 0.26, 0.76), p, 0);
+  if (!open) dialPlate(c, at(kDialPlate), p, {});
+}
+
+// Once solved, the locks show what they were set to wherever a view shows them (masks over the
+// plates): a player coming back sees which closet is done.
+void dialsSet(Canvas& c, const Piece& piece) {
+  dialPlate(c, piece.at, piece.palette, dialAngles(clueReading(room07(), "s07_enter2")));
+}
+void wordSet(Canvas& c, const Piece& piece) {
+  letterPlate(c, piece.at, piece.palette, clueReading(room07(), "s07_enter1"));
 }
 
 // The door and the rack and shelf to either side of it, as `view` sees the far wall; the door
@@ -326,13 +353,14 @@ void cleanerFitted(Canvas& c, const Palette&) {
   cleanerShape(c, true);
 }
 
-// The cleaner's pipe, 160 x 60: a steel tube bent at its upper end, the wide nozzle at the other.
-constexpr std::string_view kTube = "M10 12 C22 6 30 10 36 16 L128 40";
-constexpr Gradient kNozzle = down(30, 56, rgb(0x6A747B), rgb(0x2F363B));
+// The cleaner's pipe, 160 x 34, lying down: a steel tube hooked at its left end, resting on the
+// wide nozzle at its right (drawn standing, so the nozzle touches the shelf it lies on).
+constexpr std::string_view kTube = "M8 17 C14 6 26 6 32 16 L124 22";
+constexpr Gradient kNozzle = down(12, 32, rgb(0x6A747B), rgb(0x2F363B));
 constexpr Layer kPipe[] = {
     {kTube, kNone, rgb(0x5D666D), 11},
     {kTube, kNone, kSteel, 7},
-    {"M120 30 L156 34 L158 56 L114 52 Z", kNozzle, rgb(0x1E2326), 2},
+    {"M116 12 L156 16 L158 33 L112 31 Z", kNozzle, rgb(0x1E2326), 2},
 };
 void pipeShape(Canvas& c, const Palette&) {
   drawLayers(c, kPipe);
@@ -422,19 +450,14 @@ void dishWithKey(Canvas& c, const Palette&) {
 // dials' outlines stay as fine on the card as they are on the lock.
 void hintPaper(Canvas& c, const Rect& r, const Palette& p) {
   sheet(c, r, kPaper);
-  const std::string_view angles = clueReading(room07(), "s07_enter2");
-  const double d = r.w * 0.27;
-  // The reading is "a,b,c": each hand drawn at its angle, left to right.
-  std::size_t from = 0;
-  for (int k = 0; k < 3 && from <= angles.size(); ++k) {
-    const std::size_t comma = std::min(angles.find(',', from), angles.size());
-    int degrees = 0;
-    std::from_chars(angles.data() + from, angles.data() + comma, degrees);
-    const Rect at{r.x + r.w * 0.06 + k * r.w * 0.31, r.y + r.h * 0.3, d, d};
+  const std::array<int, 3> angles = dialAngles(clueReading(room07(), "s07_enter2"));
+  const double d = r.w * 0.235;
+  for (int k = 0; k < 3; ++k) {
+    const Rect at{r.x + r.w * 0.09 + k * r.w * 0.3, r.y + r.h * 0.33, d, d};
     c.text(std::string_view("123").substr(k, 1), {at.x, r.y + r.h * 0.1, d, r.h * 0.14},
            {.size = r.h * 0.12, .bold = true, .color = kInk});
-    dialAt(c, at, p, degrees);
-    from = comma + 1;
+    dialStops(c, at);
+    dialAt(c, at, p, angles[k]);
   }
   for (double f : {0.72, 0.82})
     line(c, {r.x + r.w * 0.12, r.y + r.h * f}, {r.x + r.w * (f < 0.8 ? 0.88 : 0.7), r.y + r.h * f},
@@ -530,17 +553,21 @@ void main(Canvas& c, const Piece& piece) {
   finishView(c);
 }
 
+// The rack and the shelf hang above the wall's dado rail in the main view; seen near, the floor
+// line lies below the view where that keeps the rail under them as the main view has it.
+constexpr double kRackFloor = 800, kShelfFloor = 780, kBoxFloor = kBoxNear.y + kBoxNear.h;
+
 void rackView(Canvas& c, const Piece& piece) {
-  straightWall(c, kViewArea, 660, piece.palette);
+  straightWall(c, kViewArea, kRackFloor, piece.palette);
   rack(c, kRackNear, piece.palette);
   lamp(c, piece.palette);
 }
 
 // The cupboard and the box seen near, shut or open, as their views show them.
 using Furniture = void (*)(Canvas& c, const Rect& r, const Palette& p, bool open);
-template <Furniture F, const Rect& At, bool Open>
+template <Furniture F, const Rect& At, const double& Floor, bool Open>
 void nearView(Canvas& c, const Piece& piece) {
-  straightWall(c, kViewArea, 680, piece.palette);
+  straightWall(c, kViewArea, Floor, piece.palette);
   F(c, At, piece.palette, Open);
   lamp(c, piece.palette);
 }
@@ -597,8 +624,11 @@ void carpetView(Canvas& c, const Palette& p, Floor floor) {
       c.fill(withAlpha(kCoffee, 0.85));
     } else {
       const std::string_view letters = clueReading(room07(), "s07_enter1");
-      for (std::size_t k = 0; k < letters.size(); ++k)
-        letterWheelAt(c, stainLetter(static_cast<int>(k) + 1), p, letters.substr(k, 1));
+      for (std::size_t k = 0; k < letters.size(); ++k) {
+        const Rect w = stainLetter(static_cast<int>(k) + 1);
+        dropShadow(c, w, 3, 2, 0.35);
+        letterWindow(c, w, letters.substr(k, 1));
+      }
     }
   }
   lampBehind(c, p);
@@ -613,12 +643,13 @@ void carpetClean(Canvas& c, const Piece& piece) {
   carpetView(c, piece.palette, Floor::kClean);
 }
 
-// The exit door up close: the far wall seen near, the door being its hotspot's picture.
+// The exit door up close: the far wall seen near, the door being its hotspot's picture, and at
+// its foot the far edge of the carpet that lies before it in the main view.
 void doorView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, kDoorNear.y + kDoorNear.h, p);
   farWall(c, p, kDoorView, false);
-  doorMat(c, {kDoorNear.x - 20, kDoorNear.y + kDoorNear.h + 4, kDoorNear.w + 40, 30}, p);
+  carpet(c, kDoorView(kCarpet), p, 0.12);
   lampBehind(c, p);
 }
 
@@ -645,16 +676,18 @@ const Look kLooks[] = {
     {"room07-table-book-letter", tableBookOpen},
     {"room07-table-book", tableBookOpen},
     {"room07-rack", rackView},
-    {"room07-shelf", nearView<shelf, kShelfNear, false>},
-    {"room07-shelf-open", nearView<shelf, kShelfNear, true>},
+    {"room07-shelf", nearView<shelf, kShelfNear, kShelfFloor, false>},
+    {"room07-shelf-open", nearView<shelf, kShelfNear, kShelfFloor, true>},
     {"room07-letter-lock", letterLock},
-    {"room07-box", nearView<box, kBoxNear, false>},
-    {"room07-box-open", nearView<box, kBoxNear, true>},
+    {"room07-box", nearView<box, kBoxNear, kBoxFloor, false>},
+    {"room07-box-open", nearView<box, kBoxNear, kBoxFloor, true>},
     {"room07-dial-lock", dialLock},
     {"room07-carpet", carpetFlat},
     {"room07-carpet-stain", carpetStain},
     {"room07-carpet-clean", carpetClean},
     {"room07-door", doorView},
+    {"dials-set", dialsSet},
+    {"word-set", wordSet},
     {"dish-empty", design<Fit::kFlatOnCard, dishEmpty, 120, 80>},
     {"dish-chips", design<Fit::kFlatOnCard, dishChips, 120, 80>},
     {"cleaner-bare", design<Fit::kCard, cleanerBare, 120, 120>},
@@ -669,7 +702,7 @@ const Look kLooks[] = {
     {"knife", knife},
     {"cleaner", design<Fit::kStanding, cleanerBare, 120, 120>},
     {"cleaner2", design<Fit::kPlace, cleanerFitted, 120, 120>},
-    {"pipe", design<Fit::kPlace, pipeShape, 160, 60>},
+    {"pipe", design<Fit::kStanding, pipeShape, 160, 34>},
     {"chips", design<Fit::kStanding, chipsShape, 100, 120>},
     {"dish", design<Fit::kStanding, dishEmpty, 120, 80>},
     {"dish2", design<Fit::kPlace, dishWithKey, 120, 80>},
