@@ -1,6 +1,7 @@
 // The network of the builds with a file system: every request runs on one worker thread through
 // libcurl, with certificates verified and with limits of time and size, and its report waits in
-// a queue until the event loop takes it. Nothing here touches the game.
+// a queue until the event loop takes it. Nothing here touches the game. The thread and libcurl
+// start with the first request; without libcurl every request reports that it cannot be made.
 #pragma once
 
 #include <chrono>
@@ -74,6 +75,6 @@ class CurlNetwork : public platform::Network, public NetworkWait {
   std::deque<platform::NetworkReport> ready_;
   bool stopping_ = false;
 
-  std::unique_ptr<Worker> worker_;
+  std::unique_ptr<Worker> worker_;  // from the first request on
   std::thread thread_;
 };

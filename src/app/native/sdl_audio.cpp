@@ -126,8 +126,8 @@ void SdlAudio::catchUp() {
 
 void SdlAudio::noteHeard() {
   const std::uint64_t now = SDL_GetTicks64();
-  heardUntil_ = mixer_.volume() > 0 ? now + ticksOf(mixer_.samplesLeft())
-                                    : std::min(heardUntil_, now);
+  heardUntil_ =
+      mixer_.volume() > 0 ? now + ticksOf(mixer_.samplesLeft()) : std::min(heardUntil_, now);
 }
 
 std::optional<std::chrono::milliseconds> SdlAudio::sleepWhenQuiet() {

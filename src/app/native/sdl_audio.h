@@ -69,6 +69,6 @@ class SdlAudio : public platform::Audio {
   bool driverKnown_ = false;  // a device has been opened once
   bool noDevice_ = false;     // none opened: silent for the rest of the run
   SDL_AudioDeviceID device_ = 0;
-  std::uint64_t movedAt_ = 0;    // SDL ticks the sleeping voices were last moved on at
+  std::uint64_t movedAt_ = 0;     // SDL ticks the sleeping voices were last moved on at
   std::uint64_t heardUntil_ = 0;  // SDL ticks
 };
