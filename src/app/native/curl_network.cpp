@@ -1,7 +1,5 @@
 #include "app/native/curl_network.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -216,12 +214,7 @@ void CurlNetwork::run() {
     std::vector<platform::RequestId> cancelled;
     {
       std::lock_guard lock(mutex_);
-      if (stopping_) {
-        // The picture decoder's SDL keeps per-thread state (its error text) that only the
-        // threads SDL started free by themselves.
-        SDL_TLSCleanup();
-        return;
-      }
+      if (stopping_) return;
       jobs.swap(incoming_);
       cancelled.swap(cancelled_);
     }
