@@ -60,42 +60,47 @@ TEST(SdlAudioTest, OnADeviceTheGamePlaysBesideTheAudioThread) {
   audio.setVolume(0);
 }
 
-// Waits for the audio to shut itself down, as the event loop would, for at most a second.
-bool sleepsSoon(SdlAudio& audio) {
+// The audio starts and stops on a thread of its own: waits for it to be `awake` (or not), as
+// the event loop would go on asking, for at most a second.
+bool turns(SdlAudio& audio, bool awake) {
   for (int tries = 0; tries < 100; ++tries) {
-    if (!audio.sleepWhenQuiet()) return !audio.awake();
+    audio.sleepWhenQuiet();
+    if (audio.awake() == awake) return true;
     SDL_Delay(10);
   }
   return false;
 }
 
-TEST(SdlAudioTest, SdlAudioIsShutWhileNothingCanBeHeardAndStartsForTheNextSound) {
+TEST(SdlAudioTest, SdlAudioSleepsWhileNothingCanBeHeardAndWakesForTheNextSound) {
   useDriver("dummy");
   std::ostringstream errors;
   SdlAudio audio(errors, std::chrono::milliseconds(0));
   audio.setVolume(0.6);
   renderAll(audio);
   ASSERT_FALSE(audio.silent()) << errors.str();
-  ASSERT_TRUE(sleepsSoon(audio)) << "nothing plays after the start";
+  ASSERT_TRUE(turns(audio, false)) << "nothing plays after the start";
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 
   // A click wakes it, and it sleeps again once the click is over.
   audio.play(SoundBank::find("Click"), "sndClick", 1);
-  EXPECT_TRUE(audio.awake());
-  ASSERT_TRUE(audio.sleepWhenQuiet()) << "the click is still to be heard";
-  EXPECT_TRUE(sleepsSoon(audio));
+  EXPECT_TRUE(audio.sleepWhenQuiet()) << "the click is still to be heard";
+  EXPECT_TRUE(turns(audio, true));
+  EXPECT_TRUE(turns(audio, false));
 
   // The music in the background: silent, so asleep, and woken when the game comes back.
   const auto music = audio.play(SoundBank::kMusic, "sndMusic", 9999);
+  EXPECT_TRUE(turns(audio, true));
   audio.setVolume(0);
-  EXPECT_TRUE(sleepsSoon(audio));
+  EXPECT_TRUE(turns(audio, false));
   audio.play(SoundBank::find("Click"), "sndClick", 1);
+  SDL_Delay(50);
   EXPECT_FALSE(audio.awake()) << "a sound at volume 0 runs silently";
   audio.setVolume(0.6);
-  EXPECT_TRUE(audio.awake());
+  EXPECT_TRUE(turns(audio, true));
   audio.stop(music, "sndMusic");
-  EXPECT_TRUE(sleepsSoon(audio));
+  EXPECT_TRUE(turns(audio, false));
   audio.setVolume(0.6);
+  SDL_Delay(50);
   EXPECT_FALSE(audio.awake()) << "nothing plays: the volume alone wakes nothing";
   EXPECT_EQ(errors.str(), "");
 }
