@@ -117,8 +117,8 @@ TEST(PromoLibcurl, IsLoadedByTheFirstRequestAlone) {
   EXPECT_FALSE(libcurlLoaded());
 
   network.probe(1, "http://127.0.0.1:" + std::to_string(closedPort()) + "/");
-  EXPECT_TRUE(libcurlLoaded());
   network.waitForReport(std::chrono::seconds(10));
+  EXPECT_TRUE(libcurlLoaded());
   const auto reports = network.takeReports();
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_FALSE(reports[0].ok);

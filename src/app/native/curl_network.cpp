@@ -81,13 +81,14 @@ CurlNetwork::CurlNetwork(std::string caFile, std::ostream& log, NetworkLimits li
 }
 
 CurlNetwork::~CurlNetwork() {
-  if (!worker_) return;
+  if (!thread_.joinable()) return;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    wakeWorker();
   }
-  worker_->curl.multi_wakeup(worker_->multi);
   thread_.join();
+  if (!worker_) return;
   while (!worker_->transfers.empty())
     worker_->drop(worker_->transfers.begin()->first);
   worker_->curl.multi_cleanup(worker_->multi);
@@ -106,35 +107,33 @@ void CurlNetwork::loadPicture(platform::RequestId id, std::string_view address) 
 }
 
 void CurlNetwork::ask(platform::RequestId id, Kind kind, std::string_view address) {
-  // The worker and libcurl start with the first request, so a game that never asks for
-  // anything never loads them.
-  std::string error;
-  if (!worker_) {
-    if (const CurlLibrary* curl = curlLibrary(error)) {
-      worker_ = std::make_unique<Worker>(Worker{*curl});
-      thread_ = std::thread([this] { run(); });
-    }
-  }
+  std::string failure;
   {
     std::lock_guard lock(mutex_);
     open_.insert(id);
-    if (worker_) incoming_.push_back({id, kind, std::string(address)});
+    failure = unavailable_;
+    if (failure.empty()) incoming_.push_back({id, kind, std::string(address)});
+    wakeWorker();
   }
-  if (!worker_) {
-    finished({.id = id, .error = error});
+  if (!failure.empty()) {
+    finished({.id = id, .error = failure});
     return;
   }
-  worker_->curl.multi_wakeup(worker_->multi);
+  // The worker starts with the first request, and loads libcurl itself: a game that never
+  // asks for anything never loads it, and the one that does is not held up while it loads.
+  if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+}
+
+void CurlNetwork::wakeWorker() {
+  if (worker_) worker_->curl.multi_wakeup(worker_->multi);
 }
 
 void CurlNetwork::cancel(platform::RequestId id) {
-  {
-    std::lock_guard lock(mutex_);
-    if (!open_.erase(id)) return;
-    cancelled_.push_back(id);
-    std::erase_if(ready_, [&](const platform::NetworkReport& report) { return report.id == id; });
-  }
-  if (worker_) worker_->curl.multi_wakeup(worker_->multi);
+  std::lock_guard lock(mutex_);
+  if (!open_.erase(id)) return;
+  cancelled_.push_back(id);
+  std::erase_if(ready_, [&](const platform::NetworkReport& report) { return report.id == id; });
+  wakeWorker();
 }
 
 std::vector<platform::NetworkReport> CurlNetwork::takeReports() {
@@ -208,6 +207,24 @@ void CurlNetwork::start(const Job& job) {
 }
 
 void CurlNetwork::run() {
+  std::string error;
+  const CurlLibrary* curl = curlLibrary(error);
+  if (!curl) {
+    // Every request asked so far, and every later one, reports why none can be made.
+    std::vector<Job> jobs;
+    {
+      std::lock_guard lock(mutex_);
+      unavailable_ = error;
+      jobs.swap(incoming_);
+    }
+    for (const Job& job : jobs)
+      finished({.id = job.id, .error = error});
+    return;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    worker_ = std::make_unique<Worker>(Worker{*curl});
+  }
   Worker& worker = *worker_;
   for (;;) {
     std::vector<Job> jobs;
