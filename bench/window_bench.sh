@@ -1,10 +1,15 @@
 #!/bin/sh
-# Figures of the game's window: the time from starting the process to its first frame (the
-# median of five starts), its peak memory, and the CPU it uses over 10 s idle on the main menu.
-# Runs under a virtual X display of its own unless DISPLAY is set.
-#   bench/window_bench.sh [build/roomlock]
+# Figures of the game's window beside a bare SDL2 window (bench/bare_window.cpp, built here in
+# the same run), with the ratio of the two per figure: the time from starting the process to its
+# first frame (the median of five starts each, taken in turns), peak memory on the main menu,
+# after a room view and a close-up and back on the menu, the wake-ups a second of all its
+# threads while idle (music off, on a working audio device and on the machine's own; music on),
+# and its CPU while idle. The game plays on SDL's dummy audio device unless said otherwise. Runs under a
+# virtual X display of its own unless DISPLAY is set.
+#   bench/window_bench.sh [build/roomlock [build/bench/window_play]]
 set -eu
 game=${1:-build/roomlock}
+play=${2:-$(dirname "$game")/bench/window_play}
 dir=$(mktemp -d)
 xvfb=""
 cleanup() {
@@ -22,37 +27,113 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY
 fi
 
+bare="$dir/bare"
+# shellcheck disable=SC2046
+c++ -O2 -o "$bare" "$(dirname "$0")/bare_window.cpp" $(pkg-config --cflags --libs sdl2)
+
+# Saved progress with the music switched off, and one with it on.
+mkdir -p "$dir/quiet" "$dir/music"
+printf 'roomlock-save 1\nimsc=true\nend\n' >"$dir/quiet/myStuff"
+
 now() { date +%s%N; }
 
-# Starts the game and waits for its first frame; sets pid, and took to the milliseconds that
-# took.
-start_game() {
+# launch AUDIODRIVER PROGRAM ARG...: starts the program and waits for its first frame; sets pid,
+# and took to the milliseconds that took.
+launch() {
+  driver=$1
+  shift
   : >"$dir/out"
   before=$(now)
-  "$game" --bench --window 1280x720 --save-dir "$dir/save" >"$dir/out" 2>/dev/null &
+  SDL_AUDIODRIVER=$driver "$@" >"$dir/out" 2>/dev/null &
   pid=$!
   until grep -q first-frame "$dir/out"; do sleep 0.005; done
   shown=$(awk '/first-frame/ { print $2 }' "$dir/out")
   took=$(((shown - before) / 1000000))
 }
-
-times=""
-for run in 1 2 3 4 5; do
-  start_game
-  times="$times $took"
+finish() {
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-done
-median=$(echo "$times" | tr ' ' '\n' | sed '/^$/d' | sort -n | sed -n 3p)
-echo "first frame: $median ms after the process started (runs:$times ms)"
+  pid=""
+}
+game_in() { echo "$game --bench --window 1280x720 --save-dir $dir/$1"; }
 
-start_game
-sleep 4 # past the loading wait: the main menu shows
+# Context switches of every thread of the process: each is the thread waking up.
+switches() { cat /proc/"$pid"/task/*/status | awk '/ctxt_switches/ { n += $2 } END { print n }'; }
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-first=$(ticks)
-sleep 10
-last=$(ticks)
-hz=$(getconf CLK_TCK)
-echo "idle CPU on the main menu: $(awk -v t=$((last - first)) -v hz="$hz" \
-  'BEGIN { printf "%.2f", t / hz / 10 * 100 }')% of one core over 10 s"
-echo "peak memory: $(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status") MB"
+peak() { awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status"; }
+# idle SECONDS: sets wakeups (a second) and cpu (% of one core) over that long.
+idle() {
+  first=$(switches) first_ticks=$(ticks)
+  sleep "$1"
+  wakeups=$(awk -v n=$(($(switches) - first)) -v s="$1" 'BEGIN { printf "%.1f", n / s }')
+  cpu=$(awk -v t=$(($(ticks) - first_ticks)) -v hz="$(getconf CLK_TCK)" -v s="$1" \
+    'BEGIN { printf "%.2f", t / hz / s * 100 }')
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f x", a / b; else print "-" }'; }
+median() { echo "$1" | tr ' ' '\n' | sed '/^$/d' | sort -n | sed -n 3p; }
+row() { printf '%-52s %10s %10s %10s\n' "$1" "$2" "$3" "$4"; }
+
+game_times="" bare_times=""
+for run in 1 2 3 4 5; do
+  # shellcheck disable=SC2046
+  launch dummy $(game_in "run$run")
+  game_times="$game_times $took"
+  finish
+  launch dummy "$bare"
+  bare_times="$bare_times $took"
+  finish
+done
+game_first=$(median "$game_times") bare_first=$(median "$bare_times")
+
+launch dummy "$bare"
+sleep 2
+bare_peak=$(peak)
+idle 10
+bare_wakeups=$wakeups bare_cpu=$cpu
+finish
+
+# shellcheck disable=SC2046
+launch dummy $(game_in quiet)
+sleep 6 # past the loading wait and the audio's quiet time: the main menu, nothing sounding
+menu_peak=$(peak)
+idle 10
+quiet_wakeups=$wakeups quiet_cpu=$cpu
+"$play" "$pid" play_btn selectlvl_btn1 tut_btn0 tut_no s01_goright s01_gethammer s01_back1 \
+  s01_goleft s01_getbox s01_back1 s01_box menu_btn >"$dir/played"
+mb() { awk -v name="$1" '$1 == name { printf "%.1f", $2 / 1024 }' "$dir/played"; }
+room_peak=$(mb s01_box) menu_again_peak=$(mb menu_btn)
+finish
+
+# shellcheck disable=SC2046
+launch dummy $(game_in music)
+sleep 4
+idle 10
+music_wakeups=$wakeups music_cpu=$cpu
+finish
+
+# The machine's own audio drivers, probed as they come: on a machine without a sound card, the
+# case of no audio device.
+# shellcheck disable=SC2046
+launch "" $(game_in none)
+sleep 4
+idle 10
+none_wakeups=$wakeups
+finish
+
+row "figure" "Roomlock" "bare SDL2" "ratio"
+row "first frame, ms after the process started" "$game_first" "$bare_first" \
+  "$(ratio "$game_first" "$bare_first")"
+row "peak memory on the main menu, MB" "$menu_peak" "$bare_peak" "$(ratio "$menu_peak" "$bare_peak")"
+row "peak memory after a room view and a close-up, MB" "$room_peak" "$bare_peak" \
+  "$(ratio "$room_peak" "$bare_peak")"
+row "peak memory back on the main menu, MB" "$menu_again_peak" "$bare_peak" \
+  "$(ratio "$menu_again_peak" "$bare_peak")"
+row "idle wake-ups a second, music off" "$quiet_wakeups" "$bare_wakeups" \
+  "$(ratio "$quiet_wakeups" "$bare_wakeups")"
+row "idle wake-ups a second, music off, own audio drivers" "$none_wakeups" "$bare_wakeups" \
+  "$(ratio "$none_wakeups" "$bare_wakeups")"
+row "idle wake-ups a second, music on" "$music_wakeups" "$bare_wakeups" \
+  "$(ratio "$music_wakeups" "$bare_wakeups")"
+row "idle CPU, music off, % of one core" "$quiet_cpu" "$bare_cpu" "$(ratio "$quiet_cpu" "$bare_cpu")"
+row "idle CPU, music on, % of one core" "$music_cpu" "$bare_cpu" "$(ratio "$music_cpu" "$bare_cpu")"
+echo "first frames (ms): Roomlock$game_times; bare SDL2$bare_times"

@@ -23,10 +23,12 @@ BUILD_PACKAGES="$BUILD_PACKAGES pkg-config libcairo2-dev libpango1.0-dev fonts-c
   fonts-dejavu-core fonts-noto-color-emoji"
 # The window's smoke test: a virtual X display, and the X test extension to click into it.
 BUILD_PACKAGES="$BUILD_PACKAGES xvfb xauth libx11-dev libxtst-dev"
+# The window's icon, drawn from its SVG by rsvg-convert when the build is set up.
+BUILD_PACKAGES="$BUILD_PACKAGES librsvg2-bin"
 # The promoted games: HTTPS, the feed's XML, its PNG and JPEG pictures; the tests' local HTTPS
-# server and the certificates it is given.
-BUILD_PACKAGES="$BUILD_PACKAGES libcurl4-openssl-dev libpugixml-dev libpng-dev libsdl2-image-dev
-  openssl python3"
+# server, the certificates it is given and the picture files it serves (SDL2_image writes them).
+BUILD_PACKAGES="$BUILD_PACKAGES libcurl4-openssl-dev libpugixml-dev libpng-dev libjpeg-dev
+  libsdl2-image-dev openssl python3"
 
 # The browser build (Emscripten; the icons drawn from their SVG by rsvg-convert, the face cut to
 # size by pyftsubset), its tests and benchmark in headless Chromium (playwright-core from npm),

@@ -36,4 +36,24 @@ void Mixer::mix(std::span<float> out) {
     sample = std::clamp(sample * scale, -1.0f, 1.0f);
 }
 
+void Mixer::skip(std::size_t count) {
+  for (Voice& voice : voices_) {
+    const std::uint64_t size = voice.samples.size();
+    const std::uint64_t at = voice.position + static_cast<std::uint64_t>(count);
+    const std::uint64_t wraps = std::min<std::uint64_t>(at / size, voice.timesLeft);
+    voice.timesLeft -= static_cast<int>(wraps);
+    voice.position = voice.timesLeft == 0 ? 0 : static_cast<std::size_t>(at % size);
+  }
+  std::erase_if(voices_, [](const Voice& v) { return v.timesLeft == 0; });
+}
+
+std::uint64_t Mixer::samplesLeft() const {
+  std::uint64_t left = 0;
+  for (const Voice& voice : voices_) {
+    const std::uint64_t size = voice.samples.size();
+    left = std::max(left, (voice.timesLeft - 1) * size + (size - voice.position));
+  }
+  return left;
+}
+
 }  // namespace synth

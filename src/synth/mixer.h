@@ -31,7 +31,12 @@ class Mixer {
   // Overwrites `out` with the next samples of all voices, summed and scaled by the volume,
   // held within [-1, 1]; voices that end are dropped.
   void mix(std::span<float> out);
+  // Moves every voice on by `count` samples as mix() would, dropping those that end, and makes
+  // nothing: for the time the output device was shut while nothing could be heard.
+  void skip(std::size_t count);
   std::size_t voiceCount() const { return voices_.size(); }
+  // The samples until the last voice ends (a voice repeated 9999 times counts every repeat).
+  std::uint64_t samplesLeft() const;
 
  private:
   struct Voice {

@@ -16,6 +16,11 @@ TEST(PictureDecoder, DecodesPngAndJpegToTheirSize) {
   const auto jpeg = decodePicture(pictureFile(PictureFormat::kJpeg, 64, 48), error);
   ASSERT_TRUE(jpeg) << error;
   EXPECT_EQ(std::pair(jpeg->width, jpeg->height), std::pair(64, 48));
+  // Lossy, so near the colour it was saved in; each channel in its place and opaque.
+  const std::uint32_t pixel = jpeg->pixels[64 * 24 + 32];
+  EXPECT_EQ(pixel >> 24, 0xFFu);
+  for (const auto& [shift, saved] : {std::pair(16, 200), std::pair(8, 40), std::pair(0, 40)})
+    EXPECT_NEAR(static_cast<int>(pixel >> shift & 0xFF), saved, 6) << std::hex << pixel;
 }
 
 TEST(PictureDecoder, RefusesWhatIsNoPictureOrTooLarge) {

@@ -1,5 +1,6 @@
 #include "progress/promoted_games.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,6 +101,27 @@ TEST(PromoCaFile, OneThatIsNoReadableFileIsReportedAtStart) {
     EXPECT_EQ(log.str(), "roomlock: cannot read the certificates of ca_file \"" + caFile.string() +
                              "\"; no https address will be trusted\n");
   }
+}
+
+bool libcurlLoaded() {
+  return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr;
+}
+
+// The built-in settings ask nothing of the network, and then its stack is never loaded.
+TEST(PromoLibcurl, IsLoadedByTheFirstRequestAlone) {
+  if (libcurlLoaded()) GTEST_SKIP() << "an earlier test of this process has loaded libcurl";
+  CurlNetwork network({}, std::cerr);
+  FeedXmlReader xml;
+  TestGame game(gameContent(), network, xml, &network);
+  EXPECT_EQ(game.run("goto more\nwait 10000\nnetwait\ngoto mm\nnetwait"), "scene 8\nscene 5\n");
+  EXPECT_FALSE(libcurlLoaded());
+
+  network.probe(1, "http://127.0.0.1:" + std::to_string(closedPort()) + "/");
+  network.waitForReport(std::chrono::seconds(10));
+  EXPECT_TRUE(libcurlLoaded());
+  const auto reports = network.takeReports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_FALSE(reports[0].ok);
 }
 
 // --- the whole way, over a real HTTPS server on 127.0.0.1 ---

@@ -82,4 +82,35 @@ TEST(MixerTest, TheSumIsHeldToFullScaleAndEmptySamplesMakeNoVoice) {
   EXPECT_EQ(mixer.voiceCount(), 0u);
 }
 
+// While the device is shut, time still passes for every voice: a skip must leave each one
+// where mixing the same count would have.
+TEST(MixerTest, SkippingMovesEveryVoiceOnAsMixingWould) {
+  const auto tone = quarters({1, 2, 3});
+  const auto effect = quarters({2, 2, 2, 2, 2});
+  for (const std::size_t count : {0u, 2u, 3u, 4u, 8u, 9u, 100u}) {
+    synth::Mixer skipped, mixedAlong;
+    for (synth::Mixer* mixer : {&skipped, &mixedAlong}) {
+      mixer->play(tone, 3);
+      mixer->play(effect, 1);
+    }
+    skipped.skip(count);
+    mixed(mixedAlong, count);
+    EXPECT_EQ(skipped.voiceCount(), mixedAlong.voiceCount()) << count;
+    EXPECT_EQ(skipped.samplesLeft(), mixedAlong.samplesLeft()) << count;
+    EXPECT_EQ(mixed(skipped, 4), mixed(mixedAlong, 4)) << count;
+  }
+}
+
+TEST(MixerTest, SamplesLeftCountTheLongestVoiceWithItsRepeats) {
+  synth::Mixer mixer;
+  EXPECT_EQ(mixer.samplesLeft(), 0u);
+  const auto tone = quarters({1, 2, 3});
+  const auto blip = quarters({1});
+  mixer.play(tone, 9999);
+  mixer.play(blip, 1);
+  EXPECT_EQ(mixer.samplesLeft(), 3u * 9999);
+  mixed(mixer, 4);
+  EXPECT_EQ(mixer.samplesLeft(), 3u * 9999 - 4);
+}
+
 }  // namespace

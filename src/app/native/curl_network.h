@@ -1,6 +1,7 @@
 // The network of the builds with a file system: every request runs on one worker thread through
 // libcurl, with certificates verified and with limits of time and size, and its report waits in
-// a queue until the event loop takes it. Nothing here touches the game.
+// a queue until the event loop takes it. Nothing here touches the game. The thread and libcurl
+// start with the first request; without libcurl every request reports that it cannot be made.
 #pragma once
 
 #include <chrono>
@@ -58,6 +59,8 @@ class CurlNetwork : public platform::Network, public NetworkWait {
   struct Worker;
 
   void ask(platform::RequestId id, Kind kind, std::string_view address);
+  // Holding `mutex_`: ends the worker's wait, once it has one.
+  void wakeWorker();
   void run();
   void start(const Job& job);
   void finished(platform::NetworkReport report);
@@ -73,7 +76,8 @@ class CurlNetwork : public platform::Network, public NetworkWait {
   std::set<platform::RequestId> open_;  // asked, not cancelled, report not taken
   std::deque<platform::NetworkReport> ready_;
   bool stopping_ = false;
+  std::string unavailable_;  // why libcurl cannot be had, once the worker found it cannot
 
-  std::unique_ptr<Worker> worker_;
-  std::thread thread_;
+  std::unique_ptr<Worker> worker_;  // the worker's, made by it with `mutex_` held
+  std::thread thread_;              // from the first request on
 };

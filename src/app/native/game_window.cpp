@@ -1,6 +1,8 @@
 #include "app/native/game_window.h"
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 
 #include "app/native/sdl_audio.h"
@@ -57,9 +59,13 @@ void GameWindow::run(GameStage& stage, SdlAudio& audio) {
     if (!soundsReady) soundsReady = audio.renderSome(kSoundSlice);
 
     SDL_Event event;
-    const std::optional<std::uint64_t> sleep = soundsReady ? sleepFor(stage, SDL_GetTicks64()) : 0;
-    const bool woken = sleep ? SDL_WaitEventTimeout(&event, static_cast<int>(*sleep)) == 1
-                             : SDL_WaitEvent(&event) == 1;
+    std::optional<std::uint64_t> sleep = soundsReady ? sleepFor(stage, SDL_GetTicks64()) : 0;
+    if (const auto quiet = audio.sleepWhenQuiet())
+      sleep = std::min<std::uint64_t>(sleep.value_or(UINT64_MAX), quiet->count());
+    const bool woken =
+        sleep ? SDL_WaitEventTimeout(
+                    &event, static_cast<int>(std::min<std::uint64_t>(*sleep, INT_MAX))) == 1
+              : SDL_WaitEvent(&event) == 1;
     if (!woken) continue;
     handle(event, stage);
     while (SDL_PollEvent(&event))

@@ -1,12 +1,16 @@
 #include "app/native/picture_decoder.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <png.h>
 
 #include <bit>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
+#include <vector>
+
+// libjpeg's header wants FILE and size_t declared before it.
+#include <jpeglib.h>
 
 #include "platform/network.h"
 
@@ -60,7 +64,7 @@ std::uint32_t premultiplied(std::uint32_t argb) {
 }
 
 // By libpng's simplified reader, which keeps its errors and warnings in the image instead of
-// printing them as the reader SDL_image uses does.
+// printing them.
 std::shared_ptr<platform::Bitmap> decodePng(std::string_view bytes, std::string& error) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -83,37 +87,94 @@ std::shared_ptr<platform::Bitmap> decodePng(std::string_view bytes, std::string&
   return picture;
 }
 
-// By SDL_image, whose JPEG reader prints nothing. It runs on the network thread, which SDL did
-// not start: that thread clears SDL's state of its own when it ends (CurlNetwork::run).
+// libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back
+// to the step that was reading, with the message kept. Warnings (a few stray bytes, a file cut
+// short, which leaves the rest grey) are what every picture viewer lets pass, and so are they here.
+struct JpegErrors {
+  jpeg_error_mgr manager;
+  std::jmp_buf back;
+  char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void jpegFailed(j_common_ptr reader) {
+  auto* errors = reinterpret_cast<JpegErrors*>(reader->err);
+  errors->manager.format_message(reader, errors->message);
+  std::longjmp(errors->back, 1);
+}
+
+void jpegSaysNothing(j_common_ptr) {}
+
+// Adobe's CMYK JPEGs keep their inks inverted; without a colour profile, this is as near as a
+// picture in a promotion needs.
+std::uint32_t fromCmyk(const unsigned char* ink) {
+  auto channel = [&](int i) { return static_cast<std::uint32_t>(ink[i] * ink[3] / 255); };
+  return 0xFF000000u | channel(0) << 16 | channel(1) << 8 | channel(2);
+}
+
+// One JPEG being read. libjpeg's fatal errors jump back into the two steps below, so all that
+// they change lives here, outside their frames, and they hold nothing that needs freeing.
+struct JpegReading {
+  jpeg_decompress_struct reader{};
+  JpegErrors errors{};
+  bool cmyk = false;
+};
+
+bool startJpeg(JpegReading& jpeg, std::string_view bytes) {
+  if (setjmp(jpeg.errors.back)) return false;
+  jpeg_create_decompress(&jpeg.reader);
+  jpeg_mem_src(&jpeg.reader, reinterpret_cast<const unsigned char*>(bytes.data()),
+               static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&jpeg.reader, TRUE);
+  jpeg.cmyk = jpeg.reader.jpeg_color_space == JCS_CMYK || jpeg.reader.jpeg_color_space == JCS_YCCK;
+  jpeg.reader.out_color_space = jpeg.cmyk ? JCS_CMYK : JCS_RGB;
+  jpeg_start_decompress(&jpeg.reader);
+  return true;
+}
+
+// `row` holds one row as libjpeg gives it; the rows are turned into pixels as they come.
+bool readJpeg(JpegReading& jpeg, std::uint32_t* pixels, unsigned char* row) {
+  if (setjmp(jpeg.errors.back)) return false;
+  const std::size_t width = jpeg.reader.output_width;
+  const auto components = static_cast<std::size_t>(jpeg.reader.output_components);
+  while (jpeg.reader.output_scanline < jpeg.reader.output_height) {
+    std::uint32_t* out = pixels + width * jpeg.reader.output_scanline;
+    jpeg_read_scanlines(&jpeg.reader, &row, 1);
+    for (std::size_t x = 0; x < width; ++x) {
+      const unsigned char* p = row + x * components;
+      out[x] = jpeg.cmyk ? fromCmyk(p) : 0xFF000000u | std::uint32_t{p[0]} << 16 | p[1] << 8 | p[2];
+    }
+  }
+  jpeg_finish_decompress(&jpeg.reader);
+  return true;
+}
+
 std::shared_ptr<platform::Bitmap> decodeJpeg(std::string_view bytes, std::string& error) {
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  // The JPEG reader itself: IMG_Load* with a type still takes any format whose own first bytes
-  // it finds, so a picture beginning as a JPEG could be read as a drawing or a bitmap instead.
-  SDL_Surface* decoded = source ? IMG_LoadJPG_RW(source) : nullptr;
-  if (source) SDL_RWclose(source);
-  if (!decoded) {
-    error = std::string("damaged picture (") + SDL_GetError() + ")";
-    return nullptr;
-  }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(decoded);
-  if (!argb) {
-    error = std::string("cannot convert the picture (") + SDL_GetError() + ")";
-    return nullptr;
-  }
+  JpegReading jpeg;
+  jpeg.reader.err = jpeg_std_error(&jpeg.errors.manager);
+  jpeg.errors.manager.error_exit = jpegFailed;
+  jpeg.errors.manager.output_message = jpegSaysNothing;
   auto picture = std::make_shared<platform::Bitmap>();
-  picture->width = argb->w;
-  picture->height = argb->h;
-  picture->pixels.resize(static_cast<std::size_t>(argb->w) * argb->h);
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(
-        static_cast<const char*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x)
-      picture->pixels[static_cast<std::size_t>(y) * argb->w + x] = premultiplied(row[x]);
+  bool read = startJpeg(jpeg, bytes);
+  // The size was checked where the file says it; this is the reader's own word on it.
+  if (read && (jpeg.reader.output_width > platform::kMaxPictureSide ||
+               jpeg.reader.output_height > platform::kMaxPictureSide)) {
+    jpeg_destroy_decompress(&jpeg.reader);
+    error = "damaged picture (its size changed while it was read)";
+    return nullptr;
   }
-  SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
+  if (read) {
+    picture->width = static_cast<int>(jpeg.reader.output_width);
+    picture->height = static_cast<int>(jpeg.reader.output_height);
+    picture->pixels.resize(std::size_t{jpeg.reader.output_width} * jpeg.reader.output_height);
+    std::vector<unsigned char> row(std::size_t{jpeg.reader.output_width} *
+                                   static_cast<std::size_t>(jpeg.reader.output_components));
+    read = readJpeg(jpeg, picture->pixels.data(), row.data());
+  }
+  jpeg_destroy_decompress(&jpeg.reader);
+  if (!read) {
+    error = std::string("damaged picture (") + jpeg.errors.message + ")";
+    return nullptr;
+  }
   return picture;
 }
 

@@ -1,5 +1,6 @@
 // PNG and JPEG pictures from the network turned into pixels the painter can draw: PNG by libpng,
-// JPEG by SDL2_image. Either prints nothing of its own; what went wrong is in `error`.
+// JPEG by libjpeg, and no other format's reader is ever reached. Neither prints anything of its
+// own; what went wrong is in `error`.
 #pragma once
 
 #include <memory>

@@ -44,7 +44,7 @@ int runWindow(const Options& options) {
     return 1;
   }
   // Without its icon the window is still the game; the reason is worth a line all the same.
-  if (SDL_Surface* icon = windowIcon(128)) {
+  if (SDL_Surface* icon = windowIcon()) {
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
   } else {

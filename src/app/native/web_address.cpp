@@ -1,36 +1,34 @@
 #include "app/native/web_address.h"
 
-#include <curl/curl.h>
-
 #include <memory>
 
+#include "app/native/curl_library.h"
 #include "progress/settings.h"
 
 namespace {
 
-struct UrlFree {
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
-  void operator()(char* text) const { curl_free(text); }
-};
-
-std::optional<std::string> part(CURLU* url, CURLUPart which) {
+std::optional<std::string> part(const CurlLibrary& curl, CURLU* url, CURLUPart which) {
   char* text = nullptr;
-  if (curl_url_get(url, which, &text, 0) != CURLUE_OK) return std::nullopt;
-  return std::string(std::unique_ptr<char, UrlFree>(text).get());
+  if (curl.url_get(url, which, &text, 0) != CURLUE_OK) return std::nullopt;
+  const std::unique_ptr<char, decltype(curl.free)> owned(text, curl.free);
+  return std::string(owned.get());
 }
 
 }  // namespace
 
 std::optional<std::string> normalisedWebAddress(std::string_view address) {
   if (!isWebAddress(address)) return std::nullopt;
-  const std::unique_ptr<CURLU, UrlFree> url(curl_url());
-  if (!url || curl_url_set(url.get(), CURLUPART_URL, std::string(address).c_str(),
-                           CURLU_URLENCODE) != CURLUE_OK) {
+  std::string error;
+  const CurlLibrary* curl = curlLibrary(error);
+  if (!curl) return std::nullopt;
+  const std::unique_ptr<CURLU, decltype(curl->url_cleanup)> url(curl->url(), curl->url_cleanup);
+  if (!url || curl->url_set(url.get(), CURLUPART_URL, std::string(address).c_str(),
+                            CURLU_URLENCODE) != CURLUE_OK) {
     return std::nullopt;
   }
-  const auto scheme = part(url.get(), CURLUPART_SCHEME);
-  const auto host = part(url.get(), CURLUPART_HOST);
+  const auto scheme = part(*curl, url.get(), CURLUPART_SCHEME);
+  const auto host = part(*curl, url.get(), CURLUPART_HOST);
   if (!scheme || (*scheme != "http" && *scheme != "https") || !host || host->empty())
     return std::nullopt;
-  return part(url.get(), CURLUPART_URL);
+  return part(*curl, url.get(), CURLUPART_URL);
 }

@@ -4,5 +4,5 @@
 
 #include <SDL.h>
 
-// The icon at `size` x `size` pixels, or null with SDL_GetError() saying why. The caller frees it.
-SDL_Surface* windowIcon(int size);
+// The icon, 128 pixels a side, or null with SDL_GetError() saying why. The caller frees it.
+SDL_Surface* windowIcon();
