@@ -5,7 +5,7 @@
 #pragma once
 
 #include "rooms/wall_view.h"
-#include "shell/content.h"
+#include "rooms/way_in.h"
 #include "shell/geometry.h"
 
 namespace places06 {
@@ -41,9 +41,6 @@ constexpr Rect kHandleOnChair{962, 562, 120, 42};  // on the seat, as armchair.h
 constexpr Rect kGoClosetMain{262, 250, 210, 350};  // the closet and its stand
 constexpr Rect kGoTableMain{476, 310, 146, 254};   // the gramophone and its table's top
 constexpr Rect kGoDoorMain{640, 218, 190, 380};
-constexpr Rect wayIn(WallView v, const Rect& way) {
-  return v(way).cutTo(layout::kCloseUp);
-}
 
 // The table's view: the tea table is behind the player, in the middle of the room.
 constexpr Rect kGoMid{520, 600, 120, 110};

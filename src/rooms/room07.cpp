@@ -47,9 +47,19 @@ constexpr ObjectRow wordSeen(const Carry& view) {
 constexpr ShowIf kDialsSet{.flag = "iang_07", .object = "s07_mskdials"};
 constexpr ShowIf kWordSet{.flag = "ichar_07", .object = "s07_mskword"};
 
-// The carpet's views look past it at the exit door.
-constexpr ObjectRow toDoor() {
-  return {.name = "s07_godoor", .at = kDoorBeyond, .tap = GoToNo_fnc{.scene = 132}};
+// The ways to the far wall's door, rack and shelf and to the carpet before it, from the main
+// view and from the views that see them at their edges, where each answers as from afar.
+constexpr ObjectRow toDoor(const Carry& view) {
+  return {.name = "s07_godoor", .at = wayIn(view, kDoor), .tap = GoToNo_fnc{.scene = 132}};
+}
+constexpr ObjectRow toRack(const Carry& view) {
+  return {.name = "s07_gorack", .at = wayIn(view, kRack), .tap = GoToNo_fnc{.scene = 120}};
+}
+constexpr ObjectRow toShelf(const Carry& view) {
+  return {.name = "s07_goshelf", .at = wayIn(view, kShelf), .tap = GoToNo_fnc{.scene = 121}};
+}
+constexpr ObjectRow toCarpet(const Carry& view) {
+  return {.name = "s07_gocarpet", .at = wayIn(view, kCarpet), .tap = GoToNo_fnc{.scene = 129}};
 }
 constexpr ObjectRow foldBack() {
   return {.name = "s07_xcarpet", .at = kCarpetFolded, .tap = GoToNo_fnc{.scene = 129, .sound = "Closesafe"}};
@@ -89,11 +99,9 @@ const RoomTable kTable{
           .objects =
               {cleanerSeen(kMainView), dishSeen(kMainView), knifeSeen(kMainView), wordSeen(kMainView), dialsSet(kBoxInMain(kDialPlate)),
                {.name = "s07_gotable", .at = kFrontTable, .tap = GoToNo_fnc{.scene = 117}},
-               {.name = "s07_gorack", .at = kRack, .tap = GoToNo_fnc{.scene = 120}},
-               {.name = "s07_goshelf", .at = kShelf, .tap = GoToNo_fnc{.scene = 121}},
+               toRack(kMainView), toShelf(kMainView),
                {.name = "s07_gobox", .at = kBox, .tap = GoToNo_fnc{.scene = 125}},
-               {.name = "s07_gocarpet", .at = kCarpet, .tap = GoToNo_fnc{.scene = 129}},
-               {.name = "s07_godoor", .at = kDoor, .tap = GoToNo_fnc{.scene = 132}}},
+               toCarpet(kMainView), toDoor(kMainView)},
           .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet, kDialsSet, RoomEntry{}}},
          {.number = 117, .look = "room07-table",
           .objects = {backButton("s07_back1", goBack_fnc{}),
@@ -145,22 +153,24 @@ const RoomTable kTable{
                       dialKnob("s07_ang1", 1), dialKnob("s07_ang2", 2), dialKnob("s07_ang3", 3),
                       {.name = "s07_enter2", .at = kDialEnter, .look = "enter", .tap = checkAng_fnc1{.solution = {-90, 45, -135}, .sound = "Opencloset", .hide = "hint", .scene = 126}}}},
          {.number = 129, .look = "room07-carpet",
-          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), wordSeen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(),
+          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), wordSeen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(kCarpetView), toRack(kCarpetView), toShelf(kCarpetView),
                       {.name = "s07_ocarpet", .at = kCarpetNear, .tap = GoToCo1_fnc{.flag = "cleaner2_test_07", .a = 130, .b = 131, .sound = "Move1"}}},
           .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet}},
          {.number = 130, .look = "room07-carpet-stain",
-          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), wordSeen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(), foldBack(),
+          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), wordSeen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(kCarpetView), toRack(kCarpetView), toShelf(kCarpetView), foldBack(),
                       {.name = "s07_usecleaner2", .at = kStain, .tap = useItem_fnc{.sound = "Coffe"}}},
           .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet}},
          {.number = 131, .look = "room07-carpet-clean",
-          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), wordSeen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(), foldBack()},
+          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), wordSeen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(kCarpetView), toRack(kCarpetView), toShelf(kCarpetView), foldBack()},
           .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet}},
          {.number = 132, .look = "room07-door",
           .objects = {cleanerSeen(kDoorView), dishSeen(kDoorView), knifeSeen(kDoorView), wordSeen(kDoorView), backButton("s07_back1", goBack_fnc{}),
+                      toRack(kDoorView), toShelf(kDoorView), toCarpet(kDoorView),
                       {.name = "s07_opendoor", .at = kDoorNear, .look = "door-lock", .tap = openDoor_fnc1{}}},
           .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet}},
          {.number = 133, .look = "room07-door",
           .objects = {cleanerSeen(kDoorView), dishSeen(kDoorView), knifeSeen(kDoorView), wordSeen(kDoorView), backButton("s07_back1", goBack_fnc{}),
+                      toRack(kDoorView), toShelf(kDoorView), toCarpet(kDoorView),
                       {.name = "s07_endlevel", .at = kDoorNear, .look = "exit", .tap = endLevel_fnc{}}},
           .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet}}},
     .closeUps =

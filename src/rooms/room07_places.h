@@ -6,6 +6,7 @@
 // beyond the carpet) it is the near view's place carried over, so both agree.
 #pragma once
 
+#include "rooms/way_in.h"
 #include "shell/geometry.h"
 
 namespace places07 {

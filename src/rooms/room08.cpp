@@ -31,6 +31,17 @@ constexpr ObjectRow diamondInSocket(const Rect& at) {
 }
 constexpr ShowIf kDiamondSet{.flag = "dia_test_08", .object = "s08_msk1"};
 
+// The far wall's door and clock, each seen at the edge of the other's view, lead to their own
+// view as they do from the main view. Seen from the clock, the socket is part of the door: the
+// diamond stays selected on the way and the door's own view takes it, for a use shows the next
+// scene, and the clock's next is its open cupboard.
+constexpr ObjectRow toClock(const Zoom& view) {
+  return {.name = "s08_goclock", .at = wayIn(view, kClock), .tap = GoToNo_fnc{.scene = 145}};
+}
+constexpr ObjectRow toDoor(const Zoom& view) {
+  return {.name = "s08_godoor", .at = wayIn(view, kDoor), .tap = GoToCo1_fnc{.flag = "dia_test_08", .a = 149, .b = 150}};
+}
+
 // The ways to the pillow and the lamp, offered by every view of the bed.
 constexpr ObjectRow openPillow() {
   return {.name = "s08_opil", .at = kPillow, .tap = GoToCo1_fnc{.flag = "book_pos_08", .a = 139, .b = 140, .sound = "Move1"}};
@@ -85,8 +96,7 @@ const RoomTable kTable{
                diamondInSocket(kSocket),
                {.name = "s08_gobed", .at = kBedInMain(kBedGroup), .tap = GoToNo_fnc{.scene = 136}},
                {.name = "s08_gorack", .at = kRackInMain(kRack), .tap = GoToNo_fnc{.scene = 141}},
-               {.name = "s08_goclock", .at = kClock, .tap = GoToNo_fnc{.scene = 145}},
-               {.name = "s08_godoor", .at = kDoor, .tap = GoToCo1_fnc{.flag = "dia_test_08", .a = 149, .b = 150}}},
+               toClock(kMainView), toDoor(kMainView)},
           .entry = {kDiamondSet, kTabTaken, RoomEntry{}}},
          {.number = 136, .look = "room08-bed",
           .objects = {backButton("s08_back1", goBack_fnc{}), openPillow(), openLamp()}},
@@ -117,15 +127,15 @@ const RoomTable kTable{
                       letterText("chartxt1_08", 1), letterText("chartxt2_08", 2), letterText("chartxt3_08", 3), letterText("chartxt4_08", 4),
                       {.name = "s08_enter1", .at = kLetterEnter, .look = "enter", .tap = checkChar_fnc1{.solution = "EZKL", .sound = "Opencloset", .hide = "book", .scene = 142}}}},
          {.number = 145, .look = "room08-clock",
-          .objects = {diamondInSocket(kClockView(kSocket)), backButton("s08_back1", goBack_fnc{}),
+          .objects = {diamondInSocket(kClockView(kSocket)), backButton("s08_back1", goBack_fnc{}), toDoor(kClockView),
                       {.name = "s08_2closet", .at = kClosetNear, .tap = openDC_fnc3{.f1 = "iang_08", .f2 = "key2_pos_08", .a = 148, .b = 146, .c = 147}}},
           .entry = {kDiamondSet}},
          {.number = 146, .look = "room08-clock-open",
-          .objects = {diamondInSocket(kClockView(kSocket)), backButton("s08_back1", goBack_fnc{}), closeClockCloset(),
+          .objects = {diamondInSocket(kClockView(kSocket)), backButton("s08_back1", goBack_fnc{}), toDoor(kClockView), closeClockCloset(),
                       {.name = "s08_getkey2", .at = kKey2, .look = "key2", .tap = getItem_fnc{}}},
           .entry = {kDiamondSet}},
          {.number = 147, .look = "room08-clock-open",
-          .objects = {diamondInSocket(kClockView(kSocket)), backButton("s08_back1", goBack_fnc{}), closeClockCloset()},
+          .objects = {diamondInSocket(kClockView(kSocket)), backButton("s08_back1", goBack_fnc{}), toDoor(kClockView), closeClockCloset()},
           .entry = {kDiamondSet}},
          {.number = 148, .look = "room08-dial-lock",
           .objects = {backButton("s08_back3", goBack_fnc2{.scene = 145}),
@@ -133,13 +143,13 @@ const RoomTable kTable{
                       {.name = "s08_ang2", .at = dial(2), .look = "dial", .tap = angBtn_fnc2{.step = 30}},
                       {.name = "s08_enter2", .at = kDialEnter, .look = "enter", .tap = checkAng_fnc1{.solution = {-90, 120}, .sound = "Opencloset", .hide = "tab", .scene = 146}}}},
          {.number = 149, .look = "room08-door",
-          .objects = {backButton("s08_back1", goBack_fnc{}),
+          .objects = {backButton("s08_back1", goBack_fnc{}), toClock(kDoorView),
                       {.name = "s08_usedia", .at = kDoorView(kSocket), .tap = useItem_fnc{.sound = "Lock"}}}},
          {.number = 150, .look = "room08-door-set",
-          .objects = {backButton("s08_back1", goBack_fnc{}),
+          .objects = {backButton("s08_back1", goBack_fnc{}), toClock(kDoorView),
                       {.name = "s08_1door", .at = kDoorView(kDoor), .tap = GoToNo_fnc{.scene = 151, .sound = "Opendoor"}}}},
          {.number = 151, .look = "room08-door-set",
-          .objects = {backButton("s08_back1", goBack_fnc{}),
+          .objects = {backButton("s08_back1", goBack_fnc{}), toClock(kDoorView),
                       {.name = "s08_endlevel", .at = kDoorView(kDoor), .look = "exit", .tap = endLevel_fnc{}}}}},
     .closeUps =
         {{.number = 45, .label = "book_08", .look = "book-closed",

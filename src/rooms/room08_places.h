@@ -7,6 +7,7 @@
 // every view of a thing draws the same thing, only nearer or farther.
 #pragma once
 
+#include "rooms/way_in.h"
 #include "rooms/zoom.h"
 #include "shell/geometry.h"
 
@@ -55,6 +56,7 @@ constexpr Rect kRackDoor = swungDoor(kRackCloset);
 
 // --- the main view's zooms onto the bed and the rack, and the far wall's zooms ---
 
+constexpr Zoom kMainView{};  // the far wall is laid out as the main view sees it
 constexpr Zoom kBedInMain{0.4, -28, 444};
 constexpr Zoom kRackInMain{0.5, 735, 358};
 constexpr Zoom kClockView = zoomOnto(kClock, 470, 95, 216);

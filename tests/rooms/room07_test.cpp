@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rooms/room07_places.h"
 #include "support/test_game.h"
 
 namespace {
@@ -200,6 +201,30 @@ TEST_F(Room07, TheHintsReadTheDialsAndTheLetterWheels) {
   EXPECT_EQ(game.ask("hint"), "hint s07_char2" + letters);
   game.run(taps("s07_char2", 3));
   EXPECT_EQ(game.ask("hint"), "hint s07_enter1" + letters);
+}
+
+// The carpet's and the door's views see the rack and the shelf's cupboard at their edges, and
+// the door's the carpet at its foot: each answers a tap where it is drawn, as from the main view.
+TEST_F(Room07, TheFarWallAndTheCarpetAnswerWhereTheNearViewsDrawThem) {
+  using namespace places07;
+  const struct {
+    const char* way;  // from the main view to a near view
+    Rect seen;        // a thing drawn there
+    const char* leads;
+  } cases[] = {
+      {"s07_gocarpet", kCarpetView(kRackInMain(kKnife)), "scene 120\n"},
+      {"s07_gocarpet", kCarpetView(kShelfInMain(kLetterPlate)), "scene 121\n"},
+      {"s07_godoor", kDoorView(kRackInMain(kDish)), "scene 120\n"},
+      {"s07_godoor", kDoorView(kShelfInMain(kLetterPlate)), "scene 121\n"},
+      {"s07_godoor", wayIn(kDoorView, kCarpet), "scene 129\n"},
+  };
+  for (const auto& c : cases) {
+    game.run(std::string("goto G\ntap ") + c.way);
+    EXPECT_EQ(game.run("tapat " + std::to_string(c.seen.centreX()) + " " +
+                       std::to_string(c.seen.centreY())),
+              c.leads)
+        << c.way << " at " << c.seen.x << "," << c.seen.y;
+  }
 }
 
 }  // namespace

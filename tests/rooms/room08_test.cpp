@@ -37,6 +37,12 @@ class Room08 : public ::testing::Test {
         kLetters + "tap s08_enter1\ntap s08_getcage\ntap s08_back1\ntap s08_goclock\n" +
         "tap s08_2closet\n" + kDials + "tap s08_enter2\ntap s08_getkey2\ntap s08_back1");
   }
+  // With both keys and the cage, the cage and the box inside it opened on the diamond.
+  void openCageAndBox() {
+    game.run(
+        "tap s08_cage\ntap s08_key1\ntap s08_usekey1\ntap s08_getcage2\ntap s08_cage2\n"
+        "tap s08_key2\ntap s08_usekey2\ntap s08_getdia");
+  }
   bool rotatedTo(const std::string& dial, int degrees) {
     return game.ask("object " + dial).find(" rotation=" + std::to_string(degrees) + " ") !=
            std::string::npos;
@@ -132,9 +138,7 @@ TEST_F(Room08, TheDoorSocketWantsTheDiamondAndTheDoorLeadsOnOnceItIsSet) {
   EXPECT_EQ(game.run("tap s08_key1\ntap s08_usedia\n? scene"), "scene 149 H\n");
   EXPECT_EQ(game.ask("highlight"), "highlight 1");
   game.run("tap s08_key1\ntap s08_back1");
-  game.run(
-      "tap s08_cage\ntap s08_key1\ntap s08_usekey1\ntap s08_getcage2\ntap s08_cage2\n"
-      "tap s08_key2\ntap s08_usekey2\ntap s08_getdia");
+  openCageAndBox();
   EXPECT_EQ(game.run("tap s08_godoor\ntap s08_dia\ntap s08_usedia"),
             "scene 149\nsound sndLock\nscene 150\n");
   EXPECT_EQ(game.run("tap s08_back1"), "scene 135\n");
@@ -144,6 +148,35 @@ TEST_F(Room08, TheDoorSocketWantsTheDiamondAndTheDoorLeadsOnOnceItIsSet) {
   EXPECT_NE(game.ask("object s08_msk1").find("shown=true"), std::string::npos);
   game.run("tap s08_back1");
   EXPECT_EQ(game.run("tap s08_godoor"), "scene 150\n");
+}
+
+// The door and the clock, each seen beside the other, answer a tap where they are drawn: the
+// clock's face under the top strip too, and the door's socket as the door, so a diamond selected
+// in the clock's view is still selected for the door's own view to take.
+TEST_F(Room08, TheDoorAndTheClockAnswerFromEachOthersView) {
+  using namespace places08;
+  collectKeysAndCage();
+  openCageAndBox();
+  const struct {
+    const char* way;  // from the main view to a view of the far wall
+    Rect seen;        // a thing drawn there
+    const char* leads;
+  } cases[] = {
+      {"s08_goclock", kClockView(kDoor), "scene 149\n"},
+      {"s08_godoor", kDoorView(kClockFace), "scene 145\n"},
+      {"s08_godoor", kDoorView(kClosetDials), "scene 145\n"},
+  };
+  for (const auto& c : cases) {
+    game.run(std::string("goto H\ntap ") + c.way);
+    EXPECT_EQ(game.run(tapOn(c.seen)), c.leads) << c.way << " at " << c.seen.x << "," << c.seen.y;
+  }
+  game.run("goto H\ntap s08_goclock\ntap s08_dia");
+  EXPECT_EQ(game.run(tapOn(kClockView(kSocket))), "scene 149\n");
+  EXPECT_EQ(game.ask("highlight"), "highlight 6");
+  EXPECT_EQ(game.run("tap s08_usedia"), "sound sndLock\nscene 150\n");
+  // Set, the door seen from the clock leads to the door unlocked.
+  EXPECT_EQ(game.run(tapOn(kDoorView(kClock).cutTo(layout::kCloseUp)) + tapOn(kClockView(kSocket))),
+            "scene 145\nscene 150\n");
 }
 
 }  // namespace
