@@ -149,17 +149,15 @@ void tankShape(Canvas& c, Tank form) {
         vertical({0, 70, 1, 60}, withAlpha(kWater, 0.55), withAlpha(darker(kWater, 0.3), 0.75)));
     line(c, {0, 70}, {100, 70}, withAlpha(rgb(0xFFFFFF), 0.8), 2);
   } else {
-    for (double x : {30.0, 48.0, 68.0}) {
-      circlePath(c, x, 120, 8);
-      c.fill(withAlpha(rgb(0x707070), 0.5));
+    for (double x : {30.0, 50.0, 70.0}) {
+      circlePath(c, x, 118, 9);
+      c.fill(withAlpha(rgb(0x5A5A5A), 0.6));
     }
   }
-  fillRect(c, {0, 96, 100, 34}, withAlpha(rgb(0xF4F8F8), 0.88));
-  for (double x = 12; x < 92; x += 7)
-    for (double y = 100; y < 126; y += 7) {
-      circlePath(c, x + (static_cast<int>(y) % 2) * 3, y, 0.8);
-      c.fill(withAlpha(rgb(0xB8C8CC), 0.8));
-    }
+  // Frosted glass: milky, with the grain of its etching slanting across it.
+  fillRect(c, {0, 96, 100, 34}, withAlpha(rgb(0xEEF4F4), 0.78));
+  for (double x = -30; x < 100; x += 5)
+    line(c, {x, 130}, {x + 34, 96}, withAlpha(rgb(0xC4D4D8), 0.7), 1);
   c.restore();
   if (form == Tank::kFilled) {
     for (std::size_t k = 0; k < colours.size(); ++k)
@@ -262,13 +260,22 @@ void trunkShut(Canvas& c, const Rect& r, const Rect& lock) {
   const Rect body{r.x, r.y + lidH, r.w, r.h - lidH};
   rectPath(c, body);
   c.fillAndStroke(vertical(body, kTrunkPaint, kTrunkDark), rgb(0x2E0F0A), 2);
-  c.moveTo(r.x, r.y + lidH);
-  c.curveTo(r.x, r.y, r.x + r.w, r.y, r.x + r.w, r.y + lidH);
-  c.closePath();
+  const auto dome = [&] {
+    c.moveTo(r.x, r.y + lidH);
+    c.curveTo(r.x, r.y, r.x + r.w, r.y, r.x + r.w, r.y + lidH);
+    c.closePath();
+  };
+  dome();
   c.fillAndStroke(vertical({0, r.y, 1, lidH}, lighter(kTrunkPaint, 0.2), kTrunkPaint),
                   rgb(0x2E0F0A), 2);
+  // The iron bands run over the dome and down the front.
+  c.save();
+  dome();
+  rectPath(c, body);
+  c.clip();
   for (double f : {0.12, 0.88})
-    fillRect(c, {r.x + r.w * f - 4 * s, r.y + r.h * 0.08, 8 * s, r.h * 0.92}, kIron);
+    fillRect(c, {r.x + r.w * f - 4 * s, r.y, 8 * s, r.h}, kIron);
+  c.restore();
   fillRect(c, {r.x, r.y + lidH - 2 * s, r.w, 4 * s}, kIron);
   lockPlate(c, lock, {});
 }
@@ -361,7 +368,6 @@ void main(Canvas& c, const Piece& piece) {
 void table2View(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 560, p);
-  window(c, {420, 130, 320, 190}, p);
   table(c, kTable2Near, p);
   finish(c, p);
 }
