@@ -365,47 +365,37 @@ void main(Canvas& c, const Piece& piece) {
   finishView(c);
 }
 
-void table2View(Canvas& c, const Piece& piece) {
-  const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 560, p);
+// The things seen near, each against a plain wall.
+void kitchenTable(Canvas& c, const Palette& p) {
   table(c, kTable2Near, p);
-  finish(c, p);
 }
-
-void table1View(Canvas& c, const Piece& piece) {
-  const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 560, p);
+void clothTable(Canvas& c, const Palette& p) {
   wallPicture(c, {500, 120, 160, 100}, p, Scenery::kHills);
   littleTable(c, kTable1Near, p);
-  finish(c, p);
 }
-
 template <BoxForm form>
-void crateView(Canvas& c, const Piece& piece) {
-  const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 420, p);
+void crateNear(Canvas& c, const Palette& p) {
   crate(c, kCrate, p, form);
-  finish(c, p);
 }
-
-void trunkView(Canvas& c, const Piece& piece) {
-  straightWall(c, kViewArea, 560, piece.palette);
+void trunkNear(Canvas& c, const Palette&) {
   trunkShut(c, kTrunkNear, kTrunkLockNear);
-  finish(c, piece.palette);
 }
-
-void trunkOpenView(Canvas& c, const Piece& piece) {
-  straightWall(c, kViewArea, 560, piece.palette);
+void trunkNearOpen(Canvas& c, const Palette&) {
   trunkOpen(c, kTrunkNear, kTrunkLidOpen, kTrunkLockNear);
-  finish(c, piece.palette);
+}
+template <bool open>
+void fridgeNear(Canvas& c, const Palette& p) {
+  fridge(c, kFridge, p, open);
 }
 
-template <bool open>
-void fridgeView(Canvas& c, const Piece& piece) {
-  const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 640, p);
-  fridge(c, kFridge, p, open);
-  finish(c, p);
+using Near = void (*)(Canvas&, const Palette&);
+
+// A view of one thing near, the wall behind it meeting the floor at `floorY`.
+template <Near thing, int floorY>
+void nearView(Canvas& c, const Piece& piece) {
+  straightWall(c, kViewArea, floorY, piece.palette);
+  thing(c, piece.palette);
+  finish(c, piece.palette);
 }
 
 void doorView(Canvas& c, const Piece& piece) {
@@ -447,35 +437,30 @@ void standing(Canvas& c, const Piece& p) {
   standingDesign(c, p.at, W, H, [&] { shape(c); });
 }
 // The item large on the card, over `area` (where the close-up's hotspots expect it).
-template <Shape shape, int W, int H>
+template <Shape shape, int W, int H, const Rect& area>
 void card(Canvas& c, const Piece& p) {
   closeUpCard(c, p.at);
-  inDesign(c, kTankCard, W, H, [&] { shape(c); });
-}
-template <Shape shape>
-void canCard(Canvas& c, const Piece& p) {
-  closeUpCard(c, p.at);
-  inDesign(c, kCanCard, 80, 100, [&] { shape(c); });
+  inDesign(c, area, W, H, [&] { shape(c); });
 }
 
 const Look kLooks[] = {
     {"room11-main", main},
-    {"room11-table2", table2View},
-    {"room11-table1", table1View},
-    {"room11-crate", crateView<BoxForm::kClosed>},
-    {"room11-crate-open", crateView<BoxForm::kOpen>},
-    {"room11-trunk", trunkView},
-    {"room11-trunk-open", trunkOpenView},
+    {"room11-table2", nearView<kitchenTable, 560>},
+    {"room11-table1", nearView<clothTable, 560>},
+    {"room11-crate", nearView<crateNear<BoxForm::kClosed>, 420>},
+    {"room11-crate-open", nearView<crateNear<BoxForm::kOpen>, 420>},
+    {"room11-trunk", nearView<trunkNear, 560>},
+    {"room11-trunk-open", nearView<trunkNearOpen, 560>},
     {"room11-lock", lockView},
-    {"room11-fridge", fridgeView<false>},
-    {"room11-fridge-open", fridgeView<true>},
+    {"room11-fridge", nearView<fridgeNear<false>, 640>},
+    {"room11-fridge-open", nearView<fridgeNear<true>, 640>},
     {"room11-door", doorView},
     {"colours-set", coloursSet},
-    {"can-shut", canCard<canDesign<Can::kShut>>},
-    {"can-opened", canCard<canDesign<Can::kOpenEmpty>>},
-    {"tank-empty", card<tankDesign<Tank::kEmpty>, 100, 130>},
-    {"tank-funnel", card<tankDesign<Tank::kFunnel>, 100, 130>},
-    {"tank-filled", card<tankDesign<Tank::kFilled>, 100, 130>},
+    {"can-shut", card<canDesign<Can::kShut>, 80, 100, kCanCard>},
+    {"can-opened", card<canDesign<Can::kOpenEmpty>, 80, 100, kCanCard>},
+    {"tank-empty", card<tankDesign<Tank::kEmpty>, 100, 130, kTankCard>},
+    {"tank-funnel", card<tankDesign<Tank::kFunnel>, 100, 130, kTankCard>},
+    {"tank-filled", card<tankDesign<Tank::kFilled>, 100, 130, kTankCard>},
     {"opener", item<canOpener, 120, 50>},
     {"funnel", standing<funnelShape, 60, 66>},
     {"bottles", standing<waterBottles, 110, 80>},
