@@ -54,7 +54,7 @@ constexpr Rect kTankInCrate{468, 200, 210, 210};
 constexpr Rect kTrunkNear{250, 300, 660, 380};
 constexpr Rect kTrunkLockNear{500, 520, 160, 88};
 constexpr Rect kTrunkLidOpen{250, 120, 660, 200};
-constexpr Rect kCanInTrunk{500, 330, 160, 130};
+constexpr Rect kCanInTrunk{505, 281, 150, 124};  // standing in the dark, behind the front
 
 // The trunk's lock near: three windows whose colour steps at a tap, the button below.
 constexpr Rect colourCell(int k) {

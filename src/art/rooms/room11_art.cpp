@@ -285,10 +285,17 @@ void trunkShut(Canvas& c, const Rect& r, const Rect& lock) {
 void trunkOpen(Canvas& c, const Rect& r, const Rect& lid, const Rect& lock) {
   const double lidH = r.h * 0.3;
   floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.55, r.h * 0.06, 0.45);
-  roundRectPath(c, lid, 30);
-  c.fillAndStroke(vertical(lid, rgb(0xE8D6A8), rgb(0xB89A64)), kTrunkDark, 6);
-  for (double f : {0.12, 0.88})
-    fillRect(c, {lid.x + lid.w * f - 4, lid.y, 8, lid.h}, kIron);
+  const auto arch = [&] {
+    c.moveTo(lid.x, lid.y + lid.h);
+    c.lineTo(lid.x, lid.y + lid.h * 0.35);
+    c.curveTo(lid.x, lid.y, lid.x + lid.w, lid.y, lid.x + lid.w, lid.y + lid.h * 0.35);
+    c.lineTo(lid.x + lid.w, lid.y + lid.h);
+    c.closePath();
+  };
+  arch();
+  c.fillAndStroke(vertical(lid, rgb(0xE8D6A8), rgb(0xB89A64)), kTrunkPaint, 12);
+  arch();
+  c.stroke(kTrunkDark, 2);
   const Rect mouth{r.x, r.y + r.h * 0.02, r.w, lidH + r.h * 0.02};
   fillRect(c, mouth, vertical(mouth, rgb(0x1A0C08), rgb(0x3E1E14)));
   const Rect body{r.x, r.y + lidH, r.w, r.h - lidH};
