@@ -34,7 +34,7 @@ constexpr Rect kGoTrunk{720, 470, 170, 124};
 constexpr Rect kFridgeFar{36, 226, 190, 466};
 constexpr Rect kCrateFar{430, 600, 200, 112};
 constexpr Rect kTable2Far{918, 520, 222, 180};
-constexpr Rect kOpenerFar{978, 494, 100, 30};
+constexpr Rect kOpenerFar{964, 478, 134, 46};  // lying on the table top
 constexpr Rect kGoTable2{908, 470, 242, 240};
 
 // The kitchen table near, the opener on it.

@@ -4,6 +4,7 @@
 // a crate on the floor and the kitchen table at the right. The far wall is drawn by one function
 // through each view's WallView (see room11_places.h). The glass tank's frosted foot hides three
 // floats: filled, they rise to the water's top in the colours of the trunk's windows.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -63,10 +64,19 @@ void canOpener(Canvas& c) {
   c.fillAndStroke(radial(24, 21, 18, {{0, rgb(0xEEF2F4)}, {1, kSteel}}), kSteelDark, 2);
   circlePath(c, 28, 25, 6);
   c.fillAndStroke(kSteelDark, rgb(0x2A2E32), 1.5);
-  // The butterfly key that turns the wheel.
-  fillPolygon(c, {{14, 25}, {2, 14}, {2, 36}}, kSteel);
-  polygonPath(c, {{14, 25}, {2, 14}, {2, 36}});
-  c.stroke(kSteelDark, 1.5);
+  // The toothed wheel that grips the rim, and the butterfly key that turns it.
+  for (int i = 0; i < 10; ++i) {
+    const double a = i * kPi / 5;
+    line(c, {28 + std::cos(a) * 5, 40 + std::sin(a) * 5},
+         {28 + std::cos(a) * 8, 40 + std::sin(a) * 8}, kSteelDark, 2);
+  }
+  circlePath(c, 28, 40, 5.5);
+  c.fillAndStroke(kSteel, kSteelDark, 1.5);
+  line(c, {13, 25}, {4, 25}, kSteelDark, 4);
+  for (double dy : {-1.0, 1.0}) {
+    ellipsePath(c, 5, 25 + dy * 9, 5, 9);
+    c.fillAndStroke(kSteel, kSteelDark, 1.5);
+  }
 }
 
 // A red enamel funnel, in a 60 x 66 design: its wide mouth up, its spout down.
@@ -436,10 +446,6 @@ void coloursSet(Canvas& c, const Piece& piece) {
 using Shape = void (*)(Canvas&);
 
 template <Shape shape, int W, int H>
-void item(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, W, H, [&] { shape(c); });
-}
-template <Shape shape, int W, int H>
 void standing(Canvas& c, const Piece& p) {
   standingDesign(c, p.at, W, H, [&] { shape(c); });
 }
@@ -468,7 +474,7 @@ const Look kLooks[] = {
     {"tank-empty", card<tankDesign<Tank::kEmpty>, 100, 130, kTankCard>},
     {"tank-funnel", card<tankDesign<Tank::kFunnel>, 100, 130, kTankCard>},
     {"tank-filled", card<tankDesign<Tank::kFilled>, 100, 130, kTankCard>},
-    {"opener", item<canOpener, 120, 50>},
+    {"opener", standing<canOpener, 120, 50>},
     {"funnel", standing<funnelShape, 60, 66>},
     {"bottles", standing<waterBottles, 110, 80>},
     {"tank", standing<tankDesign<Tank::kEmpty>, 100, 130>},
