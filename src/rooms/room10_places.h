@@ -34,11 +34,11 @@ constexpr Rect pulledOut(const Rect& drawer) {
 }
 constexpr Rect kMobileInDrawer{320, 336, 170, 120};
 constexpr Rect kBearInDrawer{660, 250, 190, 200};
-constexpr Rect kPerfumeInDrawer{700, 318, 110, 140};
+constexpr Rect kPerfumeInDrawer{815, 310, 85, 150};  // peeping out behind the bear
 
 // The door's view: the exit door, its four-digit lock on the leaf below the handle.
-constexpr Rect kDoor{420, 110, 320, 590};
-constexpr Rect kDoorLock{612, 430, 96, 56};
+constexpr Rect kDoor{430, 170, 300, 530};
+constexpr Rect kDoorLock{600, 450, 96, 56};
 
 // The main view looks across the room at all three: the chest at the left, the closet and
 // the rack in the middle, the door at the right.
@@ -65,8 +65,7 @@ constexpr Rect kWheelsEnter{480, 560, 200, 88};
 
 // The close-ups: each item drawn large on the card, its hotspot over it.
 constexpr Rect kCard{330, 140, 500, 480};
-constexpr Rect kBearOpen{430, 250, 300, 260};  // the bear's opened back, where the mobile goes
-constexpr Rect kMobileInBear{500, 300, 160, 150};
-constexpr Rect kKeyInSoap{480, 320, 200, 120};
+constexpr Rect kBearTummy{490, 370, 180, 180};  // its zip, where the mobile goes
+constexpr Rect kKeyInSoap{460, 370, 210, 110};
 
 }  // namespace places10

@@ -236,23 +236,13 @@ void towel2(Canvas& c) {
 }
 
 // A bar of soap in a 120 x 60 design: whole, scrubbed to a groove, softened and running, or
-// melted down round the key it held.
+// melted down to a puddle.
 enum class Soap { kWhole, kScrubbed, kMelting, kMelted };
-void key(Canvas& c, double x, double y) {
-  circlePath(c, x + 10, y + 10, 9);
-  c.fillAndStroke(rgb(0xE4C04A), rgb(0x7A5A14), 2);
-  circlePath(c, x + 10, y + 10, 3.5);
-  c.fill(rgb(0x7A5A14));
-  fillRect(c, {x + 18, y + 7, 34, 6}, rgb(0xE4C04A));
-  fillRect(c, {x + 40, y + 13, 5, 7}, rgb(0xE4C04A));
-  fillRect(c, {x + 47, y + 13, 5, 9}, rgb(0xE4C04A));
-}
 void soapShape(Canvas& c, Soap form) {
   floorShadow(c, 60, 56, 52, 4, 0.3);
   if (form == Soap::kMelted) {
     ellipsePath(c, 60, 44, 56, 14);
     c.fillAndStroke(withAlpha(kSoapGreen, 0.9), kSoapDark, 2);
-    key(c, 30, 32);
     return;
   }
   const double sag = form == Soap::kMelting ? 10 : 0;
@@ -270,7 +260,7 @@ void soapShape(Canvas& c, Soap form) {
   }
   // Scrubbed, a groove runs along it and the tip of something metal shows in it.
   fillRoundRect(c, {28, 26 + sag, 64, 10}, 5, darker(kSoapGreen, 0.2));
-  fillRect(c, {70, 28 + sag, 14, 6}, rgb(0xE4C04A));
+  fillRect(c, {70, 28 + sag, 14, 6}, kSteelKey);
   if (form == Soap::kMelting) {
     for (double x : {20.0, 52.0, 94.0}) {
       c.moveTo(x, 50);
@@ -282,6 +272,11 @@ void soapShape(Canvas& c, Soap form) {
 template <Soap form>
 void soapDesign(Canvas& c) {
   soapShape(c, form);
+}
+// In the bar, the melted soap shows the key it held; up close the key is its own hotspot.
+void soapWithKey(Canvas& c) {
+  soapShape(c, Soap::kMelted);
+  key(c, {28, 30, 64, 26}, kSteelKey);
 }
 
 // The mobile in a 64 x 120 design: its screen dark, showing an empty battery, or the digits of
@@ -443,7 +438,7 @@ const Look kLooks[] = {
     {"towel", item<towel, 100, 130>},
     {"towel2", item<towel2, 100, 130>},
     {"soap", standing<soapDesign<Soap::kWhole>, 120, 60>},
-    {"soap2", item<soapDesign<Soap::kMelted>, 120, 60>},
+    {"soap2", item<soapWithKey, 120, 60>},
     {"mobile", standing<mobileDesign<Screen::kOff>, 64, 120>},
     {"mobile2", item<mobileDesign<Screen::kFlat>, 64, 120>},
     {"bear", standing<bearDesign<Bear::kShut>, 120, 140>},
