@@ -107,6 +107,25 @@ TEST_F(Room10, TheHintAtEachLockPointsAtTheWrongControl) {
   EXPECT_EQ(game.ask("hint").substr(0, 16), "hint s10_lock2 -");
 }
 
+// The soap's stages have no flag of their own: the hints name each stage's item in turn.
+TEST_F(Room10, TheHintsWalkTheSoapStageByStage) {
+  set({"towel_pos_10", "soap_pos_10", "brush_pos_10", "bear_pos_10", "perfume_pos_10", "idrk_10",
+       "lighter_pos_10"});
+  hold({"s10_brush", "s10_lighter", "s10_soap"});
+  const char* hints[] = {"hint s10_soap -", "hint s10_usebrush s10_brush",
+                         "hint s10_uselighter s10_lighter", "hint s10_uselighter2 -",
+                         "hint s10_getkey1 -"};
+  for (const char* hint : hints) {
+    const std::string answer = game.ask("hint");
+    ASSERT_EQ(answer.substr(0, std::string(hint).size()), hint);
+    const std::string item =
+        answer.substr(answer.find(' ', 5) + 1, answer.find(" \"") - answer.find(' ', 5) - 1);
+    if (item != "-") game.run("tap " + item);
+    game.run("tap " + answer.substr(5, answer.find(' ', 5) - 5));
+  }
+  EXPECT_EQ(game.ask("items"), "items s10_key1@6");
+}
+
 // The first drawer wants key1 and no other item; once unlocked it opens without a key, also
 // straight from the open second drawer. The second drawer opens freely on what is left in it.
 TEST_F(Room10, TheFirstDrawerWantsKey1AndTheSecondOpensOnWhatIsLeft) {
