@@ -18,7 +18,7 @@ constexpr Rect kClosetLamps{248, 300, 184, 64};  // the three lamps of its lock,
 constexpr Rect kClosetDoorSwung{30, 130, 175, 430};
 constexpr Rect kLighterInCloset{268, 296, 116, 112};  // standing on the middle shelf
 constexpr Rect kRail{560, 150, 440, 22};
-constexpr Rect kTowel{620, 166, 230, 290};  // hanging over the rail
+constexpr Rect kTowel{620, 166, 230, 262};  // hanging over the rail, clear of the shelf
 constexpr Rect kShelf{540, 520, 500, 26};
 constexpr Rect kSoap{590, 430, 170, 90};  // its bottom on the shelf's top
 constexpr Rect kBrush{800, 432, 200, 88};
@@ -34,7 +34,7 @@ constexpr Rect pulledOut(const Rect& drawer) {
 }
 constexpr Rect kMobileInDrawer{320, 336, 170, 120};
 constexpr Rect kBearInDrawer{660, 250, 190, 200};
-constexpr Rect kPerfumeInDrawer{815, 310, 85, 150};  // peeping out behind the bear
+constexpr Rect kPerfumeInDrawer{806, 310, 96, 150};  // peeping out behind the bear
 
 // The door's view: the exit door, its four-digit lock on the leaf below the handle.
 constexpr Rect kDoor{430, 170, 300, 530};

@@ -1,9 +1,10 @@
 // Room 10: a cool blue washroom, its lower walls white-tiled all round, a coral towel on the
-// rail. Across the room stand a low chest with two drawers side by side (the left one with a
-// keyhole), a wall closet whose door carries three little lamps, the towel rack with its shelf,
-// and the exit door with a plate of four digit windows. Each part is drawn once, in its own near
-// view's units, and the main view sees it through a zoom (see room10_places.h). The perfumed
-// towel shows three lamps lit as the closet's must be; the woken mobile shows the door's digits.
+// rail and an oval coral-framed mirror. Across the room stand a low chest with two drawers side
+// by side (the left one with a keyhole) under the mirror, a wall closet whose door carries three
+// little lamps, the towel rack with its shelf, and the exit door with a plate of four digit
+// windows. Each part is drawn once, in its own near view's units, and the main view sees it through
+// a zoom (see room10_places.h). The perfumed towel shows three lamps lit as the closet's must be;
+// the woken mobile shows the door's digits.
 #include <string>
 #include <string_view>
 
@@ -71,9 +72,30 @@ void lampRow(Canvas& c, const Rect& r, std::string_view reads) {
   }
 }
 
-// The chest: top board, body, feet, its two drawers; the left one has a keyhole. `open` is the
-// drawer pulled out (0: none).
+// The oval mirror over the chest in its coral frame, the thing the room is remembered by; it
+// hangs flat on the wall and hides nothing.
+constexpr Rect kMirror{410, 90, 340, 225};
+void mirror(Canvas& c) {
+  const double cx = kMirror.centreX(), cy = kMirror.centreY();
+  ellipsePath(c, cx + 4, cy + 8, kMirror.w / 2, kMirror.h / 2);
+  c.fill(rgb(0x1A0E06, 0.2));
+  ellipsePath(c, cx, cy, kMirror.w / 2, kMirror.h / 2);
+  c.fill(vertical(kMirror, lighter(kCoral, 0.15), kCoralDark));
+  const Rect glass = inset(kMirror, 18);
+  ellipsePath(c, cx, cy, glass.w / 2, glass.h / 2);
+  c.fillAndStroke(linear(glass.x, glass.y, glass.x + glass.w, glass.y + glass.h,
+                         {{0, rgb(0xE8F4FA)}, {0.5, rgb(0xA9C4D6)}, {1, rgb(0xD4E6F0)}}),
+                  kCoralDark, 3);
+  line(c, {glass.x + glass.w * 0.25, glass.y + glass.h * 0.3},
+       {glass.x + glass.w * 0.4, glass.y + glass.h * 0.12}, rgb(0xFFFFFF, 0.8), 6);
+  line(c, {glass.x + glass.w * 0.3, glass.y + glass.h * 0.48},
+       {glass.x + glass.w * 0.52, glass.y + glass.h * 0.18}, rgb(0xFFFFFF, 0.6), 4);
+}
+
+// The chest under its mirror: top board, body, feet, its two drawers; the left one has a
+// keyhole. `open` is the drawer pulled out (0: none).
 void chestOf(Canvas& c, const Palette& p, int open) {
+  mirror(c);
   const Rect& r = kChest;
   floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.55, 16);
   for (double fx : {0.04, 0.9})
