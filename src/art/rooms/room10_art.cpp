@@ -283,6 +283,12 @@ void soapShape(Canvas& c, Soap form) {
   // Scrubbed, a groove runs along it and the tip of something metal shows in it.
   fillRoundRect(c, {28, 26 + sag, 64, 10}, 5, darker(kSoapGreen, 0.2));
   fillRect(c, {70, 28 + sag, 14, 6}, kSteelKey);
+  // The lather the brush left on it.
+  for (const Point& b :
+       {Point{18, 14}, Point{26, 8}, Point{96, 12}, Point{104, 20}, Point{88, 6}}) {
+    circlePath(c, b.x, b.y + sag, 5);
+    c.fillAndStroke(rgb(0xFFFFFF, 0.9), rgb(0xA8C8D8), 1);
+  }
   if (form == Soap::kMelting) {
     for (double x : {20.0, 52.0, 94.0}) {
       c.moveTo(x, 50);
