@@ -136,14 +136,18 @@ class Route {
   }
 
   // The item button a way from `here` through `tap` needs selected: a place the player lays an
-  // item on and takes it back from leads on only with the item in hand. Empty for any other.
+  // item on and takes it back from, or a close-up's stage worked with an item, leads on only
+  // with the item in hand. Empty for any other.
   std::string itemInHand(Place here, std::string_view tap) const {
     const StateDef* s = state(here);
     if (!s) return {};
-    for (const ObjectDef& object : s->objects)
-      if (object.name == tap && object.tap &&
-          std::holds_alternative<useItem_fnc3>(object.tap->call))
+    for (const ObjectDef& object : s->objects) {
+      if (object.name != tap || !object.tap) continue;
+      if (std::holds_alternative<useItem_fnc3>(object.tap->call))
         return names::itemButton(room_.code, names::hotspotItem(tap));
+      if (const auto* use = std::get_if<CloseUpUse>(&object.tap->call); use && !use->needs.empty())
+        return names::itemButton(room_.code, use->needs);
+    }
     return {};
   }
 
@@ -186,6 +190,25 @@ class Route {
                      return step(1);
                    },
                    [&](const f04_obag& h) { return step(flag(h.solved) ? 1 : 2); },
+                   // A close-up worked on in stages (the soap scrubbed, then warmed) has no
+                   // flag for each stage: a use that steps on is a way to the next, for as long
+                   // as its item is held.
+                   [&](const CloseUpUse& h) -> std::optional<Place> {
+                     if (!h.step || (!h.needs.empty() && !held(h.needs))) return std::nullopt;
+                     return step(1);
+                   },
+                   [&](const f10_obear& h) -> std::optional<Place> {
+                     if (flag(h.used)) return std::nullopt;
+                     return step(1);
+                   },
+                   [&](const f10_gomobile& h) {
+                     return std::optional<Place>(Place{from.scene, h.state});
+                   },
+                   // Before the mobile has been in the bear, the tap changes it: no way.
+                   [&](const f10_omobile& h) -> std::optional<Place> {
+                     if (!flag(h.used)) return std::nullopt;
+                     return step(2);
+                   },
                    // The item is laid down and kept: a way on for as long as it is held.
                    [&](const useItem_fnc3&) -> std::optional<Place> {
                      if (!held(names::hotspotItem(name))) return std::nullopt;

@@ -182,12 +182,15 @@ void run(GameStage& stage, const Tapped& tapped, const drkBtn_fnc2&) {
   }
 }
 
-void run(GameStage& stage, const Tapped& tapped, const checkDrk_fnc2& h) {
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkDrk_fnc2& h) {
   // The four levels read 0, 3, 6 and 9; so do opacities held in 256ths.
-  const bool passed = everyDigit(
-      stage, tapped, "drk", h.solution,
-      [&](const DisplayObject& cell, int d) { return std::floor(cell.opacity * 10) == 3 * d; });
-  settle(stage, tapped, passed, "drk", h.sound, h.hide, h.scene);
+  return firstFailingDigit(stage, enter, "drk", h.solution, [&](const DisplayObject& cell, int d) {
+    return std::floor(cell.opacity * 10) == 3 * d;
+  });
+}
+
+void run(GameStage& stage, const Tapped& tapped, const checkDrk_fnc2& h) {
+  settle(stage, tapped, wrongPlace(stage, tapped, h) == 0, "drk", h.sound, h.hide, h.scene);
 }
 
 void run(GameStage& stage, const Tapped& tapped, const DialPairTurn&) {

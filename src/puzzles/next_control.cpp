@@ -14,12 +14,14 @@ namespace {
 std::optional<std::string_view> wheelKind(const Handler& check) {
   return std::visit(
       Overloaded{[](const checkSym_fnc1&) -> std::optional<std::string_view> { return "mov"; },
+                 [](const checkCode_fnc1&) -> std::optional<std::string_view> { return "lock"; },
                  [](const checkCode_fnc04&) -> std::optional<std::string_view> { return "lock"; },
                  [](const checkChar_fnc1&) -> std::optional<std::string_view> { return "char"; },
                  [](const checkInd_fnc1&) -> std::optional<std::string_view> { return "ind"; },
                  [](const checkSiz_fnc&) -> std::optional<std::string_view> { return "sbt"; },
                  [](const checkAng_fnc1&) -> std::optional<std::string_view> { return "ang"; },
                  [](const checkCol_fnc1&) -> std::optional<std::string_view> { return "col"; },
+                 [](const checkDrk_fnc2&) -> std::optional<std::string_view> { return "drk"; },
                  [](const auto&) -> std::optional<std::string_view> { return std::nullopt; }},
       check.call);
 }
@@ -27,12 +29,14 @@ std::optional<std::string_view> wheelKind(const Handler& check) {
 int wrong(GameStage& stage, const Tapped& enter, const Handler& check) {
   return std::visit(
       Overloaded{[&](const checkSym_fnc1& h) { return wrongPlace(stage, enter, h); },
+                 [&](const checkCode_fnc1& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkCode_fnc04& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkChar_fnc1& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkInd_fnc1& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkSiz_fnc& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkAng_fnc1& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkCol_fnc1& h) { return wrongPlace(stage, enter, h); },
+                 [&](const checkDrk_fnc2& h) { return wrongPlace(stage, enter, h); },
                  [](const auto&) { return 0; }},
       check.call);
 }

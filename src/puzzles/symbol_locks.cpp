@@ -82,8 +82,12 @@ void run(GameStage& stage, const Tapped& tapped, const SymBtn_fnc&) {
   }
 }
 
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkCode_fnc1& h) {
+  return firstWrongWheel(stage, enter, "lock", enter.room(), wheels::characters(h.code));
+}
+
 void run(GameStage& stage, const Tapped& tapped, const checkCode_fnc1& h) {
-  if (wheelsShow(stage, tapped, "lock", tapped.room(), wheels::characters(h.code))) {
+  if (wrongPlace(stage, tapped, h) == 0) {
     lockSolved(stage, tapped, "code", h.sound, h.hide, h.scene);
   } else {
     stage.play("Closed");

@@ -24,5 +24,6 @@ void run(GameStage& stage, const Tapped& tapped, const checkCode_fnc04& h);
 // The first place, counted from 1, whose wheel shows another value than the solution's; 0 once
 // every wheel shows it. For the hints, which point at that wheel.
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkSym_fnc1& h);
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkCode_fnc1& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkCode_fnc04& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkChar_fnc1& h);
