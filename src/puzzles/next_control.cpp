@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "puzzles/geometry_locks.h"
+#include "puzzles/sequence_locks.h"
 #include "puzzles/symbol_locks.h"
 #include "shell/names.h"
 
@@ -18,6 +19,7 @@ std::optional<std::string_view> wheelKind(const Handler& check) {
                  [](const checkInd_fnc1&) -> std::optional<std::string_view> { return "ind"; },
                  [](const checkSiz_fnc&) -> std::optional<std::string_view> { return "sbt"; },
                  [](const checkAng_fnc1&) -> std::optional<std::string_view> { return "ang"; },
+                 [](const checkCol_fnc1&) -> std::optional<std::string_view> { return "col"; },
                  [](const auto&) -> std::optional<std::string_view> { return std::nullopt; }},
       check.call);
 }
@@ -30,6 +32,7 @@ int wrong(GameStage& stage, const Tapped& enter, const Handler& check) {
                  [&](const checkInd_fnc1& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkSiz_fnc& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkAng_fnc1& h) { return wrongPlace(stage, enter, h); },
+                 [&](const checkCol_fnc1& h) { return wrongPlace(stage, enter, h); },
                  [](const auto&) { return 0; }},
       check.call);
 }

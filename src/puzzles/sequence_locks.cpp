@@ -75,15 +75,20 @@ void run(GameStage& stage, const Tapped& tapped, const colBtn_fnc1& h) {
   cell->tint = next;
 }
 
-void run(GameStage& stage, const Tapped& tapped, const checkCol_fnc1& h) {
-  const std::string room(tapped.room());
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkCol_fnc1& h) {
+  const std::string room(enter.room());
   for (std::size_t place = 0; place < h.solution.size(); ++place) {
     const int k = static_cast<int>(place) + 1;
-    const DisplayObject* cell = stage.object(names::widget(room, "col", k), tapped.scope);
-    if (!cell || !cell->tint || (*cell->tint & kRgb) != h.solution[place]) {
-      stage.play("Closed");
-      return;
-    }
+    const DisplayObject* cell = stage.object(names::widget(room, "col", k), enter.scope);
+    if (!cell || !cell->tint || (*cell->tint & kRgb) != h.solution[place]) return k;
+  }
+  return 0;
+}
+
+void run(GameStage& stage, const Tapped& tapped, const checkCol_fnc1& h) {
+  if (wrongPlace(stage, tapped, h) != 0) {
+    stage.play("Closed");
+    return;
   }
   lockSolved(stage, tapped, "col", h.sound, h.hide, h.scene);
 }

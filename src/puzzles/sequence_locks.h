@@ -13,3 +13,7 @@ void run(GameStage& stage, const Tapped& tapped, const arrBtn_fnc1& h);
 void run(GameStage& stage, const Tapped& tapped, const checkArr_fnc1& h);
 void run(GameStage& stage, const Tapped& tapped, const colBtn_fnc1& h);
 void run(GameStage& stage, const Tapped& tapped, const checkCol_fnc1& h);
+
+// The first colour cell, counted from 1, that shows another colour than the solution's (a cell
+// still blank among them); 0 once every one is right. For the hints, which point at that cell.
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkCol_fnc1& h);

@@ -20,6 +20,7 @@ constexpr RoomArt kRoomArt[] = {
     {"06", room06Looks},
     {"07", room07Looks},
     {"08", room08Looks},
+    {"12", room12Looks},
 };
 // clang-format on
 
