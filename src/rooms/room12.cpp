@@ -69,7 +69,11 @@ constexpr ObjectRow closeCloset() {
   return {.name = "s12_xcloset", .at = kClosetDoorOpen, .tap = CloseDC_fnc{.scene = 213}};
 }
 
-// The television near, and the box near.
+// The box near: its lock shows the colours it was opened with.
+constexpr ObjectRow coloursSet(const Rect& at) {
+  return {.name = "s12_msklock1", .kind = ObjectKind::kPicture, .at = at, .look = "colours-set", .hidden = true};
+}
+constexpr ShowIf kColoursSet{.flag = "icol_12", .object = "s12_msklock1"};
 constexpr ObjectRow closeBox() {
   return {.name = "s12_xbox", .at = kBoxLid, .tap = CloseDC_fnc{.scene = 209}};
 }
@@ -99,13 +103,13 @@ const RoomTable kTable{
           .objects =
               {teleLit(kMainView), slidersSet(kMainView), keyOnBoard(kMainView), doorOpen(kMainView),
                {.name = "s12_mskaxe", .kind = ObjectKind::kPicture, .at = kAxeOnTable, .look = "axe"},
-               {.name = "s12_msklock1", .kind = ObjectKind::kPicture, .at = kBoxLock, .look = "colours-set", .hidden = true},
+               coloursSet(kBoxLock),
                {.name = "s12_gotable", .at = kGoTable, .tap = GoToCo1_fnc{.flag = "axe_pos_12", .a = 207, .b = 208}},
                toTele(kMainView), toCloset(kMainView),
                {.name = "s12_gobox2", .at = kBox, .tap = GoToNo_fnc{.scene = 209}},
                toDoor(kMainView)},
           .entry = {kTeleOn, kSlidersSet, kKeyLeft, kKeyTaken, kDoorUnlocked, HideIf{.flag = "axe_pos_12", .object = "s12_mskaxe"},
-                    ShowIf{.flag = "icol_12", .object = "s12_msklock1"}, RoomEntry{}}},
+                    kColoursSet, RoomEntry{}}},
          {.number = 204, .look = "room12-tele",
           .objects = {slidersSet(kAtTele), keyOnBoard(kAtTele), doorOpen(kAtTele), backButton("s12_back1", goBack_fnc{}),
                       {.name = "s12_activ", .at = kKnobNear, .tap = activHit_fnc{.scene = 205, .sound = "Tick"}}},
@@ -123,14 +127,16 @@ const RoomTable kTable{
           .objects = {backButton("s12_back1", goBack_fnc{})}},
          {.number = 209, .look = "room12-box",
           .objects = {backButton("s12_back1", goBack_fnc{}),
-                      {.name = "s12_msklock1", .kind = ObjectKind::kPicture, .at = kBoxLockNear, .look = "colours-set", .hidden = true},
+                      coloursSet(kBoxLockNear),
                       {.name = "s12_1box", .at = kBoxNear, .tap = openDC_fnc3{.f1 = "icol_12", .f2 = "pot_pos_12", .a = 212, .b = 210, .c = 211}}},
-          .entry = {ShowIf{.flag = "icol_12", .object = "s12_msklock1"}}},
+          .entry = {kColoursSet}},
          {.number = 210, .look = "room12-box-open",
-          .objects = {backButton("s12_back1", goBack_fnc{}), closeBox(),
-                      {.name = "s12_getpot", .at = kPotInBox, .look = "pot", .tap = getItem_fnc{}}}},
+          .objects = {coloursSet(kBoxLockNear), backButton("s12_back1", goBack_fnc{}), closeBox(),
+                      {.name = "s12_getpot", .at = kPotInBox, .look = "pot", .tap = getItem_fnc{}}},
+          .entry = {kColoursSet}},
          {.number = 211, .look = "room12-box-open",
-          .objects = {backButton("s12_back1", goBack_fnc{}), closeBox()}},
+          .objects = {coloursSet(kBoxLockNear), backButton("s12_back1", goBack_fnc{}), closeBox()},
+          .entry = {kColoursSet}},
          {.number = 212, .look = "room12-colour-lock",
           .objects = {backButton("s12_back3", goBack_fnc2{.scene = 209}),
                       cell("s12_col1", 1), cell("s12_col2", 2), cell("s12_col3", 3),

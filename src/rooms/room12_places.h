@@ -43,7 +43,7 @@ constexpr Rect kDoor{720, 228, 160, 362};
 constexpr Rect kBox{30, 560, 220, 150};
 constexpr Rect kBoxLock{85, 630, 110, 36};
 constexpr Rect kLowTable{890, 580, 240, 130};
-constexpr Rect kAxeOnTable{930, 546, 160, 40};
+constexpr Rect kAxeOnTable{940, 524, 140, 60};
 constexpr Rect kGoTable{892, 530, 250, 182};  // the table and the axe on it
 
 // The ways to the far wall's parts, as the main view has them. The views nearer to the wall
@@ -63,10 +63,10 @@ constexpr Rect kBok2InCloset{kClosetNear.x + 40, 400, 124, 90};  // resting on t
 // The nearer views of the front: the box and the table.
 constexpr Rect kBoxNear{330, 260, 500, 380};
 constexpr Rect kBoxLockNear{440, 470, 280, 90};  // on the box's front
-constexpr Rect kPotInBox{500, 250, 160, 160};
-constexpr Rect kBoxLid{330, 130, 500, 110};  // the open box's lid, standing up behind it
+constexpr Rect kPotInBox{500, 215, 160, 150};    // standing inside, on its floor
+constexpr Rect kBoxLid{330, 130, 500, 110};      // the open box's lid, standing up behind it
 constexpr Rect kTableNear{200, 440, 760, 270};
-constexpr Rect kAxeNear{360, 340, 440, 110};
+constexpr Rect kAxeNear{380, 280, 400, 170};  // its bottom on the table's top
 
 // The television near: its power knob, and its screen once it is on.
 constexpr Rect kKnobNear = kAtTele(Rect{kKnob.x - 16, kKnob.y - 16, kKnob.w + 32, kKnob.h + 32});

@@ -259,20 +259,23 @@ void slidersSet(Canvas& c, const Piece& piece) {
 
 // --- the items ---
 
-// An axe lying down in a 160 x 40 design, its handle to the left, its head to the right.
+// An axe lying down in a 140 x 60 design, its handle to the left, its broad head to the right,
+// its edge facing down.
 void axeShape(Canvas& c) {
-  floorShadow(c, 80, 37, 76, 3, 0.3);
-  roundRectPath(c, {4, 22, 126, 9}, 4.5);
-  c.fillAndStroke(vertical({0, 22, 1, 9}, rgb(0xC89058), rgb(0x7A4E26)), rgb(0x4A2C12), 1.5);
-  c.moveTo(118, 6);
-  c.lineTo(140, 10);
-  c.curveTo(150, 10, 156, 6, 158, 2);
-  c.curveTo(160, 16, 160, 30, 156, 38);
-  c.curveTo(152, 32, 146, 30, 140, 30);
-  c.lineTo(118, 32);
+  floorShadow(c, 70, 57, 66, 3, 0.3);
+  roundRectPath(c, {4, 24, 118, 11}, 5.5);
+  c.fillAndStroke(vertical({0, 24, 1, 11}, rgb(0xC89058), rgb(0x7A4E26)), rgb(0x4A2C12), 1.5);
+  c.moveTo(100, 16);
+  c.lineTo(128, 16);
+  c.lineTo(130, 34);
+  c.curveTo(138, 40, 140, 50, 138, 58);
+  c.curveTo(124, 58, 104, 56, 92, 52);
+  c.curveTo(100, 46, 102, 40, 100, 34);
   c.closePath();
-  c.fillAndStroke(horizontal({118, 0, 42, 1}, rgb(0x6E7880), rgb(0xD8E0E4)), rgb(0x2E3438), 1.5);
-  line(c, {155, 6}, {157, 34}, rgb(0xF4F8FA), 2);
+  c.fillAndStroke(vertical({0, 16, 1, 42}, rgb(0x6E7880), rgb(0xD8E0E4)), rgb(0x2E3438), 1.5);
+  c.moveTo(94, 53);
+  c.curveTo(106, 56, 124, 58, 137, 57);
+  c.stroke(rgb(0xF4F8FA), 2);
 }
 
 // A terracotta jar in a 100 x 110 design: whole, its lid sealed with red wax, or broken open, its
@@ -418,7 +421,6 @@ void main(Canvas& c, const Piece& piece) {
   trunk(c, kBox, false);
   colourPlate(c, kBoxLock, false);
   table(c, kLowTable, p);
-  plant(c, 1120, 560, 150, p);
   litByLamp(c, {.x = 580, .drop = 30, .floorY = 640, .rx = 420, .ry = 90}, p);
   finishView(c);
 }
@@ -537,11 +539,11 @@ const Look kLooks[] = {
     {"bok1-horn", card<hornShape, kBellCard, 140, 80>},
     {"pot-sealed", card<jarWhole, kPotCard, 100, 110>},
     {"pot-broken", card<jarBroken, kPotCard, 100, 110>},
-    {"axe", item<axeShape, 160, 40>},
+    {"axe", standing<axeShape, 140, 60>},
     {"pot", standing<jarWhole, 100, 110>},
     {"pot2", standing<jarBroken, 100, 110>},
     {"bok1", item<bellShape, 120, 80>},
-    {"bok2", item<mouthpieceShape, 120, 50>},
+    {"bok2", standing<mouthpieceShape, 120, 50>},
     {"horn", item<hornShape, 140, 80>},
 };
 
