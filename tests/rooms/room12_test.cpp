@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rooms/room12_places.h"
 #include "support/test_game.h"
 
 namespace {
@@ -221,6 +222,33 @@ TEST_F(Room12, TheDoorWantsKey2AndThenOpensWithoutIt) {
   EXPECT_TRUE(shown("s12_mskdoor"));
   EXPECT_EQ(game.run("tap s12_opendoor"), "sound sndOpendoor\nscene 218\n");
   EXPECT_EQ(game.ask("items"), "items s12_axe@1");
+}
+
+// Seen from near the far wall, the wall's other parts at the view's edges answer a tap where
+// they are drawn, leading to their own view as they do from the main view.
+TEST_F(Room12, TheFarWallsPartsAnswerFromEveryViewOfIt) {
+  using namespace places12;
+  struct Case {
+    const char* way;  // from the main view to a view of the wall
+    Rect seen;        // a thing drawn there
+    const char* leads;
+  };
+  const Case cases[] = {
+      {"s12_gotele", kAtTele(kCote), "scene 213\n"},
+      {"s12_gotele", kAtTele(kClosetLock), "scene 213\n"},
+      {"s12_gotele", kAtTele(kDoor).cutTo(layout::kCloseUp), "scene 217\n"},
+      {"s12_gobox1", kAtCloset(kChart), "scene 204\n"},
+      {"s12_gobox1", kAtCloset(kTele), "scene 204\n"},
+      {"s12_godoor", kAtDoor(kScreen), "scene 204\n"},
+      {"s12_godoor", kAtDoor(kCote).cutTo(layout::kCloseUp), "scene 213\n"},
+  };
+  for (const Case& c : cases) {
+    game.run(std::string("tap s12_back1\ntap ") + c.way);
+    EXPECT_EQ(game.run("tapat " + std::to_string(c.seen.centreX()) + " " +
+                       std::to_string(c.seen.centreY())),
+              c.leads)
+        << c.way << " at " << c.seen.x << "," << c.seen.y;
+  }
 }
 
 }  // namespace
