@@ -499,9 +499,18 @@ using Shape = void (*)(Canvas&);
 void jarWhole(Canvas& c) {
   jar(c, false);
 }
-// The broken jar with the bell lying in its shards.
+// The broken jar, bare as its close-up shows it round the bell, or in the bar with the bell
+// still lying in its shards.
 void jarBroken(Canvas& c) {
   jar(c, true);
+}
+void jarWithBell(Canvas& c) {
+  jar(c, true);
+  c.save();
+  c.translate(18, 30);
+  c.scale(0.62, 0.62);
+  bellShape(c);
+  c.restore();
 }
 
 template <Shape shape, int W, int H>
@@ -541,7 +550,7 @@ const Look kLooks[] = {
     {"pot-broken", card<jarBroken, kPotCard, 100, 110>},
     {"axe", standing<axeShape, 140, 60>},
     {"pot", standing<jarWhole, 100, 110>},
-    {"pot2", standing<jarBroken, 100, 110>},
+    {"pot2", standing<jarWithBell, 100, 110>},
     {"bok1", item<bellShape, 120, 80>},
     {"bok2", standing<mouthpieceShape, 120, 50>},
     {"horn", item<hornShape, 140, 80>},
