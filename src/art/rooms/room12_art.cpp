@@ -397,15 +397,6 @@ void farWall(Canvas& c, WallView v, const Palette& p, bool closetOpen) {
   exitSign(c, v({765, 196, 70, 24}), 13 * v.s);
 }
 
-// The exit standing open once its key has turned, cut to the view.
-void doorAjar(Canvas& c, const Piece& piece) {
-  c.save();
-  rectPath(c, kViewArea);
-  c.clip();
-  door(c, piece.at, piece.palette, DoorForm::kOpen);
-  c.restore();
-}
-
 void finish(Canvas& c, const Palette& p) {
   lightPool(c, 580, 640, 420, 90, p.glow);
   finishView(c);
@@ -542,7 +533,6 @@ const Look kLooks[] = {
     {"tele-lit", teleLit},
     {"colours-set", coloursSet},
     {"sliders-set", slidersSet},
-    {"door-ajar", doorAjar},
     {"dove", standing<doveShape, 66, 60>},
     {"bok1-bell", card<bellShape, kBellCard, 120, 80>},
     {"bok1-horn", card<hornShape, kBellCard, 140, 80>},
