@@ -12,7 +12,8 @@
 //                       stands in its room's table under the item's name: rooms share names,
 //                       not pictures.
 //   <prop>-<form>       furniture in one of its forms, in the room's palette, filling the
-//                       object's rectangle: door-closed, door-lock, door-open, exit (the way out,
+//                       object's rectangle: door-closed, door-lock, door-open, door-ajar (open
+//                       over a view that shows it shut, cut to the view), exit (the way out,
 //                       open), crate-closed, crate-open, crate-broken, drawer-closed, drawer-open,
 //                       chest-closed, closet-closed, closet-open, wardrobe-closed, wardrobe-open,
 //                       safe-closed, safe-open, shelf-books, table-wood, picture-hills,

@@ -1,5 +1,7 @@
 // The prop library's look keys: one entry per prop and form (see looks.h).
 #include "art/props.h"
+#include "art/shapes.h"
+#include "art/ui_pictures.h"
 
 namespace art {
 
@@ -8,6 +10,17 @@ namespace {
 template <DoorForm form>
 void doorLook(Canvas& c, const Piece& p) {
   door(c, p.at, p.palette, form);
+}
+
+// The exit standing open over a view that shows it shut, once its key has turned: cut to the
+// view, as the nearer views show the door only in part and its leaf and its light would spill
+// over the bars.
+void doorAjar(Canvas& c, const Piece& p) {
+  c.save();
+  rectPath(c, kViewArea);
+  c.clip();
+  door(c, p.at, p.palette, DoorForm::kOpen);
+  c.restore();
 }
 
 template <BoxForm form>
@@ -38,6 +51,7 @@ const Look kLooks[] = {
     {"door-closed", doorLook<DoorForm::kClosed>},
     {"door-lock", doorLook<DoorForm::kLocked>},
     {"door-open", doorLook<DoorForm::kOpen>},
+    {"door-ajar", doorAjar},
     {"exit", doorLook<DoorForm::kOpen>},
     {"crate-closed", crateLook<BoxForm::kClosed>},
     {"crate-open", crateLook<BoxForm::kOpen>},

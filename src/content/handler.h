@@ -32,7 +32,7 @@ struct Handler {
       activHit_fnc, gotomm_fnc,
       // inventory
       hitItem_fnc1, hitItem_fnc2, getItem_fnc, getItem_fnc4, useItem_fnc, useItem_fncx,
-      useItem_fnc2, useItem_fnc3, useItem_fncb2,
+      useItem_fnc2, useItem_fnc3, useItem_fncb2, f12_dove,
       // close-up overlay
       close1, CloseUpUse, CloseUpTake, CloseUpStep, CloseUpChange, CloseUpKey, f04_obag,
       f10_omobile, f10_obear, f10_gomobile,

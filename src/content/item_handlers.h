@@ -28,3 +28,12 @@ struct useItem_fncb2 {  // the item is drawn in place and `object` appears; the 
   std::string_view sound;
   std::string_view object;
 };
+
+// Room 12's dove, called out by the blown horn: a tap on it puts the horn, drawn in place, out of
+// sight and uncovers the door key where the horn lay, with its pick-up hotspot. The dove stays
+// in the view for as long as the view does, so a key taken already is not uncovered again.
+struct f12_dove {
+  std::string_view sound;
+  std::string_view blown;     // the item drawn in place that goes: s<LL>_msk<blown>
+  std::string_view uncovers;  // the item drawn at s<LL>_msk<uncovers>, taken at s<LL>_get<uncovers>
+};

@@ -8,6 +8,7 @@
 #include "shell/game_stage.h"
 #include "shell/names.h"
 #include "shell/navigation.h"
+#include "shell/stage_tree.h"
 
 namespace {
 
@@ -42,6 +43,12 @@ class Route {
       hint.tap = *hop;
       hint.item = itemInHand(here, *hop);
       return hint;
+    }
+    if (hop) {
+      if (auto first = uncoverer(here, step->tap)) {
+        hint.tap = *first;
+        return hint;
+      }
     }
     if (clue) {
       hint.tap = finest(here, step->tap);
@@ -126,6 +133,21 @@ class Route {
             if (child.name == name) return &object;
     }
     return nullptr;
+  }
+
+  // What the player taps first where `tap` stands hidden until something here uncovers it (room
+  // 12's dove, over the door key): the shown object bound to uncover it; none for a tap shown.
+  std::optional<std::string> uncoverer(Place here, std::string_view tap) {
+    DisplayObject& scope = here.closeUp ? stage_.closeUp() : stage_.root();
+    const StateDef* s = state(here);
+    if (!s || stage::findShown(scope, tap)) return std::nullopt;
+    for (const ObjectDef& object : s->objects) {
+      const auto* dove = object.tap ? std::get_if<f12_dove>(&object.tap->call) : nullptr;
+      if (dove && names::pickUpHotspot(room_.code, dove->uncovers) == tap &&
+          stage::findShown(scope, object.name))
+        return std::string(object.name);
+    }
+    return std::nullopt;
   }
 
   // At a tile board: its folder, then the tile to turn.

@@ -88,3 +88,12 @@ void run(GameStage& stage, const Tapped& tapped, const useItem_fncb2& h) {
   stage.setShown(names::mask(hot.room, hot.item), true, tapped.scope);
   stage.setShown(names::roomObject(hot.room, h.object), true, tapped.scope);
 }
+
+void run(GameStage& stage, const Tapped& tapped, const f12_dove& h) {
+  const std::string room(tapped.room());
+  stage.play(h.sound);
+  stage.setShown(names::mask(room, h.blown), false, tapped.scope);
+  if (stage.state().flag(names::pickedUp(h.uncovers, room))) return;
+  stage.setShown(names::mask(room, h.uncovers), true, tapped.scope);
+  stage.setShown(names::pickUpHotspot(room, h.uncovers), true, tapped.scope);
+}

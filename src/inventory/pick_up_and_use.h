@@ -14,3 +14,4 @@ void run(GameStage& stage, const Tapped& tapped, const useItem_fncx& h);
 void run(GameStage& stage, const Tapped& tapped, const useItem_fnc2& h);
 void run(GameStage& stage, const Tapped& tapped, const useItem_fnc3& h);
 void run(GameStage& stage, const Tapped& tapped, const useItem_fncb2& h);
+void run(GameStage& stage, const Tapped& tapped, const f12_dove& h);

@@ -164,6 +164,15 @@ class Checker {
     object(names::mask(room_.code, hotspotItem()));
     object(names::roomObject(room_.code, h.object));
   }
+  void operator()(const f12_dove& h) {
+    sound(h.sound);
+    item(h.blown);
+    item(h.uncovers);
+    flag(names::pickedUp(h.uncovers, room_.code));
+    object(names::mask(room_.code, h.blown));
+    object(names::mask(room_.code, h.uncovers));
+    object(names::pickUpHotspot(room_.code, h.uncovers));
+  }
   void operator()(const close1&) {}
   void operator()(const CloseUpUse& h) {
     if (!h.needs.empty()) plainItem(h.needs);

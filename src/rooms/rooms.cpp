@@ -13,6 +13,7 @@ const std::vector<const Room*>& allRooms() {
       &room08(),
       &room10(),
       &room11(),
+      &room12(),
   };
   // clang-format on
   return rooms;

@@ -69,6 +69,9 @@ std::string itemButton(std::string_view room, std::string_view item) {
 std::string mask(std::string_view room, std::string_view item) {
   return join({"s", room, "_msk", item});
 }
+std::string pickUpHotspot(std::string_view room, std::string_view item) {
+  return join({"s", room, "_get", item});
+}
 std::string roomObject(std::string_view room, std::string_view tail) {
   return join({"s", room, "_", tail});
 }

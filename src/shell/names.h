@@ -27,21 +27,22 @@ int numberFrom(std::string_view object, std::size_t from);
 // Two-digit form of a level or room number: 1 -> "01".
 std::string twoDigits(int number);
 
-std::string pickedUp(std::string_view item, std::string_view room);      // <item>_pos_<LL>
-std::string selected(std::string_view item, std::string_view room);      // <item>_foc_<LL>
-std::string used(std::string_view item, std::string_view room);          // <item>_test_<LL>
-std::string solved(std::string_view kind, std::string_view room);        // i<kind>_<LL>
-std::string itemButton(std::string_view room, std::string_view item);    // s<LL>_<item>
-std::string mask(std::string_view room, std::string_view item);          // s<LL>_msk<item>
-std::string roomObject(std::string_view room, std::string_view tail);    // s<LL>_<tail>
-std::string closeUpLabel(std::string_view item, std::string_view room);  // <item>_<LL>
-std::string slot(int number);                                            // invplace_<n>
-std::string soundMember(std::string_view soundName);                     // snd<Name>
-std::string levelFlag(int level);                                        // ilvl<NN>
-std::string openFlag(int level);                                         // testLevel<NN>
-std::string levelKey(int level);                                         // level<NN>
-std::string levelButton(int level);                                      // selectlvl_btn<n>
-std::string walkthroughButton(int level);                                // selectwth_btn<NN>
+std::string pickedUp(std::string_view item, std::string_view room);       // <item>_pos_<LL>
+std::string selected(std::string_view item, std::string_view room);       // <item>_foc_<LL>
+std::string used(std::string_view item, std::string_view room);           // <item>_test_<LL>
+std::string solved(std::string_view kind, std::string_view room);         // i<kind>_<LL>
+std::string itemButton(std::string_view room, std::string_view item);     // s<LL>_<item>
+std::string mask(std::string_view room, std::string_view item);           // s<LL>_msk<item>
+std::string pickUpHotspot(std::string_view room, std::string_view item);  // s<LL>_get<item>
+std::string roomObject(std::string_view room, std::string_view tail);     // s<LL>_<tail>
+std::string closeUpLabel(std::string_view item, std::string_view room);   // <item>_<LL>
+std::string slot(int number);                                             // invplace_<n>
+std::string soundMember(std::string_view soundName);                      // snd<Name>
+std::string levelFlag(int level);                                         // ilvl<NN>
+std::string openFlag(int level);                                          // testLevel<NN>
+std::string levelKey(int level);                                          // level<NN>
+std::string levelButton(int level);                                       // selectlvl_btn<n>
+std::string walkthroughButton(int level);                                 // selectwth_btn<NN>
 std::string lockOverlay(int level);  // xlevel_btn<n> up to 11, blevel_btn<n> from 12
 // Characters 13 to the end of selectlvl_btn<n> and selectwth_btn<NN>: the level; -1 if none.
 int buttonLevel(std::string_view button);

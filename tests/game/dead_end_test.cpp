@@ -129,6 +129,9 @@ class Search {
   bool inRoom() { return game_.ask("scene").ends_with(" " + std::string(label_)); }
 
   // Where the player stands and everything the room keeps: the flags set and the items held.
+  // Room 12's dove changes what its view shows without a flag: it stands in the view until the
+  // view is shown again, and a tap on it uncovers the key, so the dove and the key it uncovers
+  // are part of the state while the dove shows.
   std::string key() {
     GameStage& stage = game_.stage();
     std::string key = std::to_string(stage.scene()) + "/" +
@@ -137,6 +140,13 @@ class Search {
       if (stage.state().flag(flag)) key += " " + flag;
     for (const DisplayObject* button : stage.itemButtons())
       if (button->visible && button->name.starts_with(prefix_)) key += " " + button->name;
+    stage::forEachShown(stage.root(), [&](const DisplayObject& object) {
+      const auto* dove = object.onTap ? std::get_if<f12_dove>(&object.onTap->call) : nullptr;
+      if (!dove) return;
+      const std::string uncovers =
+          names::pickUpHotspot(names::roomCode(object.name), dove->uncovers);
+      key += " " + object.name + (stage::findShown(stage.root(), uncovers) ? " " + uncovers : "");
+    });
     return key;
   }
 

@@ -299,16 +299,6 @@ void farWall(Canvas& c, WallView v, const Palette& p, bool closetOpen) {
   wallPicture(c, v({842, 260, 56, 72}), p, Scenery::kSea);
 }
 
-// The exit standing open once its key has turned. Cut to the view: the nearer views show the
-// door only in part, and its leaf and its light would spill over the bars.
-void doorAjar(Canvas& c, const Piece& piece) {
-  c.save();
-  rectPath(c, kViewArea);
-  c.clip();
-  door(c, piece.at, piece.palette, DoorForm::kOpen);
-  c.restore();
-}
-
 void finish(Canvas& c, const Palette& p) {
   lightPool(c, 580, 640, 420, 90, p.glow);
   finishView(c);
@@ -473,7 +463,6 @@ const Look kLooks[] = {
     {"size-ring", sizeRing},
     {"ring-button", ringButton, true},
     {"rings-set", ringsSet},
-    {"door-ajar", doorAjar},
     {"gramo-bare", gramoCard<gramoDesign<Crank::kNone, false>>},
     {"gramo-crank", gramoCard<gramoDesign<Crank::kDown, false>>},
     {"gramo-wound", gramoCard<gramoDesign<Crank::kUp, false>>},

@@ -22,6 +22,7 @@ constexpr RoomArt kRoomArt[] = {
     {"08", room08Looks},
     {"10", room10Looks},
     {"11", room11Looks},
+    {"12", room12Looks},
 };
 // clang-format on
 
