@@ -45,7 +45,7 @@ constexpr ObjectRow cableMask(const Rect& at) {
   return {.name = "s05_mskwire", .kind = ObjectKind::kPicture, .at = at, .look = "lamp-cable", .hidden = true};
 }
 constexpr ObjectRow sheetMask(const Rect& at) {
-  return {.name = "s05_mskpaper2", .kind = ObjectKind::kPicture, .at = at, .look = "paper2", .hidden = true};
+  return {.name = "s05_mskpaper2", .kind = ObjectKind::kPicture, .at = at, .look = "paper2-left", .hidden = true};
 }
 constexpr ShowIf kCableShown{.flag = "wire_test_05", .object = "s05_mskwire"};
 constexpr ShowIf kSheetShown{.flag = "paper3_pos_05", .object = "s05_mskpaper2"};

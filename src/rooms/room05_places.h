@@ -61,7 +61,10 @@ constexpr Rect kLampInlet{700, 440, 26, 30};  // where the cable plugs into the 
 // A cable is fitted at either of its ends: the lamp's inlet, the socket and the wall between.
 constexpr Rect kSocketSpot = between(kLampInlet.x - 10, 330, 985, 520);
 constexpr Rect kScroll{444, -262, 233, 413};
-constexpr Rect kSlip{596, 186, 130, 100};  // the second paper, lifting off the inked one
+// The second paper, lifting off the inked one, and the clean patch it leaves, where it was stuck
+// and the ink never reached.
+constexpr Rect kSlip{556, 200, 130, 100};
+constexpr Rect kSlipBed{kSlip.x - 24, kSlip.y + 18, kSlip.w, kSlip.h};
 constexpr Rect kCable =
     between(kLamp.x + kLamp.w - 40, kSocket.y, kSocket.x + kSocket.w, kTableTop);
 

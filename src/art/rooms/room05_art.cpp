@@ -494,7 +494,10 @@ void bottle(Canvas& c, bool brushIn) {
   ellipsePath(c, 50, 25, 15, 4);
   c.fill(withAlpha(kInk, 0.8));
 }
+// In the bar the capped bottle needs no room for the brush: a 120 x 150 design round the bottle
+// alone lets it fill its slot as other items do.
 void ink(Canvas& c, const Palette&) {
+  c.translate(-15, -37);
   bottle(c, false);
 }
 void ink2(Canvas& c, const Palette&) {
@@ -533,18 +536,39 @@ void slip(Canvas& c, const Rect& r, const Palette& p, std::string_view letters) 
   c.fill(kSeal);
 }
 
+// The second paper's own shape in a place for it: a bar slot or its bed on the inked sheet.
+Rect slipIn(const Rect& r) {
+  return fitted(inset(r, r.w * 0.09), 130, 90);
+}
+
 void paper(Canvas& c, const Piece& piece) {
   sheetBlank(c, fitted(inset(piece.at, 6), 80, 100));
 }
 void paper2(Canvas& c, const Piece& piece) {
   sheetInked(c, fitted(inset(piece.at, 4), 80, 100), false);
 }
-// The inked sheet on the lit glass: the light comes through it warm.
+// The inked sheet on the glass, `piece.at` the glass as its view sees it: lit, the light comes
+// through it warm. Where the second paper was stuck the ink never reached: a clean patch, which
+// the second paper lifts off and which stays once it is taken, so the one paper is plainly
+// the other's.
+void sheetOnGlass(Canvas& c, const Piece& piece, bool lit) {
+  const Rect& r = piece.at;
+  const double k = r.w / kLampTop.w;
+  sheetInked(c, inset(r, 16 * k, 10 * k), lit);
+  const Rect bed = slipIn({r.x + (kSlipBed.x - kLampTop.x) * k, r.y + (kSlipBed.y - kLampTop.y) * k,
+                           kSlipBed.w * k, kSlipBed.h * k});
+  fillRect(c, bed, lit ? kLight : kPaper);
+  rectPath(c, bed);
+  c.stroke(withAlpha(kInk, 0.5), 2 * k);
+}
+void paper2Left(Canvas& c, const Piece& piece) {
+  sheetOnGlass(c, piece, false);
+}
 void paper2Lit(Canvas& c, const Piece& piece) {
-  sheetInked(c, inset(piece.at, 16, 10), true);
+  sheetOnGlass(c, piece, true);
 }
 void paper3(Canvas& c, const Piece& piece) {
-  slip(c, fitted(inset(piece.at, 6), 130, 90), piece.palette, "");
+  slip(c, slipIn(piece.at), piece.palette, "");
 }
 
 using Shape = void (*)(Canvas& c, const Palette& p);
@@ -613,6 +637,7 @@ const Look kLooks[] = {
     {"drawer-lock-set", drawerLockSet},
     {"door-ajar", doorAjar},
     {"lamp-cable", lampCable},
+    {"paper2-left", paper2Left},
     {"paper2-lit", paper2Lit},
     {"ink-bottle", inkNear<false>},
     {"ink-brush", inkNear<true>},
@@ -621,7 +646,7 @@ const Look kLooks[] = {
     {"paper3-letters", slipNear},
     {"wire", item<wire, 100, 100>},
     {"brush", item<brush, 100, 100>},
-    {"ink", item<ink, kBottleW, kBottleH>},
+    {"ink", item<ink, 120, 150>},
     {"ink2", item<ink2, kBottleW, kBottleH>},
     {"paper", paper},
     {"paper2", paper2},
