@@ -13,10 +13,10 @@
 //                       not pictures.
 //   <prop>-<form>       furniture in one of its forms, in the room's palette, filling the
 //                       object's rectangle: door-closed, door-lock, door-open, exit (the way out,
-//                       open), crate-closed, crate-open, crate-broken, drawer-closed, drawer-open,
-//                       chest-closed, closet-closed, closet-open, wardrobe-closed, wardrobe-open,
-//                       safe-closed, safe-open, shelf-books, table-wood, picture-hills,
-//                       picture-sea, window-day.
+//                       open), door-ajar (open, seen in part at a view's edge), crate-closed,
+//                       crate-open, crate-broken, drawer-closed, drawer-open, chest-closed,
+//                       closet-closed, closet-open, wardrobe-closed, wardrobe-open, safe-closed,
+//                       safe-open, shelf-books, table-wood, picture-hills, picture-sea, window-day.
 //   room<LL>-<view>     a room view's backdrop, a scene's look, drawn by that room's art module
 //                       (src/art/rooms/), whose table is searched before the shared pictures on
 //                       the room's scenes: walls, floor and all that never changes there. A view

@@ -1,5 +1,7 @@
 // The prop library's look keys: one entry per prop and form (see looks.h).
 #include "art/props.h"
+#include "art/shapes.h"
+#include "art/ui_pictures.h"
 
 namespace art {
 
@@ -8,6 +10,17 @@ namespace {
 template <DoorForm form>
 void doorLook(Canvas& c, const Piece& p) {
   door(c, p.at, p.palette, form);
+}
+
+// A door seen only in part at a near view's edge: cut to the view, so its leaf and the light
+// beyond stay off the bar.
+template <DoorForm form>
+void doorInView(Canvas& c, const Piece& p) {
+  c.save();
+  rectPath(c, kViewArea);
+  c.clip();
+  door(c, p.at, p.palette, form);
+  c.restore();
 }
 
 template <BoxForm form>
@@ -39,6 +52,7 @@ const Look kLooks[] = {
     {"door-lock", doorLook<DoorForm::kLocked>},
     {"door-open", doorLook<DoorForm::kOpen>},
     {"exit", doorLook<DoorForm::kOpen>},
+    {"door-ajar", doorInView<DoorForm::kOpen>},
     {"crate-closed", crateLook<BoxForm::kClosed>},
     {"crate-open", crateLook<BoxForm::kOpen>},
     {"crate-broken", crateLook<BoxForm::kBroken>},

@@ -602,16 +602,6 @@ void slipNear(Canvas& c, const Piece& piece) {
   drawerLock(c, piece.palette, {d.x + 30, d.y + 38, 50, 18});
 }
 
-// The exit standing open once its key has turned. Cut to the view: the lamp's view sees the
-// door only in part, and its leaf and its light would spill over the bar.
-void doorAjar(Canvas& c, const Piece& piece) {
-  c.save();
-  rectPath(c, kViewArea);
-  c.clip();
-  door(c, piece.at, piece.palette, DoorForm::kOpen);
-  c.restore();
-}
-
 void satchelShut(Canvas& c, const Piece& piece) {
   handbag(c, piece.at, kLeather, BagForm::kShut);
 }
@@ -635,7 +625,6 @@ const Look kLooks[] = {
     {"satchel-open", satchelOpen},
     {"drawer-wheel", drawerWheel},
     {"drawer-lock-set", drawerLockSet},
-    {"door-ajar", doorAjar},
     {"lamp-cable", lampCable},
     {"paper2-left", paper2Left},
     {"paper2-lit", paper2Lit},
