@@ -45,13 +45,20 @@ constexpr ObjectRow cableMask(const Rect& at) {
   return {.name = "s05_mskwire", .kind = ObjectKind::kPicture, .at = at, .look = "lamp-cable", .hidden = true};
 }
 constexpr ObjectRow sheetMask(const Rect& at) {
-  return {.name = "s05_mskpaper2", .kind = ObjectKind::kPicture, .at = at, .look = "paper2", .hidden = true};
+  return {.name = "s05_mskpaper2", .kind = ObjectKind::kPicture, .at = at, .look = "paper2-left", .hidden = true};
 }
 constexpr ShowIf kCableShown{.flag = "wire_test_05", .object = "s05_mskwire"};
 constexpr ShowIf kSheetShown{.flag = "paper3_pos_05", .object = "s05_mskpaper2"};
-// The door view's ways: the door, and the tree's box opened or shut.
+// The door view's ways: the door, the tree's box opened or shut, and the lamp's corner at the
+// view's edge, which leads where it does from the main view.
 constexpr ObjectRow exitDoor() {
-  return {.name = "s05_opendoor", .at = kDoor, .look = "door-closed", .tap = openDoor_fnc2{.scene = 100}};
+  return {.name = "s05_opendoor", .at = kDoor, .look = "door-lock", .tap = openDoor_fnc2{.scene = 100}};
+}
+constexpr ObjectRow toDoor(const Rect& at) {
+  return {.name = "s05_godoor", .at = at, .tap = GoToNo_fnc{.scene = 99}};
+}
+constexpr ObjectRow toLamp(const Rect& at) {
+  return {.name = "s05_golamp", .at = at, .tap = GoToCo1_fnc{.flag = "wire_test_05", .a = 92, .b = 93}};
 }
 constexpr ObjectRow openTree() {
   return {.name = "s05_otree", .at = kTreeBox, .tap = GoToCo1_fnc{.flag = "brush_pos_05", .a = 97, .b = 98, .sound = "Openbox"}};
@@ -63,7 +70,7 @@ constexpr ObjectRow closeTree() {
 // The door, open once the key has turned in it, and the drawer's lock with its letters set once
 // it is solved, in every view that shows them closed.
 constexpr ObjectRow doorOpenMask(const Rect& at) {
-  return {.name = "s05_mskdoor", .kind = ObjectKind::kPicture, .at = at, .look = "door-open", .hidden = true};
+  return {.name = "s05_mskdoor", .kind = ObjectKind::kPicture, .at = at, .look = "door-ajar", .hidden = true};
 }
 constexpr ShowIf kDoorOpened{.flag = "key2_test_05", .object = "s05_mskdoor"};
 constexpr ObjectRow lockSetMask(const Rect& at) {
@@ -91,8 +98,8 @@ const RoomTable kTable{
               {cableMask(kLampFar(kCable)), sheetMask(kLampFar(kLampTop)), doorOpenMask(kDoorFar(kDoor)), lockSetMask(kRackFar(kDrawerLock)),
                {.name = "s05_gobag", .at = kBagFar, .tap = GoToNo_fnc{.scene = 81}},
                {.name = "s05_gorack", .at = kGoRack, .tap = GoToNo_fnc{.scene = 84}},
-               {.name = "s05_golamp", .at = kGoLamp, .tap = GoToCo1_fnc{.flag = "wire_test_05", .a = 92, .b = 93}},
-               {.name = "s05_godoor", .at = kGoDoor, .tap = GoToNo_fnc{.scene = 99}}},
+               toLamp(kGoLamp),
+               toDoor(kGoDoor)},
           .entry = {kCableShown, kSheetShown, kDoorOpened, kLockSet, RoomEntry{}}},
          {.number = 81, .look = "room05-bag",
           .objects = {backButton("s05_back1", goBack_fnc{}),
@@ -133,42 +140,47 @@ const RoomTable kTable{
                       drum("s05_char1", 1), drum("s05_char2", 2), drum("s05_char3", 3),
                       {.name = "s05_enter1", .at = kLockEnter, .look = "button", .text = "Open", .tap = checkChar_fnc1{.solution = "MEN", .sound = "Opendrwr", .hide = "paper3", .scene = 87}}}},
          {.number = 92, .look = "room05-lamp",
-          .objects = {backButton("s05_back1", goBack_fnc{}),
-                      {.name = "s05_usewire", .at = kSocketSpot, .tap = useItem_fnc{.sound = "Zip"}}}},
+          .objects = {doorOpenMask(kDoorAtLamp(kDoor)), backButton("s05_back1", goBack_fnc{}), toDoor(kGoDoorAtLamp),
+                      {.name = "s05_usewire", .at = kSocketSpot, .tap = useItem_fnc{.sound = "Zip"}}},
+          .entry = {kDoorOpened}},
          {.number = 93, .look = "room05-lamp",
-          .objects = {cableMask(kCable), sheetMask(kLampTop), backButton("s05_back1", goBack_fnc{}),
+          .objects = {cableMask(kCable), sheetMask(kLampTop), doorOpenMask(kDoorAtLamp(kDoor)), backButton("s05_back1", goBack_fnc{}), toDoor(kGoDoorAtLamp),
                       {.name = "s05_olamp", .at = kLamp, .tap = GoToCo1_fnc{.flag = "paper3_pos_05", .a = 94, .b = 96, .sound = "Tick"}}},
-          .entry = {kCableShown, kSheetShown}},
+          .entry = {kCableShown, kSheetShown, kDoorOpened}},
          {.number = 94, .look = "room05-lamp-lit",
-          .objects = {cableMask(kCable), backButton("s05_back1", goBack_fnc{}),
+          .objects = {cableMask(kCable), doorOpenMask(kDoorAtLamp(kDoor)), backButton("s05_back1", goBack_fnc{}), toDoor(kGoDoorAtLamp),
                       {.name = "s05_xlamp", .at = kLampSwitch, .tap = GoToNo_fnc{.scene = 93, .sound = "Tick"}},
                       {.name = "s05_usepaper2", .at = kLampTop, .tap = useItem_fnc3{.sound = "Move1"}}},
-          .entry = {kCableShown}},
+          .entry = {kCableShown, kDoorOpened}},
          {.number = 95, .look = "room05-lamp-lit",
           .objects = {cableMask(kCable), {.name = "s05_mskpaper2", .kind = ObjectKind::kPicture, .at = kLampTop, .look = "paper2-lit"},
-                      backButton("s05_back1", goBack_fnc{}),
+                      doorOpenMask(kDoorAtLamp(kDoor)), backButton("s05_back1", goBack_fnc{}), toDoor(kGoDoorAtLamp),
                       {.name = "s05_xlamp", .at = kLampSwitch, .tap = GoToNo_fnc{.scene = 93, .sound = "Tick"}},
                       {.name = "s05_getpaper3", .at = kSlip, .look = "paper3", .tap = getItem_fnc{}}},
-          .entry = {kCableShown}},
+          .entry = {kCableShown, kDoorOpened}},
          // The inked sheet stays on the glass: its button leaves the bar on every showing.
          {.number = 96, .look = "room05-lamp-lit",
           .objects = {cableMask(kCable), {.name = "s05_mskpaper2", .kind = ObjectKind::kPicture, .at = kLampTop, .look = "paper2-lit"},
-                      backButton("s05_back1", goBack_fnc{}),
+                      doorOpenMask(kDoorAtLamp(kDoor)), backButton("s05_back1", goBack_fnc{}), toDoor(kGoDoorAtLamp),
                       {.name = "s05_xlamp", .at = kLampSwitch, .tap = GoToNo_fnc{.scene = 93, .sound = "Tick"}}},
-          .entry = {kCableShown, HideIf{.flag = "paper3_pos_05", .object = "s05_paper2"}}},
+          .entry = {kCableShown, kDoorOpened, HideIf{.flag = "paper3_pos_05", .object = "s05_paper2"}}},
          {.number = 97, .look = "room05-door-tree",
-          .objects = {backButton("s05_back1", goBack_fnc{}), exitDoor(), doorOpenMask(kDoor), closeTree(),
+          .objects = {cableMask(kLampAtDoor(kCable)), sheetMask(kLampAtDoor(kLampTop)), backButton("s05_back1", goBack_fnc{}), toLamp(kGoLampAtDoor),
+                      exitDoor(), doorOpenMask(kDoor), closeTree(),
                       {.name = "s05_getbrush", .at = kBrushInBox, .look = "brush", .tap = getItem_fnc{}}},
-          .entry = {kDoorOpened}},
+          .entry = {kCableShown, kSheetShown, kDoorOpened}},
          {.number = 98, .look = "room05-door-tree",
-          .objects = {backButton("s05_back1", goBack_fnc{}), exitDoor(), doorOpenMask(kDoor), closeTree()},
-          .entry = {kDoorOpened}},
+          .objects = {cableMask(kLampAtDoor(kCable)), sheetMask(kLampAtDoor(kLampTop)), backButton("s05_back1", goBack_fnc{}), toLamp(kGoLampAtDoor),
+                      exitDoor(), doorOpenMask(kDoor), closeTree()},
+          .entry = {kCableShown, kSheetShown, kDoorOpened}},
          {.number = 99, .look = "room05-door",
-          .objects = {backButton("s05_back1", goBack_fnc{}), exitDoor(), doorOpenMask(kDoor), openTree()},
-          .entry = {kDoorOpened}},
+          .objects = {cableMask(kLampAtDoor(kCable)), sheetMask(kLampAtDoor(kLampTop)), backButton("s05_back1", goBack_fnc{}), toLamp(kGoLampAtDoor),
+                      exitDoor(), doorOpenMask(kDoor), openTree()},
+          .entry = {kCableShown, kSheetShown, kDoorOpened}},
          {.number = 100, .look = "room05-door",
-          .objects = {backButton("s05_back1", goBack_fnc{}),
-                      {.name = "s05_endlevel", .at = kDoor, .look = "exit", .tap = endLevel_fnc{}}, openTree()}}},
+          .objects = {cableMask(kLampAtDoor(kCable)), sheetMask(kLampAtDoor(kLampTop)), backButton("s05_back1", goBack_fnc{}), toLamp(kGoLampAtDoor),
+                      {.name = "s05_endlevel", .at = kDoor, .look = "exit", .tap = endLevel_fnc{}}, openTree()},
+          .entry = {kCableShown, kSheetShown}}},
     .closeUps =
         {{.number = 23, .label = "ink_05", .look = "ink-bottle",
           .objects = {{.name = "s05_usebrush", .at = kBottle, .tap = CloseUpUse{.fnc = "f05_usebrush", .needs = "brush", .sounds = {"Spill"}, .hide = {"brush", "ink"}, .show = {"ink2"}}}}},

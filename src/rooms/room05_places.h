@@ -10,6 +10,7 @@
 #pragma once
 
 #include "rooms/zoom.h"
+#include "shell/content.h"
 #include "shell/geometry.h"
 
 namespace places05 {
@@ -48,15 +49,22 @@ constexpr Rect kLockEnter{480, 480, 200, 88};
 
 // The lamp's corner up close: a light box on the table, its frosted glass face sloping towards
 // the viewer so a sheet laid on it lies open to view, a push switch on its base, and the wall
-// socket to its right. The cable, once fitted, runs from the base to the socket.
+// socket to its right. The cable, once fitted, runs from the base to the socket. The scroll
+// hangs above, most of it out of sight over the view's top.
 constexpr double kTableTop = 500;
 constexpr Rect kLampTable{290, kTableTop, 640, 262};
 constexpr Rect kLamp{400, 170, 340, 330};
 constexpr Rect kLampTop{420, 180, 300, 215};  // the glass face, where a sheet lies
 constexpr Rect kLampSwitch{410, 408, 110, 92};
 constexpr Rect kSocket{880, 380, 70, 80};
-constexpr Rect kSocketSpot{820, 330, 200, 190};  // the socket and the wall round it
-constexpr Rect kSlip{596, 186, 130, 100};        // the second paper, lifting off the inked one
+constexpr Rect kLampInlet{700, 440, 26, 30};  // where the cable plugs into the lamp's base
+// A cable is fitted at either of its ends: the lamp's inlet, the socket and the wall between.
+constexpr Rect kSocketSpot = between(kLampInlet.x - 10, 330, 985, 520);
+constexpr Rect kScroll{444, -262, 233, 413};
+// The second paper, lifting off the inked one, and the clean patch it leaves, where it was stuck
+// and the ink never reached.
+constexpr Rect kSlip{556, 200, 130, 100};
+constexpr Rect kSlipBed{kSlip.x - 24, kSlip.y + 18, kSlip.w, kSlip.h};
 constexpr Rect kCable =
     between(kLamp.x + kLamp.w - 40, kSocket.y, kSocket.x + kSocket.w, kTableTop);
 
@@ -67,7 +75,7 @@ constexpr Rect kDoor{380, 150, 250, 510};
 constexpr Rect kTreeBox{722, 480, 196, 180};
 constexpr Rect kTreeHatch{630, 480, 92, 180};
 constexpr Rect kTreeCrown{690, 170, 260, 320};
-constexpr Rect kBrushInBox{752, 500, 140, 130};
+constexpr Rect kBrushInBox{726, 516, 140, 130};  // leaning in a corner, its tip on the floor
 
 // The main view: each corner through its zoom, the table's and the door's feet on the far
 // wall's floor line, the rack at the front.
@@ -77,12 +85,23 @@ constexpr Zoom kDoorFar = zoomOnto(kDoor, 560, kFloor - kDoor.h * 160 / kDoor.w,
 constexpr Zoom kRackFar = zoomOnto(kCabinet, 20, 650 - kCabinet.h * 240 / kCabinet.w, 240);
 constexpr Rect kBagFar{915, 590, 190, 115};
 // The ways on: the lamp with its table and the socket, the door with the pine, the rack.
-constexpr Rect kGoLamp =
-    kLampFar(between(kLampTable.x, 150, kSocket.x + kSocket.w, kLampTable.y + kLampTable.h));
+constexpr Rect kLampWay =
+    between(kLampTable.x, 150, kSocket.x + kSocket.w, kLampTable.y + kLampTable.h);
+constexpr Rect kGoLamp = kLampFar(kLampWay);
 constexpr Rect kGoDoor =
     kDoorFar(between(kDoor.x - 20, kDoor.y - 20, kTreeCrown.x + kTreeCrown.w, kDoorFloor));
 constexpr Rect kGoRack =
     kRackFar(between(kCabinet.x, kBookSpot.y, kCabinet.x + kCabinet.w, kCabinet.y + kCabinet.h));
+
+// The door's view sees the lamp's corner at its left edge, as the main view has them side by
+// side on the far wall, and takes a tap there as the way to it.
+constexpr Zoom kLampAtDoor = seenFrom(kLampFar, kDoorFar);
+constexpr Rect kGoLampAtDoor = kLampAtDoor(kLampWay).cutTo(layout::kCloseUp);
+// And the lamp's view sees the door's hinge side at its right edge, past the socket.
+constexpr Zoom kDoorAtLamp = seenFrom(kDoorFar, kLampFar);
+constexpr Rect kGoDoorAtLamp = kDoorAtLamp(kDoor).cutTo(layout::kCloseUp);
+static_assert(kSocketSpot.x + kSocketSpot.w <= kGoDoorAtLamp.x,
+              "the socket's spot ends short of the door");
 
 // The close-ups: the ink bottle, the sheet and the second paper on the card.
 constexpr Rect kBottle{400, 120, 360, 480};

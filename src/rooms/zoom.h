@@ -20,3 +20,11 @@ constexpr Zoom zoomOnto(const Rect& thing, double x, double y, double w) {
   const double s = w / thing.w;
   return {s, x - thing.x * s, y - thing.y * s};
 }
+
+// Two near views of one wall see each other's things at their edges. `thing` and `view` are the
+// zooms through which the main view sees a thing's layout and a near view's; the zoom returned
+// shows the thing as that near view sees it.
+constexpr Zoom seenFrom(const Zoom& thing, const Zoom& view) {
+  return {thing.scale / view.scale, (thing.dx - view.dx) / view.scale,
+          (thing.dy - view.dy) / view.scale};
+}

@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "rooms/room05_places.h"
 #include "support/test_game.h"
 
 namespace {
+
+std::string tapAt(const Rect& r) {
+  return "tapat " + std::to_string(r.centreX()) + " " + std::to_string(r.centreY());
+}
 
 std::string taps(const std::string& name, int count) {
   std::string lines;
@@ -111,6 +116,40 @@ TEST_F(Room05, TheDoorWantsTheKeyOnceAndTheTreeBoxOpensWhateverHappens) {
   EXPECT_EQ(game.run("tap s05_otree"), "sound sndOpenbox\nscene 98\n");
   EXPECT_EQ(game.run("tap s05_back1\ntap s05_godoor\ntap s05_opendoor"),
             "scene 80\nscene 99\nsound sndOpendoor\nscene 100\n");
+}
+
+// The cable goes in at either end: a player may offer it to the lamp's own inlet first.
+TEST(Room05Cable, FitsAtTheLampsInletAsAtTheWallSocket) {
+  for (const Rect& end : {places05::kLampInlet, places05::kSocket}) {
+    TestGame game;
+    game.run(
+        "goto E\ntap s05_gobag\ntap s05_obag\ntap s05_getwire\ntap s05_back1\n"
+        "tap s05_golamp\ntap s05_wire");
+    EXPECT_EQ(game.run(tapAt(end)), "sound sndZip\nscene 93\n") << end.x;
+  }
+}
+
+// The lamp's corner and the door stand side by side on the far wall: each near view shows the
+// other at its edge, with its cable fitted or its door open as elsewhere, and a tap there leads
+// to the other's view as it does from the main view.
+TEST_F(Room05, TheLampAndTheDoorAnswerAtEachOthersEdge) {
+  using namespace places05;
+  const Rect lampAtDoor = kLampAtDoor(kLamp).cutTo(layout::kCloseUp);
+  const auto shown = [&](const char* mask) {
+    return game.ask(std::string("object ") + mask).find(" shown=true ") != std::string::npos;
+  };
+  game.run("tap s05_godoor");
+  EXPECT_EQ(game.run(tapAt(lampAtDoor)), "scene 92\n");
+  EXPECT_EQ(game.run(tapAt(kGoDoorAtLamp)), "scene 99\n");
+  EXPECT_FALSE(shown("s05_mskwire"));
+  game.run("tap s05_back1");
+  collect();
+  game.run("tap s05_godoor");
+  EXPECT_TRUE(shown("s05_mskwire"));
+  EXPECT_EQ(game.run(tapAt(lampAtDoor)), "scene 93\n");
+  game.stage().state().setFlag("key2_test_05", true);
+  EXPECT_EQ(game.run(tapAt(kGoDoorAtLamp) + "\n" + tapAt(lampAtDoor)), "scene 99\nscene 93\n");
+  EXPECT_TRUE(shown("s05_mskdoor"));
 }
 
 }  // namespace

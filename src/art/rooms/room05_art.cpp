@@ -70,15 +70,25 @@ void lightBox(Canvas& c, const Palette& p, const Zoom& z, bool lit) {
                 radial(at(z, 570, 0).x, at(z, 0, 290).y, 220 * s,
                        {{0, rgb(0xF4F1E8)}, {1, darker(kGlass, 0.08)}}));
   }
-  // The bulb shows through the frost: a round shadow with its filament while off, a white
-  // heart once lit.
-  const Point bulb = at(z, 570, 285);
-  circlePath(c, bulb.x, bulb.y, 40 * s);
-  c.fill(lit ? withAlpha(rgb(0xFFFFFF), 0.9) : withAlpha(rgb(0x9AA2A4), 0.3));
-  c.moveTo(bulb.x - 18 * s, bulb.y + 6 * s);
-  for (int k = 1; k <= 6; ++k)
-    c.lineTo(bulb.x + (-18 + k * 6) * s, bulb.y + (k % 2 ? -8 : 6) * s);
-  c.stroke(lit ? rgb(0xFFC24A) : withAlpha(rgb(0x6A7274), 0.6), 3 * s);
+  // The bulb shows through the frost as a bulb, its glass, neck and screw cap, so the shadow
+  // reads as the lamp's own and not as a mark drawn on the glass; lit, its glass is a white heart.
+  const Color glass = lit ? withAlpha(rgb(0xFFFFFF), 0.9) : withAlpha(rgb(0x9AA2A4), 0.3);
+  const Point bulb = at(z, 570, 262);
+  circlePath(c, bulb.x, bulb.y, 34 * s);
+  c.fill(glass);
+  fillPolygon(c, {at(z, 550, 284), at(z, 590, 284), at(z, 582, 312), at(z, 558, 312)}, glass);
+  const Rect cap = z({558, 312, 24, 22});
+  fillRect(c, cap, lit ? withAlpha(rgb(0xC9A25A), 0.7) : withAlpha(rgb(0x6A7274), 0.35));
+  for (double y : {0.35, 0.7})
+    line(c, {cap.x, cap.y + cap.h * y}, {cap.x + cap.w, cap.y + cap.h * y},
+         withAlpha(rgb(0x4A4E50), 0.35), 1.5 * s);
+  const Color wire = lit ? rgb(0xFFB030) : withAlpha(rgb(0x6A7274), 0.5);
+  c.moveTo(at(z, 562, 312).x, at(z, 562, 312).y);
+  c.lineTo(at(z, 560, 262).x, at(z, 560, 262).y);
+  c.curveTo(at(z, 565, 250).x, at(z, 565, 250).y, at(z, 575, 250).x, at(z, 575, 250).y,
+            at(z, 580, 262).x, at(z, 580, 262).y);
+  c.lineTo(at(z, 578, 312).x, at(z, 578, 312).y);
+  c.stroke(wire, 2.5 * s);
   polygonPath(c, {g0, g1, g2, g3});
   c.stroke(darker(p.wood, 0.35), 6 * s);
   // Its lid: a wooden cap along the top.
@@ -95,9 +105,9 @@ void lightBox(Canvas& c, const Palette& p, const Zoom& z, bool lit) {
       radial(knob.x - 6 * s, knob.y - 6 * s, 22 * s, {{0, rgb(0xFFE9A8)}, {1, rgb(0xB8862E)}}),
       rgb(0x5A3C10), 2 * s);
   // The socket the cable plugs into, so what the lamp lacks is plain.
-  fillRoundRect(c, z({700, 440, 26, 30}), 4 * s, rgb(0xEDE8DC));
-  fillRect(c, z({708, 448, 4, 12}), kCord);
-  fillRect(c, z({716, 448, 4, 12}), kCord);
+  fillRoundRect(c, z(kLampInlet), 4 * s, rgb(0xEDE8DC));
+  for (double dx : {8, 16})
+    fillRect(c, z({kLampInlet.x + dx, kLampInlet.y + 8, 4, 12}), kCord);
 }
 
 // The wall socket: a white plate with two holes.
@@ -126,7 +136,29 @@ void lampTable(Canvas& c, const Palette& p, const Zoom& z) {
   fillRect(c, top, shadedDown(top, p.wood, 0.25, 0.1));
 }
 
+// A hanging scroll of ink bamboo: the room's own picture, painted as the room's painter paints.
+void scroll(Canvas& c, const Rect& r) {
+  fillRect(c, {r.x - 6, r.y, r.w + 12, r.h * 0.05}, kBark);
+  fillRect(c, {r.x - 6, r.y + r.h * 0.95, r.w + 12, r.h * 0.05}, kBark);
+  fillRect(c, {r.x, r.y + r.h * 0.05, r.w, r.h * 0.9}, rgb(0x7C9A86));
+  const Rect paper = inset(r, r.w * 0.1, r.h * 0.1);
+  fillRect(c, paper, kPaper);
+  for (double x : {0.35, 0.62}) {
+    line(c, {paper.x + paper.w * x, paper.y + paper.h * 0.95},
+         {paper.x + paper.w * (x + 0.05), paper.y + paper.h * 0.05}, kInk, r.w * 0.05);
+  }
+  for (int k = 0; k < 4; ++k) {
+    const double y = paper.y + paper.h * (0.2 + k * 0.18),
+                 x = paper.x + paper.w * (k % 2 ? 0.66 : 0.38);
+    c.moveTo(x, y);
+    c.curveTo(x + paper.w * 0.15, y - paper.h * 0.05, x + paper.w * 0.3, y, x + paper.w * 0.36,
+              y + paper.h * 0.04);
+    c.stroke(kInk, r.w * 0.03);
+  }
+}
+
 void lampCorner(Canvas& c, const Palette& p, const Zoom& z, bool lit) {
+  scroll(c, z(kScroll));
   wallSocket(c, z);
   lampTable(c, p, z);
   lightBox(c, p, z, lit);
@@ -298,27 +330,6 @@ void treeBox(Canvas& c, const Palette& p, const Zoom& z, bool open) {
   c.fill(rgb(0xD8A640));
 }
 
-// A hanging scroll of ink bamboo: the room's own picture, painted as the room's painter paints.
-void scroll(Canvas& c, const Rect& r) {
-  fillRect(c, {r.x - 6, r.y, r.w + 12, r.h * 0.05}, kBark);
-  fillRect(c, {r.x - 6, r.y + r.h * 0.95, r.w + 12, r.h * 0.05}, kBark);
-  fillRect(c, {r.x, r.y + r.h * 0.05, r.w, r.h * 0.9}, rgb(0x7C9A86));
-  const Rect paper = inset(r, r.w * 0.1, r.h * 0.1);
-  fillRect(c, paper, kPaper);
-  for (double x : {0.35, 0.62}) {
-    line(c, {paper.x + paper.w * x, paper.y + paper.h * 0.95},
-         {paper.x + paper.w * (x + 0.05), paper.y + paper.h * 0.05}, kInk, r.w * 0.05);
-  }
-  for (int k = 0; k < 4; ++k) {
-    const double y = paper.y + paper.h * (0.2 + k * 0.18),
-                 x = paper.x + paper.w * (k % 2 ? 0.66 : 0.38);
-    c.moveTo(x, y);
-    c.curveTo(x + paper.w * 0.15, y - paper.h * 0.05, x + paper.w * 0.3, y, x + paper.w * 0.36,
-              y + paper.h * 0.04);
-    c.stroke(kInk, r.w * 0.03);
-  }
-}
-
 void doorWall(Canvas& c, const Palette& p, const Zoom& z, bool hatchOpen) {
   const Rect door = z(kDoor);
   exitSign(c, {door.centreX() - 60 * z.scale, door.y - 60 * z.scale, 120 * z.scale, 44 * z.scale},
@@ -333,9 +344,8 @@ void doorWall(Canvas& c, const Palette& p, const Zoom& z, bool hatchOpen) {
 void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   perspectiveRoom(c, kViewArea, kFarWall, p);
-  scroll(c, {336, 168, 96, 170});
   lampCorner(c, p, kLampFar, false);
-  door(c, kDoorFar(kDoor), p, DoorForm::kClosed);
+  door(c, kDoorFar(kDoor), p, DoorForm::kLocked);
   doorWall(c, p, kDoorFar, false);
   rug(c, 640, 660, 300, 40, p);
   rack(c, p, kRackFar, Rack::kShut);
@@ -350,9 +360,10 @@ void lit(Canvas& c, const Palette& p, double x = 580) {
   finishView(c);
 }
 
+// The satchel lies beside the rug, by its right end, as the main view has it.
 void bagView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, 300, piece.palette);
-  rug(c, 580, 560, 380, 90, piece.palette);
+  rug(c, -393, 474, 789, 105, piece.palette);
   lit(c, piece.palette);
 }
 
@@ -384,33 +395,46 @@ void drawerWheel(Canvas& c, const Piece& piece) {
   digitWheel(c, inset(piece.at, 0, 10), piece.palette, piece.object.text, kInk);
 }
 
-// Lit, the lamp is the light of the view; off, the room's own hangs above.
+// The room's lamp hangs on above the light box, lit or not: it is the room's, not the box's.
+// The scroll above runs out of the view's top and the door past its right edge, as the main
+// view has them, so the view is cut to its frame.
 template <bool on>
 void lampView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 640, p);
+  c.save();
+  rectPath(c, kViewArea);
+  c.clip();
   lampCorner(c, p, {}, on);
-  if (on) {
-    finishView(c);
-  } else {
-    lit(c, p);
-  }
+  door(c, kDoorAtLamp(kDoor), p, DoorForm::kLocked);
+  c.restore();
+  lit(c, p);
 }
 
+// The lamp's corner stands at the view's left, as the main view has it beside the door; the
+// room's lamp hangs between the scroll and the door's sign.
 template <bool hatchOpen>
 void doorView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, kDoorFloor, piece.palette);
+  c.save();
+  rectPath(c, kViewArea);
+  c.clip();
+  lampCorner(c, piece.palette, kLampAtDoor, false);
+  c.restore();
   doorWall(c, piece.palette, {}, hatchOpen);
-  lit(c, piece.palette, 180);
+  lit(c, piece.palette, 290);
 }
 
 // --- the items and the close-ups ---
 
 // A coil of black cable with its plug.
 void wire(Canvas& c, const Palette&) {
+  // A sheen along each turn, so the black coil shows on the bar's dark slot.
   for (int k = 0; k < 4; ++k) {
     ellipsePath(c, 50 + k * 3, 50 - k * 2, 34 - k * 3, 24 - k * 2);
     c.stroke(kCord, 5);
+    ellipsePath(c, 50 + k * 3, 49 - k * 2, 34 - k * 3, 24 - k * 2);
+    c.stroke(withAlpha(rgb(0x9AA3AE), 0.8), 1.5);
   }
   c.moveTo(80, 56);
   c.curveTo(92, 64, 92, 80, 84, 88);
@@ -420,8 +444,9 @@ void wire(Canvas& c, const Palette&) {
   fillRect(c, {87, 97, 3, 6}, rgb(0xC9CED2));
 }
 
-// The painter's brush: a bamboo handle with its nodes, a hanging loop and a pale hair tip.
-void brushShape(Canvas& c) {
+// The painter's brush: a bamboo handle with its nodes, a hanging loop and a pale hair tip,
+// black once dipped.
+void brushShape(Canvas& c, bool wet) {
   line(c, {8, 8}, {74, 74}, darker(kBamboo, 0.2), 12);
   line(c, {8, 8}, {74, 74}, kBamboo, 8);
   for (double t : {0.3, 0.6})
@@ -431,18 +456,20 @@ void brushShape(Canvas& c) {
   c.curveTo(86, 76, 96, 90, 98, 98);
   c.curveTo(90, 96, 76, 86, 70, 72);
   c.closePath();
-  c.fillAndStroke(rgb(0xF2E8D2), rgb(0x8A7A5A), 1.5);
+  c.fillAndStroke(wet ? kInk : rgb(0xF2E8D2), rgb(0x8A7A5A), 1.5);
   circlePath(c, 6, 6, 4);
   c.stroke(kSeal, 2);
 }
 void brush(Canvas& c, const Palette&) {
-  brushShape(c);
+  brushShape(c, false);
 }
 
-// The ink: a squat glass bottle of black ink with a cream label and a black cap, in a 120 x 150
-// design; with the brush dipped in it, the cap is off and the handle rises out of the mouth.
+// The ink: a squat glass bottle of black ink with a cream label and a black cap, in a 150 x 190
+// design that holds the brush too; with the brush dipped in it, the cap is off and the handle
+// rises out of the mouth.
+constexpr int kBottleW = 150, kBottleH = 190;
 void bottle(Canvas& c, bool brushIn) {
-  c.translate(10, 30);
+  c.translate(25, 67);
   floorShadow(c, 50, 118, 38, 5, 0.3);
   fillRoundRect(c, {12, 40, 76, 78}, 14,
                 linear(12, 0, 88, 0, {{0, rgb(0x3A4050)}, {0.4, kInk}, {1, rgb(0x0D0F14)}}));
@@ -462,12 +489,15 @@ void bottle(Canvas& c, bool brushIn) {
   c.rotate(kPi / 4 + 0.45);
   c.scale(0.85, 0.85);
   c.translate(-96, -96);
-  brushShape(c);
+  brushShape(c, true);
   c.restore();
   ellipsePath(c, 50, 25, 15, 4);
   c.fill(withAlpha(kInk, 0.8));
 }
+// In the bar the capped bottle needs no room for the brush: a 120 x 150 design round the bottle
+// alone lets it fill its slot as other items do.
 void ink(Canvas& c, const Palette&) {
+  c.translate(-15, -37);
   bottle(c, false);
 }
 void ink2(Canvas& c, const Palette&) {
@@ -506,18 +536,39 @@ void slip(Canvas& c, const Rect& r, const Palette& p, std::string_view letters) 
   c.fill(kSeal);
 }
 
+// The second paper's own shape in a place for it: a bar slot or its bed on the inked sheet.
+Rect slipIn(const Rect& r) {
+  return fitted(inset(r, r.w * 0.09), 130, 90);
+}
+
 void paper(Canvas& c, const Piece& piece) {
   sheetBlank(c, fitted(inset(piece.at, 6), 80, 100));
 }
 void paper2(Canvas& c, const Piece& piece) {
   sheetInked(c, fitted(inset(piece.at, 4), 80, 100), false);
 }
-// The inked sheet on the lit glass: the light comes through it warm.
+// The inked sheet on the glass, `piece.at` the glass as its view sees it: lit, the light comes
+// through it warm. Where the second paper was stuck the ink never reached: a clean patch, which
+// the second paper lifts off and which stays once it is taken, so the one paper is plainly
+// the other's.
+void sheetOnGlass(Canvas& c, const Piece& piece, bool lit) {
+  const Rect& r = piece.at;
+  const double k = r.w / kLampTop.w;
+  sheetInked(c, inset(r, 16 * k, 10 * k), lit);
+  const Rect bed = slipIn({r.x + (kSlipBed.x - kLampTop.x) * k, r.y + (kSlipBed.y - kLampTop.y) * k,
+                           kSlipBed.w * k, kSlipBed.h * k});
+  fillRect(c, bed, lit ? kLight : kPaper);
+  rectPath(c, bed);
+  c.stroke(withAlpha(kInk, 0.5), 2 * k);
+}
+void paper2Left(Canvas& c, const Piece& piece) {
+  sheetOnGlass(c, piece, false);
+}
 void paper2Lit(Canvas& c, const Piece& piece) {
-  sheetInked(c, inset(piece.at, 16, 10), true);
+  sheetOnGlass(c, piece, true);
 }
 void paper3(Canvas& c, const Piece& piece) {
-  slip(c, fitted(inset(piece.at, 6), 130, 90), piece.palette, "");
+  slip(c, slipIn(piece.at), piece.palette, "");
 }
 
 using Shape = void (*)(Canvas& c, const Palette& p);
@@ -530,7 +581,7 @@ void item(Canvas& c, const Piece& p) {
 template <bool brushIn>
 void inkNear(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  inDesign(c, kBottle, 120, 150, [&] { bottle(c, brushIn); });
+  inDesign(c, kBottle, kBottleW, kBottleH, [&] { bottle(c, brushIn); });
 }
 template <bool inked>
 void sheetNear(Canvas& c, const Piece& piece) {
@@ -575,6 +626,7 @@ const Look kLooks[] = {
     {"drawer-wheel", drawerWheel},
     {"drawer-lock-set", drawerLockSet},
     {"lamp-cable", lampCable},
+    {"paper2-left", paper2Left},
     {"paper2-lit", paper2Lit},
     {"ink-bottle", inkNear<false>},
     {"ink-brush", inkNear<true>},
@@ -584,7 +636,7 @@ const Look kLooks[] = {
     {"wire", item<wire, 100, 100>},
     {"brush", item<brush, 100, 100>},
     {"ink", item<ink, 120, 150>},
-    {"ink2", item<ink2, 120, 150>},
+    {"ink2", item<ink2, kBottleW, kBottleH>},
     {"paper", paper},
     {"paper2", paper2},
     {"paper3", paper3},
