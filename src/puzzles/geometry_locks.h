@@ -33,3 +33,4 @@ int wrongPlace(GameStage& stage, const Tapped& enter, const checkInd_fnc1& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkSiz_fnc& h);
 // The first dial, counted from 1, that points elsewhere than the solution; 0 once both do.
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkAng_fnc1& h);
+int wrongPlace(GameStage& stage, const Tapped& enter, const DialPairCheck& h);

@@ -18,6 +18,8 @@ std::optional<std::string_view> wheelKind(const Handler& check) {
                  [](const checkInd_fnc1&) -> std::optional<std::string_view> { return "ind"; },
                  [](const checkSiz_fnc&) -> std::optional<std::string_view> { return "sbt"; },
                  [](const checkAng_fnc1&) -> std::optional<std::string_view> { return "ang"; },
+                 [](const checkRom_fnc&) -> std::optional<std::string_view> { return "rom"; },
+                 [](const DialPairCheck&) -> std::optional<std::string_view> { return "ang"; },
                  [](const auto&) -> std::optional<std::string_view> { return std::nullopt; }},
       check.call);
 }
@@ -30,6 +32,8 @@ int wrong(GameStage& stage, const Tapped& enter, const Handler& check) {
                  [&](const checkInd_fnc1& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkSiz_fnc& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkAng_fnc1& h) { return wrongPlace(stage, enter, h); },
+                 [&](const checkRom_fnc& h) { return wrongPlace(stage, enter, h); },
+                 [&](const DialPairCheck& h) { return wrongPlace(stage, enter, h); },
                  [](const auto&) { return 0; }},
       check.call);
 }

@@ -26,3 +26,4 @@ void run(GameStage& stage, const Tapped& tapped, const checkCode_fnc04& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkSym_fnc1& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkCode_fnc04& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkChar_fnc1& h);
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkRom_fnc& h);

@@ -11,6 +11,7 @@ const std::vector<const Room*>& allRooms() {
       &room06(),
       &room07(),
       &room08(),
+      &room09(),
   };
   // clang-format on
   return rooms;

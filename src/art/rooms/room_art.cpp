@@ -20,6 +20,7 @@ constexpr RoomArt kRoomArt[] = {
     {"06", room06Looks},
     {"07", room07Looks},
     {"08", room08Looks},
+    {"09", room09Looks},
 };
 // clang-format on
 
