@@ -488,7 +488,7 @@ void numeralLock(Canvas& c, const Piece& piece) {
 // The shirt in a 200 x 240 design: a light blue shirt with its collar, its buttons and a breast
 // pocket; over the pocket a red checked patch sewn on with big stitches, or, unpicked, the patch
 // hanging from one corner and the pocket showing what was stitched under it.
-constexpr Rect kPocket{110, 70, 66, 60};
+constexpr Rect kPocket{100, 60, 86, 74};
 void shirtShape(Canvas& c, bool unpicked) {
   polygonPath(c, {{70, 10},
                   {130, 10},
@@ -572,23 +572,26 @@ void shirtUnpicked(Canvas& c, const Piece& piece) {
 // dark inside shows.
 void giftShape(Canvas& c, bool tied, bool open) {
   floorShadow(c, 80, 154, 70, 6, 0.35);
-  const Rect box{18, 70, 124, 84};
   if (open) {
-    const Rect lid{112, 40, 44, 112};
+    // Seen from a little above: the lid leans on the box, whose inside takes most of the view.
+    const Rect lid{112, 26, 44, 126};
     roundRectPath(c, lid, 4);
     c.fillAndStroke(vertical(lid, lighter(kNavy, 0.25), kNavy), darker(kNavy, 0.5), 2);
+    polygonPath(c, {{10, 122}, {146, 122}, {132, 56}, {24, 56}});
+    c.fillAndStroke(vertical({0, 56, 1, 66}, rgb(0x10162A), rgb(0x2A3560)), darker(kNavy, 0.5), 2);
+    const Rect front{10, 122, 136, 32};
+    fillRect(c, front, vertical(front, lighter(kNavy, 0.2), kNavy));
+    rectPath(c, front);
+    c.stroke(darker(kNavy, 0.5), 2);
+    return;
   }
+  const Rect box{18, 70, 124, 84};
   fillRect(c, box, vertical(box, lighter(kNavy, 0.2), kNavy));
   rectPath(c, box);
   c.stroke(darker(kNavy, 0.5), 2);
-  if (open) {
-    polygonPath(c, {{18, 70}, {142, 70}, {130, 50}, {30, 50}});
-    c.fill(rgb(0x141A2E));
-  } else {
-    const Rect lid{12, 52, 136, 24};
-    roundRectPath(c, lid, 4);
-    c.fillAndStroke(vertical(lid, lighter(kNavy, 0.3), kNavy), darker(kNavy, 0.5), 2);
-  }
+  const Rect lid{12, 52, 136, 24};
+  roundRectPath(c, lid, 4);
+  c.fillAndStroke(vertical(lid, lighter(kNavy, 0.3), kNavy), darker(kNavy, 0.5), 2);
   for (double x = 30; x < 140; x += 22) {
     circlePath(c, x, 112, 3);
     c.fill(withAlpha(kBrass, 0.8));
@@ -601,12 +604,15 @@ void giftShape(Canvas& c, bool tied, bool open) {
       c.curveTo(80 + dir * 40, 10, 80 + dir * 54, 50, 80, 52);
       c.fillAndStroke(kRibbon, darker(kRibbon, 0.4), 2);
     }
-  } else if (!open) {
-    // The cut ribbon, lying beside the box.
-    c.moveTo(4, 154);
-    c.curveTo(20, 136, 40, 158, 60, 150);
-    c.stroke(kRibbon, 6);
+    return;
   }
+  // The cut ribbon, lying beside the box.
+  c.moveTo(4, 154);
+  c.curveTo(20, 136, 40, 158, 60, 150);
+  c.stroke(kRibbon, 6);
+  c.moveTo(104, 156);
+  c.curveTo(120, 146, 140, 160, 156, 150);
+  c.stroke(kRibbon, 6);
 }
 void giftItem(Canvas& c, const Palette&) {
   giftShape(c, true, false);
