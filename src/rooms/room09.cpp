@@ -2,8 +2,8 @@
 // rack; set both its hands as the screen beside the exit door shows them, and its foot gives up
 // a small key, which opens the rack's drawer on a nail. The shoe bench's labels give the three
 // symbols of the wardrobe, which holds a shirt and a pair of scissors. The nail unpicks the
-// patch on the shirt's pocket, where three numerals are stitched; they open the hall stand's
-// drawer, and the present in it, cut free with the scissors, holds the door key.
+// patch on the shirt's chest, and three numerals are stitched under it; they open the hall
+// stand's drawer, and the present in it, cut free with the scissors, holds the door key.
 #include "rooms/room09_places.h"
 #include "rooms/rooms.h"
 
@@ -197,7 +197,7 @@ const RoomTable kTable{
          {.flags = {"isym_09"}, .nudge = "The wardrobe wants three symbols. The shoe bench has labels under its shoes.", .tap = "s09_enter1"},
          {.flags = {"shirt_pos_09"}, .nudge = "A shirt hangs in the wardrobe.", .tap = "s09_getshirt"},
          {.flags = {"scissors_pos_09"}, .nudge = "Something lies on the wardrobe's shelf.", .tap = "s09_getscissors"},
-         {.flags = {"irom_09"}, .held = {"shirt2"}, .nudge = "A patch is sewn over the shirt's pocket. Something sharp could unpick it.", .tap = "s09_usenail", .item = "nail"},
+         {.flags = {"irom_09"}, .held = {"shirt2"}, .nudge = "A patch is sewn across the shirt. Something sharp could unpick it.", .tap = "s09_usenail", .item = "nail"},
          {.flags = {"irom_09"}, .nudge = "The hall stand's drawer wants three numerals. What was under the patch?", .tap = "s09_enter2"},
          {.flags = {"gift_pos_09"}, .nudge = "The hall stand's drawer is open. A present waits in it.", .tap = "s09_getgift"},
          {.flags = {"key2_test_09"}, .held = {"gift2", "key2"}, .nudge = "The present is tied up tight. Cut it free.", .tap = "s09_usescissors", .item = "scissors"},

@@ -91,7 +91,6 @@ constexpr Rect kScreenNear{200, 130, 760, 500};
 // --- the close-ups ---
 
 constexpr Rect kShirtCard{360, 120, 440, 560};
-constexpr Rect kPatch{500, 300, 160, 140};  // sewn over the shirt's breast pocket
 constexpr Rect kGiftCard{380, 180, 400, 400};
 constexpr Rect kKey2InGift{500, 360, 160, 100};
 // The clock: a case with two faces side by side, one hand on each, a little drawer in its foot.

@@ -3,8 +3,8 @@
 // little screen beside it; a shelf of hats runs above them. The rack with the twin-faced clock
 // stands at the front left, the shoe bench at the front right. Every view of the long wall draws
 // it through the zooms of room09_places.h. The shoe bench's labels give the wardrobe's symbols,
-// the screen shows the clock with its hands set, the shirt's pocket the drawer's numerals: each
-// in its lock's own terms, read from the room's clue records.
+// the screen shows the clock with its hands set, the shirt's patch hides the drawer's numerals:
+// each in its lock's own terms, read from the room's clue records.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -485,21 +485,21 @@ void numeralLock(Canvas& c, const Piece& piece) {
 
 // --- the close-ups and the items ---
 
-// The shirt in a 200 x 240 design: a light blue shirt with its collar, its buttons and a breast
-// pocket; over the pocket a red checked patch sewn on with big stitches, or, unpicked, the patch
-// hanging from one corner and the pocket showing what was stitched under it.
-constexpr Rect kPocket{100, 60, 86, 74};
+// The shirt in a 200 x 240 design: a light blue shirt with its collar and its buttons; across
+// its chest a red checked patch sewn on with big stitches, or, unpicked, the patch hanging from
+// one corner and the label it hid, stitched with what the shirt has to say.
+constexpr Rect kLabel{48, 56, 104, 70};
 void shirtShape(Canvas& c, bool unpicked) {
   polygonPath(c, {{70, 10},
                   {130, 10},
-                  {190, 50},
-                  {172, 102},
-                  {152, 92},
-                  {152, 236},
-                  {48, 236},
-                  {48, 92},
-                  {28, 102},
-                  {10, 50}});
+                  {190, 44},
+                  {176, 100},
+                  {162, 92},
+                  {162, 236},
+                  {38, 236},
+                  {38, 92},
+                  {24, 100},
+                  {10, 44}});
   c.fillAndStroke(vertical({0, 10, 1, 226}, lighter(kShirtBlue, 0.15), kShirtBlue),
                   darker(kShirtBlue, 0.5), 2.5);
   polygonPath(c, {{70, 10}, {100, 40}, {130, 10}, {118, 6}, {100, 24}, {82, 6}});
@@ -509,28 +509,30 @@ void shirtShape(Canvas& c, bool unpicked) {
     circlePath(c, 100, y, 3.5);
     c.fill(kDialWhite);
   }
-  rectPath(c, kPocket);
-  c.fillAndStroke(lighter(kShirtBlue, 0.1), darker(kShirtBlue, 0.45), 1.5);
-  if (!unpicked) {
-    const Rect patch = inset(kPocket, -4);
-    fillRect(c, patch, kPatchRed);
-    for (double x = patch.x + 6; x < patch.x + patch.w; x += 14)
-      fillRect(c, {x, patch.y, 6, patch.h}, withAlpha(kDialWhite, 0.35));
-    for (double y = patch.y + 6; y < patch.y + patch.h; y += 14)
-      fillRect(c, {patch.x, y, patch.w, 6}, withAlpha(kDialWhite, 0.35));
-    // The stitches round its edge: what a sharp point can pick.
-    for (double x = patch.x + 4; x < patch.x + patch.w - 4; x += 10) {
-      line(c, {x, patch.y + 2}, {x + 5, patch.y + 6}, theme::kInk, 1.5);
-      line(c, {x, patch.y + patch.h - 2}, {x + 5, patch.y + patch.h - 6}, theme::kInk, 1.5);
-    }
+  if (unpicked) {
+    fillRect(c, kLabel, kDialWhite);
+    rectPath(c, kLabel);
+    c.stroke(darker(kShirtBlue, 0.45), 1.5);
+    const Point corner{kLabel.x + kLabel.w, kLabel.y + kLabel.h};
+    fillPolygon(c,
+                {corner,
+                 {corner.x + 30, corner.y + 44},
+                 {corner.x - 8, corner.y + 74},
+                 {corner.x - 38, corner.y + 28}},
+                kPatchRed);
     return;
   }
-  fillPolygon(c,
-              {{kPocket.x + kPocket.w, kPocket.y + kPocket.h},
-               {kPocket.x + kPocket.w + 30, kPocket.y + kPocket.h + 50},
-               {kPocket.x + kPocket.w - 24, kPocket.y + kPocket.h + 76},
-               {kPocket.x + kPocket.w - 50, kPocket.y + kPocket.h + 20}},
-              kPatchRed);
+  const Rect patch = inset(kLabel, -4);
+  fillRect(c, patch, kPatchRed);
+  for (double x = patch.x + 6; x < patch.x + patch.w; x += 14)
+    fillRect(c, {x, patch.y, 6, patch.h}, withAlpha(kDialWhite, 0.35));
+  for (double y = patch.y + 6; y < patch.y + patch.h; y += 14)
+    fillRect(c, {patch.x, y, patch.w, 6}, withAlpha(kDialWhite, 0.35));
+  // The stitches round its edge: what a sharp point can pick.
+  for (double x = patch.x + 4; x < patch.x + patch.w - 4; x += 10) {
+    line(c, {x, patch.y + 2}, {x + 5, patch.y + 6}, theme::kInk, 1.5);
+    line(c, {x, patch.y + patch.h - 2}, {x + 5, patch.y + patch.h - 6}, theme::kInk, 1.5);
+  }
 }
 void shirtItem(Canvas& c, const Palette&) {
   shirtShape(c, false);
@@ -549,13 +551,13 @@ void shirtCard(Canvas& c, const Piece& piece, bool unpicked) {
   c.restore();
   if (!unpicked) return;
   // Under the patch, the three numerals stitched in wheels like the lock's, large enough to
-  // read: drawn over the pocket at the card's scale.
-  const Rect pocket{f.x + kPocket.x * f.w / 200, f.y + kPocket.y * f.h / 240, kPocket.w * f.w / 200,
-                    kPocket.h * f.h / 240};
+  // read: drawn over the label at the card's scale.
+  const Rect label{f.x + kLabel.x * f.w / 200, f.y + kLabel.y * f.h / 240, kLabel.w * f.w / 200,
+                   kLabel.h * f.h / 240};
   const std::string_view reading = clueReading(room09(), "s09_enter2");
-  const double w = pocket.w / 3;
+  const double w = label.w / 3;
   for (int k = 0; k < 3; ++k) {
-    const Rect wheel{pocket.x + k * w + 3, pocket.y + 6, w - 6, pocket.h - 12};
+    const Rect wheel{label.x + k * w + 4, label.y + 6, w - 8, label.h - 12};
     wheelDrum(c, wheel);
     wheelValue(c, place(reading, k), inset(wheel, wheel.w * 0.08, wheel.h * 0.2));
   }
