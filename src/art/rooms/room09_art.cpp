@@ -18,6 +18,7 @@
 #include "art/props/turn_mark.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
+#include "art/rooms/zoomed.h"
 #include "art/symbol_pictures.h"
 #include "art/theme.h"
 #include "art/ui_pictures.h"
@@ -39,16 +40,6 @@ constexpr Color kShirtBlue = rgb(0x8FB7E0);
 constexpr Color kPatchRed = rgb(0xB8453A);
 constexpr Color kRibbon = rgb(0xD23B3B);
 constexpr Color kSteel = rgb(0xB9C3C8);
-
-// Draws through `z`: a thing laid out in its own view's units, seen from another view.
-template <class F>
-void zoomed(Canvas& c, const Zoom& z, F&& draw) {
-  c.save();
-  c.translate(z.dx, z.dy);
-  c.scale(z.scale, z.scale);
-  draw();
-  c.restore();
-}
 
 // --- the clues, read from the room's records ---
 
