@@ -46,8 +46,8 @@ constexpr ObjectRow closeRackDrawer() {
   return {.name = "s09_xdrwr", .at = pulledOut(kRackDrawer), .tap = CloseDC_fnc{.scene = 155}};
 }
 
-// The locks once opened show what opened them, in every view of them; the door key, once
-// turned, stays in the lock.
+// The locks once opened show what opened them, in every view of them; a key, once turned,
+// stays in its lock.
 constexpr ObjectRow symbolsSet(const Zoom& z) {
   return {.name = "s09_msksym", .kind = ObjectKind::kPicture, .at = z(kSymPlate), .look = "sym-plate-set", .hidden = true};
 }
@@ -60,6 +60,10 @@ constexpr ObjectRow keyInDoor(const Zoom& z) {
   return {.name = "s09_mskkey2", .kind = ObjectKind::kPicture, .at = z(kKeyInDoor), .look = "key2-in-door", .hidden = true};
 }
 constexpr ShowIf kKeyTurned{.flag = "key2_test_09", .object = "s09_mskkey2"};
+constexpr ObjectRow keyInDrawer(const Rect& at) {
+  return {.name = "s09_mskkey1", .kind = ObjectKind::kPicture, .at = at, .look = "key1-in-drawer", .hidden = true};
+}
+constexpr ShowIf kDrawerUnlocked{.flag = "key1_test_09", .object = "s09_mskkey1"};
 
 // The ways along the long wall, each where the next thing shows at the view's edge.
 constexpr ObjectRow toTree(const Zoom& z) {
@@ -106,19 +110,19 @@ const RoomTable kTable{
     .scenes =
         {{.number = 153, .label = "I", .look = "room09-main",
           .objects =
-              {clockOnRack(kRackInMain(kClockOnRack)), symbolsSet(kWallInMain), numeralsSet(kWallInMain), keyInDoor(kWallInMain),
+              {clockOnRack(kRackInMain(kClockOnRack)), keyInDrawer(kRackInMain(kRackKeyhole)), symbolsSet(kWallInMain), numeralsSet(kWallInMain), keyInDoor(kWallInMain),
                {.name = "s09_goshoes", .at = kShoesInMain(kShoeGroup), .tap = GoToNo_fnc{.scene = 154}},
                {.name = "s09_gorack", .at = kRackInMain(kRackGroup), .tap = GoToNo_fnc{.scene = 155}},
                {.name = "s09_gowd", .at = kWallInMain(kWardrobe), .tap = GoToNo_fnc{.scene = 158}},
                {.name = "s09_gotree", .at = kWallInMain(kTree), .tap = GoToNo_fnc{.scene = 162}},
                {.name = "s09_godoor", .at = kWallInMain(kDoor), .tap = GoToNo_fnc{.scene = 167}}},
-          .entry = {kClockTaken, kSymbolsSet, kNumeralsSet, kKeyTurned, RoomEntry{}}},
+          .entry = {kClockTaken, kDrawerUnlocked, kSymbolsSet, kNumeralsSet, kKeyTurned, RoomEntry{}}},
          {.number = 154, .look = "room09-shoes",
           .objects = {backButton("s09_back1", goBack_fnc{})}},
          {.number = 155, .look = "room09-rack",
-          .objects = {clockOnRack(kClockOnRack), backButton("s09_back1", goBack_fnc{}), takeClock(),
+          .objects = {clockOnRack(kClockOnRack), keyInDrawer(kRackKeyhole), backButton("s09_back1", goBack_fnc{}), takeClock(),
                       {.name = "s09_1drwr", .at = kRackDrawer, .tap = openDC_fnc2{.flag = "nail_pos_09", .a = 156, .b = 157}}},
-          .entry = {kClockTaken}},
+          .entry = {kClockTaken, kDrawerUnlocked}},
          {.number = 156, .look = "room09-rack-open",
           .objects = {clockOnRack(kClockOnRack), backButton("s09_back1", goBack_fnc{}), takeClock(), closeRackDrawer(),
                       {.name = "s09_getnail", .at = kNail, .look = "nail", .tap = getItem_fnc{}}},

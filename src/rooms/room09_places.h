@@ -56,6 +56,7 @@ constexpr Zoom kDoorView{1, -1130, 0};
 
 constexpr Rect kRack{380, 330, 400, 360};
 constexpr Rect kRackDrawer{420, 360, 320, 100};
+constexpr Rect kRackKeyhole{652, 375, 60, 70};    // the drawer's keyhole, and the key left in it
 constexpr Rect kClockOnRack{525, 170, 150, 160};  // standing on the rack's top
 constexpr Rect kNail{500, 330, 160, 90};          // lying in the drawer, once it is pulled out
 constexpr Rect kRackGroup{380, 170, 400, 520};

@@ -104,9 +104,13 @@ void turnedHand(Canvas& c, const Rect& r, double degrees) {
   c.restore();
 }
 
+// The drawer in the clock's foot: flush and without a pull while the hands hold it, then its
+// pull out and ready, then pulled out.
+enum class Foot { kHeld, kReady, kOpen };
+
 // The clock's case in the close-up's units: a navy case with a brass rim, the two faces, the
-// foot with its little drawer shut or pulled out, and, where asked, both hands at `hands`.
-void clockCase(Canvas& c, const Palette& p, bool footOpen, const double* hands) {
+// foot with its little drawer, and, where asked, both hands at `hands`.
+void clockCase(Canvas& c, const Palette& p, Foot foot, const double* hands) {
   const Rect& b = kClockBody;
   const Rect body{b.x, b.y + 20, b.w, kClockFoot.y - b.y - 10};
   floorShadow(c, b.centreX(), b.y + b.h - 6, b.w * 0.5, 14, 0.35);
@@ -127,7 +131,13 @@ void clockCase(Canvas& c, const Palette& p, bool footOpen, const double* hands) 
   const Rect plinth{kClockFoot.x - 70, kClockFoot.y - 10, kClockFoot.w + 140, kClockFoot.h + 30};
   roundRectPath(c, plinth, 12);
   c.fillAndStroke(shadedDown(plinth, p.wood, 0.2, 0.3), darker(p.woodDark, 0.4), 3);
-  drawer(c, kClockFoot, p, footOpen);
+  if (foot != Foot::kHeld) {
+    drawer(c, kClockFoot, p, foot == Foot::kOpen);
+    return;
+  }
+  // Only its seam shows: nothing to pull it by yet.
+  roundRectPath(c, inset(kClockFoot, 6), 4);
+  c.stroke(withAlpha(darker(p.woodDark, 0.3), 0.8), 2);
 }
 
 // The clock as an item, in a 160 x 150 design: its hands up as found, or down as set.
@@ -146,6 +156,7 @@ void clockItem(Canvas& c, bool set) {
   }
   roundRectPath(c, {28, 116, 104, 30}, 6);
   c.fillAndStroke(vertical({0, 116, 1, 30}, rgb(0xB07A4A), rgb(0x704C31)), rgb(0x3A2414), 2);
+  if (!set) return;
   circlePath(c, 80, 131, 4);
   c.fill(kBrass);
 }
@@ -182,16 +193,22 @@ void numeralsSet(Canvas& c, const Piece& piece) {
   numeralPlate(c, piece.at, piece.palette, clueReading(room09(), "s09_enter2"));
 }
 
-// The door key's brass bow, standing out of the keyhole once the key has turned.
-void keyInDoor(Canvas& c, const Piece& piece) {
-  const Rect& r = piece.at;
+// A key's bow standing out of its keyhole in r once the key has turned: it stays in the lock.
+void keyBow(Canvas& c, const Rect& r, const Color& metal) {
   const double cx = r.centreX();
-  fillRect(c, {cx - r.w * 0.08, r.y + r.h * 0.45, r.w * 0.16, r.h * 0.45}, kBrassDark);
+  fillRect(c, {cx - r.w * 0.08, r.y + r.h * 0.45, r.w * 0.16, r.h * 0.45}, darker(metal, 0.45));
   circlePath(c, cx, r.y + r.h * 0.32, r.w * 0.34);
-  c.fillAndStroke(radial(cx - 6, r.y + r.h * 0.25, r.w * 0.4, {{0, rgb(0xF3DC97)}, {1, kBrass}}),
-                  kBrassDark, 2.5);
+  c.fillAndStroke(
+      radial(cx - 6, r.y + r.h * 0.25, r.w * 0.4, {{0, lighter(metal, 0.5)}, {1, metal}}),
+      darker(metal, 0.5), 2.5);
   circlePath(c, cx, r.y + r.h * 0.32, r.w * 0.13);
-  c.fill(rgb(0x3A2A12));
+  c.fill(darker(metal, 0.7));
+}
+void keyInDoor(Canvas& c, const Piece& piece) {
+  keyBow(c, piece.at, kBrassKey);
+}
+void keyInDrawer(Canvas& c, const Piece& piece) {
+  keyBow(c, piece.at, kSteelKey);
 }
 
 // --- the long wall: the wardrobe, the hall stand, the exit door and the screen ---
@@ -284,7 +301,7 @@ void wallScreen(Canvas& c, const Rect& r, const Palette& p) {
   c.save();
   c.translate(glass.centreX() - (b.centreX()) * s, glass.centreY() - (b.centreY() + 10) * s);
   c.scale(s, s);
-  clockCase(c, p, false, hands);
+  clockCase(c, p, Foot::kReady, hands);
   c.restore();
 }
 
@@ -326,7 +343,7 @@ void rack(Canvas& c, const Palette& p, bool open) {
   drawer(c, kRackDrawer, p, open);
   if (open) return;
   // The small key's keyhole, beside the pull.
-  const double kx = kRackDrawer.x + kRackDrawer.w * 0.82, ky = kRackDrawer.centreY();
+  const double kx = kRackKeyhole.centreX(), ky = kRackKeyhole.centreY();
   circlePath(c, kx, ky, 16);
   c.fillAndStroke(kBrass, kBrassDark, 2);
   circlePath(c, kx, ky - 3, 5);
@@ -619,12 +636,12 @@ void giftOpen(Canvas& c, const Palette&) {
 
 void clockFaces(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
-  clockCase(c, piece.palette, false, nullptr);
+  clockCase(c, piece.palette, Foot::kHeld, nullptr);
 }
 void clockSet(Canvas& c, const Piece& piece, bool open) {
   closeUpCard(c, piece.at);
   const double down[] = {180, 180};
-  clockCase(c, piece.palette, open, down);
+  clockCase(c, piece.palette, open ? Foot::kOpen : Foot::kReady, down);
 }
 void clockShut(Canvas& c, const Piece& piece) {
   clockSet(c, piece, false);
@@ -700,6 +717,7 @@ const Look kLooks[] = {
     {"room09-door-open", wallView<kAtDoor, WallState{.doorOpen = true}>},
     {"sym-plate-set", symbolsSet},
     {"rom-plate-set", numeralsSet},
+    {"key1-in-drawer", keyInDrawer},
     {"key2-in-door", keyInDoor},
     {"shirt-patched", shirtPatched},
     {"shirt2-unpicked", shirtUnpicked},
