@@ -531,11 +531,15 @@ void shirtShape(Canvas& c, bool unpicked) {
     return;
   }
   const Rect patch = inset(kLabel, -4);
+  c.save();
+  rectPath(c, patch);
+  c.clip();
   fillRect(c, patch, kPatchRed);
   for (double x = patch.x + 6; x < patch.x + patch.w; x += 14)
     fillRect(c, {x, patch.y, 6, patch.h}, withAlpha(kDialWhite, 0.35));
   for (double y = patch.y + 6; y < patch.y + patch.h; y += 14)
     fillRect(c, {patch.x, y, patch.w, 6}, withAlpha(kDialWhite, 0.35));
+  c.restore();
   // The stitches round its edge: what a sharp point can pick.
   for (double x = patch.x + 4; x < patch.x + patch.w - 4; x += 10) {
     line(c, {x, patch.y + 2}, {x + 5, patch.y + 6}, theme::kInk, 1.5);
