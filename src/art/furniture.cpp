@@ -134,7 +134,9 @@ void closet(Canvas& c, const Rect& r, const Palette& p, bool open) {
   smallKnob(c, door.x + door.w * 0.86, door.centreY(), std::max(5.0, door.w * 0.05), p);
 }
 
-void wardrobe(Canvas& c, const Rect& r, const Palette& p, bool open) {
+namespace {
+
+void wardrobeWith(Canvas& c, const Rect& r, const Palette& p, bool open, bool clothes) {
   floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.6, r.h * 0.04);
   const double footH = r.h * 0.05;
   feet(c, r, footH, p);
@@ -149,7 +151,7 @@ void wardrobe(Canvas& c, const Rect& r, const Palette& p, bool open) {
     const double rail = doors.y + doors.h * 0.14;
     line(c, {doors.x + 6, rail}, {doors.x + doors.w - 6, rail}, p.metal, 5);
     // Two shirts on hangers, in the room's colour.
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; clothes && i < 2; ++i) {
       const double cx = doors.x + doors.w * (0.32 + 0.36 * i), top = rail + 8;
       const double w = doors.w * 0.28, h = doors.h * 0.48;
       line(c, {cx, rail}, {cx, top}, rgb(0x999999), 2);
@@ -191,6 +193,16 @@ void wardrobe(Canvas& c, const Rect& r, const Palette& p, bool open) {
     smallKnob(c, i == 0 ? leaf.x + leaf.w - 12 : leaf.x + 12, leaf.centreY(),
               std::max(5.0, leaf.w * 0.05), p);
   }
+}
+
+}  // namespace
+
+void wardrobe(Canvas& c, const Rect& r, const Palette& p, bool open) {
+  wardrobeWith(c, r, p, open, true);
+}
+
+void emptyWardrobe(Canvas& c, const Rect& r, const Palette& p) {
+  wardrobeWith(c, r, p, true, false);
 }
 
 void bookShelf(Canvas& c, const Rect& r, const Palette& p) {

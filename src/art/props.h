@@ -38,6 +38,8 @@ void chest(Canvas& c, const Rect& r, const Palette& p, int drawers);
 void closet(Canvas& c, const Rect& r, const Palette& p, bool open);
 // A tall two-door wardrobe on feet; open, clothes hang inside.
 void wardrobe(Canvas& c, const Rect& r, const Palette& p, bool open);
+// The wardrobe open with nothing on its rail, for a room that hangs its own things there.
+void emptyWardrobe(Canvas& c, const Rect& r, const Palette& p);
 // A steel safe with a dial and a wheel handle; open, its door swings out to the left.
 void safe(Canvas& c, const Rect& r, const Palette& p, bool open);
 

@@ -200,11 +200,14 @@ void run(GameStage& stage, const Tapped& tapped, const DialPairTurn&) {
   }
 }
 
-void run(GameStage& stage, const Tapped& tapped, const DialPairCheck& h) {
-  const bool passed = everyPlace(
-      stage, tapped, "ang", h.solution.size(),
+int wrongPlace(GameStage& stage, const Tapped& enter, const DialPairCheck& h) {
+  return firstFailing(
+      stage, enter, "ang", h.solution.size(),
       [&](const DisplayObject& hand, std::size_t k) { return hand.rotation == h.solution[k]; });
-  if (!passed) {
+}
+
+void run(GameStage& stage, const Tapped& tapped, const DialPairCheck& h) {
+  if (wrongPlace(stage, tapped, h) != 0) {
     stage.play("Closed");
     return;
   }

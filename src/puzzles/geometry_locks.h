@@ -35,3 +35,4 @@ int wrongPlace(GameStage& stage, const Tapped& enter, const checkSiz_fnc& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkAng_fnc1& h);
 // The first lamp, counted from 1, that glows at another level than the solution's.
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkDrk_fnc2& h);
+int wrongPlace(GameStage& stage, const Tapped& enter, const DialPairCheck& h);

@@ -106,8 +106,12 @@ void run(GameStage& stage, const Tapped& tapped, const checkChar_fnc1& h) {
   }
 }
 
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkRom_fnc& h) {
+  return firstWrongWheel(stage, enter, "rom", enter.room(), h.solution);
+}
+
 void run(GameStage& stage, const Tapped& tapped, const checkRom_fnc& h) {
-  if (wheelsShow(stage, tapped, "rom", tapped.room(), h.solution)) {
+  if (wrongPlace(stage, tapped, h) == 0) {
     lockSolved(stage, tapped, "rom", h.sound, h.hide, h.scene);
   } else {
     stage.play("Closed");

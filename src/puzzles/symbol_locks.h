@@ -27,3 +27,4 @@ int wrongPlace(GameStage& stage, const Tapped& enter, const checkSym_fnc1& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkCode_fnc1& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkCode_fnc04& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkChar_fnc1& h);
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkRom_fnc& h);

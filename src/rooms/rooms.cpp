@@ -11,6 +11,7 @@ const std::vector<const Room*>& allRooms() {
       &room06(),
       &room07(),
       &room08(),
+      &room09(),
       &room10(),
       &room11(),
       &room12(),

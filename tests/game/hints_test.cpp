@@ -103,6 +103,48 @@ TEST(Hints, ATileBoardPointsAtEachTileNotUprightAndADialLockAtEachWrongDial) {
   EXPECT_EQ(game.ask("hint"), "hint s08_enter2" + dials);
 }
 
+// Room 09: the clock's hands in their close-up, then the numeral wheels of the hall stand's
+// drawer, each pointed at until it shows its place of the solution.
+TEST(Hints, TheClocksHandsAndANumeralLockPointAtEachWrongPlace) {
+  TestGame game;
+  // The clues seen first: the hints lead to a lock's clue before they lead to its wheels.
+  game.run(
+      "goto I\ntap s09_godoor\ntap s09_goscreen\ntap s09_back4\ntap s09_back1\ntap s09_gorack\n"
+      "tap s09_getclock\ntap s09_clock");
+  const std::string hands =
+      " - \"The clock's hands can be turned. The screen beside the exit door shows a clock too.\"";
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(game.ask("hint"), "hint s09_ang1" + hands);
+    game.run("tap s09_ang1");
+  }
+  EXPECT_EQ(game.ask("hint"), "hint s09_ang2" + hands);
+  game.run("tap s09_ang2\ntap s09_ang2\ntap s09_ang2\ntap s09_ang2\ntap s09_ang2\ntap s09_ang2");
+  EXPECT_EQ(game.ask("hint"), "hint s09_enter3" + hands);
+
+  game.run(
+      "tap s09_enter3\ntap s09_getkey1\ntap s09_key1\ntap s09_1drwr\ntap s09_getnail\n"
+      "tap s09_back1\ntap s09_gowd\ntap s09_1wd\ntap s09_mov1\ntap s09_mov2\ntap s09_mov2\n"
+      "tap s09_mov3\ntap s09_mov3\ntap s09_mov3\ntap s09_mov3\ntap s09_mov3\ntap s09_enter1\n"
+      "tap s09_getshirt\ntap s09_getscissors\ntap s09_shirt\ntap s09_nail\ntap s09_usenail\n"
+      "tap close1_btn\ntap s09_gotree\ntap s09_2drwr");
+  const std::string numerals =
+      " - \"The hall stand's drawer wants three numerals. What was under the patch?\"";
+  EXPECT_EQ(game.ask("hint"), "hint s09_rom1" + numerals);
+  for (int k = 0; k < 4; ++k)
+    game.run("tap s09_rom1");
+  // Turned one past III, the first wheel is wrong again, and stays so until it comes round.
+  EXPECT_EQ(game.ask("hint"), "hint s09_rom1" + numerals);
+  for (int k = 0; k < 12; ++k)
+    game.run("tap s09_rom1");
+  EXPECT_EQ(game.ask("value romtxt1_09"), "value romtxt1_09 III");
+  EXPECT_EQ(game.ask("hint"), "hint s09_rom2" + numerals);
+  game.run("tap s09_rom2\ntap s09_rom2");
+  EXPECT_EQ(game.ask("hint"), "hint s09_rom3" + numerals);
+  for (int k = 0; k < 9; ++k)
+    game.run("tap s09_rom3");
+  EXPECT_EQ(game.ask("hint"), "hint s09_enter2" + numerals);
+}
+
 // A step that needs an item names it, once the player stands where it is used.
 TEST(Hints, TheItemToSelectComesWithTheTapItIsFor) {
   TestGame game;

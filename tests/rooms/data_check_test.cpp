@@ -93,7 +93,7 @@ const Room kUnreachable{
                             {.name = "s20_enter6", .tap = checkCol_fnc1{.solution = {0x00FF00}, .scene = 367}},
                             {.name = "s20_endlevel", .tap = endLevel_fnc{}}},
                 .entry = {RoomEntry{}}}},
-    .route = {{.flags = {"irom_20"}, .nudge = "The numerals want setting.", .tap = "s20_enter5"}},
+    .route = {{.flags = {"ilvl_20"}, .nudge = "The bars want setting.", .tap = "s20_enter1"}},
 };
 // clang-format on
 
@@ -113,7 +113,7 @@ TEST(DataCheck, FindsPuzzleSolutionsNoTappingReaches) {
            "s20_enter4: nothing here turns chartxt2_20",
            "s20_enter5: solution cannot be reached: romtxt1_20 never shows \"XIII\"",
            "s20_enter6: solution cannot be reached: s20_col1 never shows \"#00FF00\"",
-           "s20_enter5: a hint step on a lock whose wheels the hints cannot read",
+           "s20_enter1: a hint step on a lock whose wheels the hints cannot read",
        }) {
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
   }

@@ -16,6 +16,7 @@
 #include "art/props/shade.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
+#include "art/rooms/zoomed.h"
 #include "art/theme.h"
 #include "art/ui_pictures.h"
 #include "art/widget_pictures.h"
@@ -36,16 +37,6 @@ constexpr Color kBrassDark = rgb(0x7A5A1E);
 constexpr Color kIce = rgb(0xCFF3FF);
 constexpr Color kDeepBlue = rgb(0x1F5F8B);
 constexpr Color kBezel = rgb(0x22262B);
-
-// Draws through `z`: a thing laid out in its own view's units, seen from another view.
-template <class F>
-void zoomed(Canvas& c, const Zoom& z, F&& draw) {
-  c.save();
-  c.translate(z.dx, z.dy);
-  c.scale(z.scale, z.scale);
-  draw();
-  c.restore();
-}
 
 // --- the room's things ---
 

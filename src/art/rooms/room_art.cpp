@@ -20,6 +20,7 @@ constexpr RoomArt kRoomArt[] = {
     {"06", room06Looks},
     {"07", room07Looks},
     {"08", room08Looks},
+    {"09", room09Looks},
     {"10", room10Looks},
     {"11", room11Looks},
     {"12", room12Looks},
