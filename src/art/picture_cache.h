@@ -1,13 +1,19 @@
 // PictureCache: the pictures Canvas::cached keeps from one frame to the next, for the canvases
 // that draw frame after frame (the window, the web page), each owning one. A picture is kept at
 // the device pixels it was drawn at, so it is shown again only for the same key at the same scale
-// and offset. It holds as many pixels as `stages` pictures of the whole stage at the size drawn
-// (a scene's backdrop, a close-up's, and the controls of a screen): past that, the least
-// recently shown goes first.
+// and offset.
+//
+// What a cache holds is what the frame on the screen shows and what the views one tap away from
+// it will show (drawn ahead, Canvas::keep), and no more: a front-end starts each frame with
+// newFrame(), and once the views ahead are kept, letGoOfTheRest() frees what neither wants. Under
+// that, a budget of bytes (`stages` whole-stage pictures of four bytes a pixel at the size drawn)
+// bounds it all: past it the least recently shown goes first, and a view ahead is drawn only
+// while it fits beside what the frame shows.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -44,10 +50,12 @@ class PictureCache {
     Placement at;
     Picture picture;
     PixelBox box;  // where the picture goes
+    std::size_t bytes;
     std::uint64_t lastUsed;
+    std::uint64_t frame;  // the last frame that showed it or kept it ahead
   };
 
-  explicit PictureCache(double stages = 4) : stages_(stages) {}
+  explicit PictureCache(double stages = 3) : stages_(stages) {}
   ~PictureCache() {
     for (const Entry& entry : entries_)
       release(entry.picture);
@@ -58,37 +66,71 @@ class PictureCache {
   const Entry* find(std::uint64_t key, const Placement& at) {
     for (Entry& entry : entries_) {
       if (entry.key == key && entry.at == at) {
-        entry.lastUsed = ++clock_;
+        use(entry);
         return &entry;
       }
     }
     return nullptr;
   }
 
+  // Whether a picture of `bytes` would fit in the budget beside those this frame wants.
+  bool fits(std::size_t bytes, const Placement& at) const {
+    double wanted = static_cast<double>(bytes);
+    for (const Entry& entry : entries_)
+      if (entry.frame == frame_) wanted += static_cast<double>(entry.bytes);
+    return wanted <= budget(at);
+  }
+
   // Keeps `picture`, which the cache now owns, letting the least recently shown go while the
-  // pixels held pass the budget.
-  const Entry& add(std::uint64_t key, const Placement& at, Picture picture, const PixelBox& box) {
-    auto pixels = [](const Entry& e) { return static_cast<double>(e.box.w) * e.box.h; };
-    const Entry entry{key, at, picture, box, ++clock_};
-    const double budget = stages_ * kStageWidth * kStageHeight * at.xx * at.yy;
-    double held = pixels(entry);
+  // bytes held pass the budget.
+  const Entry& add(std::uint64_t key, const Placement& at, Picture picture, const PixelBox& box,
+                   std::size_t bytes) {
+    const Entry entry{key, at, picture, box, bytes, ++clock_, frame_};
+    double held = static_cast<double>(bytes);
     for (const Entry& kept : entries_)
-      held += pixels(kept);
-    while (held > budget && !entries_.empty()) {
+      held += static_cast<double>(kept.bytes);
+    while (held > budget(at) && !entries_.empty()) {
       auto oldest =
           std::min_element(entries_.begin(), entries_.end(),
                            [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
-      held -= pixels(*oldest);
+      held -= static_cast<double>(oldest->bytes);
       release(oldest->picture);
       entries_.erase(oldest);
     }
     return entries_.emplace_back(entry);
   }
 
+  // What is found or added from now on is what the new frame wants.
+  void newFrame() { ++frame_; }
+  // Frees every picture that neither the frame nor the views kept ahead of it have asked for.
+  void letGoOfTheRest() {
+    std::erase_if(entries_, [&](const Entry& entry) {
+      if (entry.frame == frame_) return false;
+      release(entry.picture);
+      return true;
+    });
+  }
+
+  std::size_t bytesHeld() const {
+    std::size_t held = 0;
+    for (const Entry& entry : entries_)
+      held += entry.bytes;
+    return held;
+  }
+
  private:
+  void use(Entry& entry) {
+    entry.lastUsed = ++clock_;
+    entry.frame = frame_;
+  }
+  double budget(const Placement& at) const {
+    return stages_ * kStageWidth * kStageHeight * 4 * at.xx * at.yy;
+  }
+
   double stages_;
   std::vector<Entry> entries_;
   std::uint64_t clock_ = 0;
+  std::uint64_t frame_ = 0;
 };
 
 }  // namespace art

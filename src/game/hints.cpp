@@ -3,19 +3,12 @@
 #include <deque>
 #include <map>
 
+#include "game/ways.h"
 #include "puzzles/next_control.h"
 #include "shell/game_stage.h"
 #include "shell/names.h"
-#include "shell/navigation.h"
 
 namespace {
-
-// Where the player stands: a scene, and the close-up state shown over it (0: none).
-struct Place {
-  int scene = 0;
-  int closeUp = 0;
-  auto operator<=>(const Place&) const = default;
-};
 
 class Route {
  public:
@@ -109,49 +102,6 @@ class Route {
     return false;
   }
 
-  // Where tapping a binding leads without changing the room, as its handler would go with the
-  // flags as they stand; nothing for a binding that does something else.
-  std::optional<Place> way(const Handler& handler, Place from) const {
-    const int entry = room_.scenes.front().number;
-    auto scene = [](int number) { return std::optional<Place>(Place{number, 0}); };
-    auto step = [&](int by) { return std::optional<Place>(Place{from.scene, from.closeUp + by}); };
-    const std::string_view room = room_.code;
-    const StateStore& state = stage_.state();
-    return std::visit(
-        Overloaded{[&](const GoToNo_fnc& h) { return scene(h.scene); },
-                   [&](const GoToCo1_fnc& h) { return scene(destination(state, h)); },
-                   [&](const GoToCo2_fnc& h) { return scene(destination(state, h)); },
-                   [&](const GoToCo3_fnc& h) { return scene(destination(state, h)); },
-                   [&](const goBack_fnc&) { return scene(entry); },
-                   [&](const goBack_fnc2& h) { return scene(h.scene); },
-                   [&](const goBack_fnc3& h) { return scene(destination(state, h)); },
-                   [&](const openDC_fnc1& h) { return scene(destination(state, h)); },
-                   [&](const openDC_fnc2& h) -> std::optional<Place> {
-                     if (!flag(names::used("key1", room))) return std::nullopt;
-                     return scene(flag(h.flag) ? h.b : h.a);
-                   },
-                   [&](const openDC_fnc3& h) { return scene(destination(state, h)); },
-                   [&](const CloseDC_fnc& h) { return scene(h.scene); },
-                   [&](const openDoor_fnc1&) -> std::optional<Place> {
-                     if (!flag(names::used("key2", room))) return std::nullopt;
-                     return scene(from.scene + 1);
-                   },
-                   [&](const openDoor_fnc2& h) -> std::optional<Place> {
-                     if (!flag(names::used("key2", room))) return std::nullopt;
-                     return scene(h.scene);
-                   },
-                   [&](const close1&) { return scene(from.scene); },
-                   [&](const CloseUpStep& h) { return step(h.by); },
-                   [&](const CloseUpKey& h) -> std::optional<Place> {
-                     if (!flag(names::used(h.key, room))) return std::nullopt;
-                     return step(1);
-                   },
-                   [&](const f04_obag& h) { return step(flag(h.solved) ? 1 : 2); },
-                   // Everything else takes, uses, turns or leaves: no way within the room.
-                   [](const auto&) -> std::optional<Place> { return std::nullopt; }},
-        handler.call);
-  }
-
   // The taps that lead on from `from`: the bindings of what it shows, and the close-ups of the
   // items held, opened from the bar.
   std::vector<std::pair<std::string, Place>> ways(Place from) {
@@ -159,7 +109,8 @@ class Route {
     if (const StateDef* s = state(from)) {
       for (const ObjectDef& object : s->objects)
         if (object.tap)
-          if (auto to = way(*object.tap, from)) out.emplace_back(object.name, *to);
+          if (auto to = wayOf(stage_, *object.tap, from, room_.code, room_.scenes.front().number))
+            out.emplace_back(object.name, *to);
     }
     if (from.closeUp) out.emplace_back("close1_btn", Place{from.scene, 0});
     for (const ItemDef& item : room_.items) {

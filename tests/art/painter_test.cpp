@@ -189,6 +189,24 @@ TEST(PainterTest, KeptPicturesFollowTheirObjects) {
   EXPECT_EQ(switched.differing(Frame(game.stage()), kWholeStage, 40), 0);
 }
 
+// A view drawn ahead is what its tap shows: the frame is laid on the kept backdrop (no picture
+// the size of one is drawn for it) and looks as the view drawn afresh.
+TEST(PainterTest, AViewDrawnAheadIsWhatItsTapShows) {
+  TestGame game;
+  game.run("goto A");
+  art::CairoPictureCache cache;
+  cache.newFrame();
+  { const Frame shown(game.stage(), 1280, 720, &cache); }
+  ASSERT_TRUE(art::keepSceneFitted(1280, 720, game.stage().root(), 21, cache));
+  const std::size_t held = cache.bytesHeld();
+  game.run("tap s01_goright");
+  ASSERT_EQ(game.stage().scene(), 21);
+  cache.newFrame();
+  const Frame answer(game.stage(), 1280, 720, &cache);
+  EXPECT_LT(cache.bytesHeld() - held, std::size_t{1280 * 720 * 2} / 4);
+  EXPECT_EQ(answer.differing(Frame(game.stage()), kWholeStage, 40), 0);
+}
+
 // The tutorial's pointer rings what to tap next; its hand and words hide nothing else the step
 // shows a player: not the caption, the menu, back and close buttons, nor the other slots.
 TEST(PainterTest, TutorialPointerLeavesTheStepsControlsInSight) {

@@ -1,10 +1,12 @@
 #include "app/native/game_window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 #include "app/native/sdl_audio.h"
 #include "art/cairo/stage_image.h"
+#include "game/ways.h"
 #include "shell/game_stage.h"
 
 namespace {
@@ -55,6 +57,12 @@ void GameWindow::run(GameStage& stage, SdlAudio& audio) {
     stage.takeNetworkReports();
     if (dirty_ && (!drawn_ || now >= lastFrame_ + kFrameMs)) draw(stage);
     if (!soundsReady) soundsReady = audio.renderSome(kSoundSlice);
+    // A view ahead waits for a turn with nothing else to do; the next tap takes its place.
+    SDL_PumpEvents();
+    if (!ahead_.empty() && !dirty_ && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+      drawAhead(stage);
+      continue;
+    }
 
     SDL_Event event;
     const std::optional<std::uint64_t> sleep = soundsReady ? sleepFor(stage, SDL_GetTicks64()) : 0;
@@ -142,6 +150,7 @@ void GameWindow::draw(GameStage& stage) {
   dirty_ = false;
   drawn_ = true;
   lastFrame_ = SDL_GetTicks64();
+  pictures_.newFrame();
   if (cairoCanDrawIn(*window)) {
     if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
     cairo_surface_t* pixels = cairo_image_surface_create_for_data(
@@ -165,6 +174,8 @@ void GameWindow::draw(GameStage& stage) {
     SDL_FreeSurface(drawn);
   }
   SDL_UpdateWindowSurface(window_);
+  ahead_ = scenesOneTapAway(stage);
+  std::reverse(ahead_.begin(), ahead_.end());
   if (announce_) {
     announce_ = false;
     const auto since = std::chrono::system_clock::now().time_since_epoch();
@@ -173,4 +184,14 @@ void GameWindow::draw(GameStage& stage) {
                     std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
     std::fflush(stdout);
   }
+}
+
+void GameWindow::drawAhead(GameStage& stage) {
+  const SDL_Surface* window = SDL_GetWindowSurface(window_);
+  // What does not fit beside the frame is given up, and the views less likely after it too.
+  if (!window ||
+      !art::keepSceneFitted(window->w, window->h, stage.root(), ahead_.back(), pictures_))
+    ahead_.clear();
+  if (!ahead_.empty()) ahead_.pop_back();
+  if (ahead_.empty()) pictures_.letGoOfTheRest();
 }

@@ -1,5 +1,7 @@
 #include "art/cairo/cairo_canvas.h"
 
+#include <pixman.h>
+
 #include <algorithm>
 #include <string>
 
@@ -209,13 +211,72 @@ void CairoCanvas::image(const Image& image, const Rect& into) {
   cairo_surface_destroy(surface);
 }
 
-void CairoCanvas::cached(std::uint64_t key, const Rect& area,
-                         const std::function<void(Canvas&)>& paint) {
+std::optional<Placement> CairoCanvas::keptAt() const {
   cairo_matrix_t m;
   cairo_get_matrix(cairo_, &m);
   // Kept pictures are whole device pixels: only a transform that scales and moves keeps them
   // exact.
-  if (!cache_ || m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0) {
+  if (!cache_ || m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0) return std::nullopt;
+  return Placement{m.xx, m.yy, m.x0, m.y0};
+}
+
+const CairoPictureCache::Entry* CairoCanvas::drawAndKeep(std::uint64_t key, const Rect& area,
+                                                         Ground ground,
+                                                         const std::function<void(Canvas&)>& paint,
+                                                         const Placement& at, bool ifItFits) {
+  const PixelBox box = PixelBox::of(area, at);
+  if (box.w <= 0 || box.h <= 0) return nullptr;
+  // A backdrop on the black ground needs no alpha: at two bytes a pixel, twice as many views
+  // fit in the same memory.
+  const cairo_format_t format =
+      ground == Ground::kBlack ? CAIRO_FORMAT_RGB16_565 : CAIRO_FORMAT_ARGB32;
+  const std::size_t bytes =
+      static_cast<std::size_t>(cairo_format_stride_for_width(format, box.w)) * box.h;
+  if (ifItFits && !cache_->fits(bytes, at)) return nullptr;
+  auto drawOn = [&](cairo_surface_t* surface) {
+    cairo_t* cairo = cairo_create(surface);
+    cairo_matrix_t shifted;
+    cairo_matrix_init(&shifted, at.xx, 0, 0, at.yy, at.x0 - box.x, at.y0 - box.y);
+    cairo_set_matrix(cairo, &shifted);
+    cairo_rectangle(cairo, area.x, area.y, area.w, area.h);
+    cairo_clip(cairo);
+    {
+      CairoCanvas canvas(cairo);
+      paint(canvas);
+    }
+    cairo_destroy(cairo);
+    cairo_surface_flush(surface);
+  };
+  cairo_surface_t* surface = cairo_image_surface_create(format, box.w, box.h);
+  if (format == CAIRO_FORMAT_ARGB32) {
+    drawOn(surface);
+  } else {
+    // Drawn at full depth and dithered down once: a room's hundreds of soft layers, each blended
+    // into two bytes, would band.
+    cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_RGB24, box.w, box.h);
+    drawOn(full);
+    pixman_image_t* from = pixman_image_create_bits(
+        PIXMAN_x8r8g8b8, box.w, box.h,
+        reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(full)),
+        cairo_image_surface_get_stride(full));
+    pixman_image_t* into = pixman_image_create_bits(
+        PIXMAN_r5g6b5, box.w, box.h,
+        reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+        cairo_image_surface_get_stride(surface));
+    pixman_image_set_dither(into, PIXMAN_DITHER_ORDERED_BAYER_8);
+    pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, into, 0, 0, 0, 0, 0, 0, box.w, box.h);
+    pixman_image_unref(into);
+    pixman_image_unref(from);
+    cairo_surface_destroy(full);
+    cairo_surface_mark_dirty(surface);
+  }
+  return &cache_->add(key, at, surface, box, bytes);
+}
+
+void CairoCanvas::cached(std::uint64_t key, const Rect& area, Ground ground,
+                         const std::function<void(Canvas&)>& paint) {
+  const std::optional<Placement> at = keptAt();
+  if (!at) {
     // Faded as a whole, as a kept picture is laid on: its parts do not show through each other.
     const double fade = fades_.back();
     if (fade >= 1) {
@@ -231,32 +292,21 @@ void CairoCanvas::cached(std::uint64_t key, const Rect& area,
     cairo_paint_with_alpha(cairo_, fade);
     return;
   }
-  const Placement at{m.xx, m.yy, m.x0, m.y0};
-  const CairoPictureCache::Entry* entry = cache_->find(key, at);
-  if (!entry) {
-    const PixelBox box = PixelBox::of(area, at);
-    if (box.w <= 0 || box.h <= 0) return;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
-    cairo_t* cairo = cairo_create(surface);
-    cairo_matrix_t shifted = m;
-    shifted.x0 -= box.x;
-    shifted.y0 -= box.y;
-    cairo_set_matrix(cairo, &shifted);
-    cairo_rectangle(cairo, area.x, area.y, area.w, area.h);
-    cairo_clip(cairo);
-    {
-      CairoCanvas canvas(cairo);
-      paint(canvas);
-    }
-    cairo_destroy(cairo);
-    cairo_surface_flush(surface);
-    entry = &cache_->add(key, at, surface, box);
-  }
+  const CairoPictureCache::Entry* entry = cache_->find(key, *at);
+  if (!entry) entry = drawAndKeep(key, area, ground, paint, *at, false);
+  if (!entry) return;
   cairo_save(cairo_);
   cairo_identity_matrix(cairo_);
   cairo_set_source_surface(cairo_, entry->picture, entry->box.x, entry->box.y);
   cairo_paint_with_alpha(cairo_, fades_.back());
   cairo_restore(cairo_);
+}
+
+bool CairoCanvas::keep(std::uint64_t key, const Rect& area, Ground ground,
+                       const std::function<void(Canvas&)>& paint) {
+  const std::optional<Placement> at = keptAt();
+  if (!at) return false;
+  return cache_->find(key, *at) || drawAndKeep(key, area, ground, paint, *at, true);
 }
 
 }  // namespace art
