@@ -105,9 +105,12 @@ void TapToAnotherViewsFrame(benchmark::State& state) {
   };
   auto keepAhead = [&] {
     if (!ahead) return;
-    for (const int scene : scenesOneTapAway(game.stage))
-      art::keepSceneFitted(1280, 720, game.stage.root(), scene, *cache);
-    cache->letGoOfTheRest();
+    const std::vector<int> scenes = scenesOneTapAway(game.stage);
+    for (const auto missing : {art::Canvas::Missing::kLeave, art::Canvas::Missing::kDraw}) {
+      for (const int scene : scenes)
+        art::keepSceneFitted(1280, 720, game.stage.root(), scene, *cache, missing);
+      cache->letGoOfTheRest();
+    }
   };
   auto drawAhead = [&] {
     state.PauseTiming();

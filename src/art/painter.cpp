@@ -41,6 +41,12 @@ class PictureKey {
     mix(&tint, sizeof tint);
     return *this;
   }
+  // A picture on the black ground is kept apart from the same picture over something else: the
+  // canvas may keep the one opaque and the other not.
+  PictureKey& on(Canvas::Ground ground) {
+    mix(&ground, sizeof ground);
+    return *this;
+  }
   std::uint64_t hash() const { return hash_; }
 
  private:
@@ -59,11 +65,12 @@ class Painter {
       : canvas_(canvas), root_(root), room_(room), palette_(roomPalette(room)) {}
 
   // Keeps the backdrop `root` shows in scene `scene` as paint() would draw it there.
-  bool keepBackdrop(int scene) {
+  bool keepBackdrop(int scene, Canvas::Missing missing) {
     const StateDef* state = root_.clip ? root_.clip->state(scene) : nullptr;
     if (!state || state->look.empty()) return true;
     const Piece backdrop{state->look, root_, root_.rect, palette_};
-    return canvas_.keep(PictureKey(backdrop).hash(), backdrop.at, groundOf(root_),
+    return canvas_.keep(PictureKey(backdrop).on(groundOf(root_)).hash(), backdrop.at,
+                        groundOf(root_), missing,
                         [&](Canvas& into) { drawBackdrop(into, backdrop); });
   }
 
@@ -92,7 +99,7 @@ class Painter {
     if (const StateDef* state = object.clip ? object.clip->state(object.state) : nullptr) {
       if (!state->look.empty()) {
         const Piece backdrop{state->look, object, object.rect, palette_};
-        c.cached(PictureKey(backdrop).hash(), backdrop.at, groundOf(object),
+        c.cached(PictureKey(backdrop).on(groundOf(object)).hash(), backdrop.at, groundOf(object),
                  [&](Canvas& into) { drawBackdrop(into, backdrop); });
       }
     }
@@ -132,8 +139,9 @@ void paintStage(Canvas& canvas, const DisplayObject& root) {
   canvas.restore();
 }
 
-bool keepSceneBackdrop(Canvas& canvas, const DisplayObject& root, int scene) {
-  return Painter(canvas, root, roomOfScene(scene)).keepBackdrop(scene);
+bool keepSceneBackdrop(Canvas& canvas, const DisplayObject& root, int scene,
+                       Canvas::Missing missing) {
+  return Painter(canvas, root, roomOfScene(scene)).keepBackdrop(scene, missing);
 }
 
 }  // namespace art

@@ -5,10 +5,11 @@
 //
 // What a cache holds is what the frame on the screen shows and what the views one tap away from
 // it will show (drawn ahead, Canvas::keep), and no more: a front-end starts each frame with
-// newFrame(), and once the views ahead are kept, letGoOfTheRest() frees what neither wants. Under
-// that, a budget of bytes (`stages` whole-stage pictures of four bytes a pixel at the size drawn)
-// bounds it all: past it the least recently shown goes first, and a view ahead is drawn only
-// while it fits beside what the frame shows.
+// newFrame(), finds after it the views ahead that are kept already, and then letGoOfTheRest()
+// frees what neither wants, before anything is drawn ahead. Under that, a budget of bytes
+// (`stages` whole-stage pictures of four bytes a pixel at the size drawn) bounds it all: past it
+// the least recently shown goes first, and a view ahead is drawn only while it fits beside what
+// the frame shows.
 #pragma once
 
 #include <algorithm>
@@ -55,7 +56,7 @@ class PictureCache {
     std::uint64_t frame;  // the last frame that showed it or kept it ahead
   };
 
-  explicit PictureCache(double stages = 3) : stages_(stages) {}
+  explicit PictureCache(double stages = 2.5) : stages_(stages) {}
   ~PictureCache() {
     for (const Entry& entry : entries_)
       release(entry.picture);

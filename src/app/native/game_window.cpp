@@ -174,8 +174,7 @@ void GameWindow::draw(GameStage& stage) {
     SDL_FreeSurface(drawn);
   }
   SDL_UpdateWindowSurface(window_);
-  ahead_ = scenesOneTapAway(stage);
-  std::reverse(ahead_.begin(), ahead_.end());
+  planAhead(stage, *window);
   if (announce_) {
     announce_ = false;
     const auto since = std::chrono::system_clock::now().time_since_epoch();
@@ -186,12 +185,26 @@ void GameWindow::draw(GameStage& stage) {
   }
 }
 
+// The views one tap away that are kept already stay, and what no view wants goes before any
+// picture is drawn ahead: the last view's pictures and the next ones are never held together.
+void GameWindow::planAhead(GameStage& stage, const SDL_Surface& window) {
+  ahead_.clear();
+  for (const int scene : scenesOneTapAway(stage)) {
+    if (!art::keepSceneFitted(window.w, window.h, stage.root(), scene, pictures_,
+                              art::Canvas::Missing::kLeave))
+      ahead_.push_back(scene);
+  }
+  std::reverse(ahead_.begin(), ahead_.end());
+  pictures_.letGoOfTheRest();
+}
+
 void GameWindow::drawAhead(GameStage& stage) {
   const SDL_Surface* window = SDL_GetWindowSurface(window_);
   // What does not fit beside the frame is given up, and the views less likely after it too.
-  if (!window ||
-      !art::keepSceneFitted(window->w, window->h, stage.root(), ahead_.back(), pictures_))
+  if (!window || !art::keepSceneFitted(window->w, window->h, stage.root(), ahead_.back(), pictures_,
+                                       art::Canvas::Missing::kDraw)) {
     ahead_.clear();
-  if (!ahead_.empty()) ahead_.pop_back();
-  if (ahead_.empty()) pictures_.letGoOfTheRest();
+    return;
+  }
+  ahead_.pop_back();
 }

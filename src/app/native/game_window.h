@@ -44,7 +44,8 @@ class GameWindow : public platform::StageListener {
   void handle(const SDL_Event& event, GameStage& stage);
   void setActive(bool active, GameStage& stage);
   void draw(GameStage& stage);
-  // Draws the next view ahead; once none is left, lets go of the pictures no view wants.
+  // After a frame: which views one tap away are still to draw ahead.
+  void planAhead(GameStage& stage, const SDL_Surface& window);
   void drawAhead(GameStage& stage);
   art::StageFit fit() const;
   // How long to sleep before the next timer is due or the next frame may be drawn; empty for

@@ -311,11 +311,12 @@ void WebCanvas::cached(std::uint64_t key, const Rect& area, Ground ground,
   if (entry) rl_blit(context_, entry->picture, entry->box.x, entry->box.y);
 }
 
-bool WebCanvas::keep(std::uint64_t key, const Rect& area, Ground ground,
+bool WebCanvas::keep(std::uint64_t key, const Rect& area, Ground ground, Missing missing,
                      const std::function<void(Canvas&)>& paint) {
   const std::optional<art::Placement> at = keptAt();
   if (!at) return false;
-  return cache_->find(key, *at) || drawAndKeep(key, area, ground, paint, *at, true);
+  return cache_->find(key, *at) ||
+         (missing == Missing::kDraw && drawAndKeep(key, area, ground, paint, *at, true));
 }
 
 void fitToWindow(int& width, int& height) {

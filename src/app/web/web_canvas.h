@@ -45,7 +45,7 @@ class WebCanvas : public art::Canvas {
   void image(const art::Image& image, const Rect& into) override;
   void cached(std::uint64_t key, const Rect& area, Ground ground,
               const std::function<void(Canvas&)>& paint) override;
-  bool keep(std::uint64_t key, const Rect& area, Ground ground,
+  bool keep(std::uint64_t key, const Rect& area, Ground ground, Missing missing,
             const std::function<void(Canvas&)>& paint) override;
 
  private:

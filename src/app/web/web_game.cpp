@@ -211,9 +211,21 @@ void WebGame::draw() {
   planAhead();
 }
 
+// The views one tap away that are kept already stay, and what no view wants goes before any
+// picture is drawn ahead: the last view's pictures and the next ones are never held together.
 void WebGame::planAhead() {
-  ahead_ = scenesOneTapAway(stage_);
+  ahead_.clear();
+  WebCanvas canvas(0, &pictures_);
+  canvas.save();
+  canvas.translate(fit_.x, fit_.y);
+  canvas.scale(fit_.scale, fit_.scale);
+  for (const int scene : scenesOneTapAway(stage_)) {
+    if (!art::keepSceneBackdrop(canvas, stage_.root(), scene, art::Canvas::Missing::kLeave))
+      ahead_.push_back(scene);
+  }
+  canvas.restore();
   std::reverse(ahead_.begin(), ahead_.end());
+  pictures_.letGoOfTheRest();
   rl_ahead(static_cast<int>(ahead_.size()));
 }
 
@@ -225,10 +237,14 @@ void WebGame::drawAhead() {
   canvas.translate(fit_.x, fit_.y);
   canvas.scale(fit_.scale, fit_.scale);
   // What does not fit beside the frame is given up, and the views less likely after it too.
-  if (!art::keepSceneBackdrop(canvas, stage_.root(), ahead_.back())) ahead_.clear();
+  const bool kept =
+      art::keepSceneBackdrop(canvas, stage_.root(), ahead_.back(), art::Canvas::Missing::kDraw);
   canvas.restore();
-  if (!ahead_.empty()) ahead_.pop_back();
-  if (ahead_.empty()) pictures_.letGoOfTheRest();
+  if (kept) {
+    ahead_.pop_back();
+  } else {
+    ahead_.clear();
+  }
   rl_ahead(static_cast<int>(ahead_.size()));
   schedule();
 }

@@ -33,8 +33,7 @@ class WebGame : public platform::StageListener {
   void start();
   // Runs the game up to now: time, then a frame if one is due, then the sounds' slice.
   void run();
-  // Draws the next view ahead, unless a frame is due first; once none is left, lets go of the
-  // pictures no view wants.
+  // Draws the next view ahead, unless a frame is due first.
   void drawAhead();
 
   // A pointer went down (`kind` 0), up (1) or was taken by the browser (2) at device pixels.
@@ -52,7 +51,8 @@ class WebGame : public platform::StageListener {
  private:
   void advanceClock();
   void draw();
-  // The views one tap away from the frame shown, to draw ahead.
+  // After a frame, or a tap that changed nothing: which views one tap away are still to draw
+  // ahead.
   void planAhead();
   // Asks the browser to call run() again when there is something to do.
   void schedule();

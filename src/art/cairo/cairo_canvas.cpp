@@ -46,6 +46,47 @@ PangoAlignment pangoAlign(Align align) {
   return PANGO_ALIGN_CENTER;
 }
 
+// How much of a picture kept on the black ground is drawn at a time, at full depth.
+constexpr int kBandBytes = 1024 * 1024;
+
+// Whether every pixel of `surface`, an ARGB32 picture, is fully opaque.
+bool opaque(cairo_surface_t* surface) {
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const int width = cairo_image_surface_get_width(surface);
+  for (int y = 0; y < cairo_image_surface_get_height(surface); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    if (!std::all_of(row, row + width, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; }))
+      return false;
+  }
+  return true;
+}
+
+// Copies `from`, opaque, into the rows of `into` from `top` on, as far as they go. Two bytes a
+// pixel keep twice as many views in the same memory; dithered, the soft gradients of a room do
+// not band.
+void ditherInto(cairo_surface_t* into, int top, cairo_surface_t* from) {
+  const int width = cairo_image_surface_get_width(into);
+  const int rows =
+      std::min(cairo_image_surface_get_height(from), cairo_image_surface_get_height(into) - top);
+  const int intoStride = cairo_image_surface_get_stride(into);
+  pixman_image_t* source =
+      pixman_image_create_bits(PIXMAN_x8r8g8b8, width, rows,
+                               reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(from)),
+                               cairo_image_surface_get_stride(from));
+  pixman_image_t* target = pixman_image_create_bits(
+      PIXMAN_r5g6b5, width, rows,
+      reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(into) + top * intoStride),
+      intoStride);
+  pixman_image_set_dither(target, PIXMAN_DITHER_ORDERED_BAYER_8);
+  // The pattern goes on across bands as over one picture.
+  pixman_image_set_dither_offset(target, 0, top);
+  pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, target, 0, 0, 0, 0, 0, 0, width, rows);
+  pixman_image_unref(target);
+  pixman_image_unref(source);
+  cairo_surface_mark_dirty(into);
+}
+
 }  // namespace
 
 CairoCanvas::CairoCanvas(cairo_t* cairo, CairoPictureCache* cache)
@@ -226,17 +267,22 @@ const CairoPictureCache::Entry* CairoCanvas::drawAndKeep(std::uint64_t key, cons
                                                          const Placement& at, bool ifItFits) {
   const PixelBox box = PixelBox::of(area, at);
   if (box.w <= 0 || box.h <= 0) return nullptr;
-  // A backdrop on the black ground needs no alpha: at two bytes a pixel, twice as many views
-  // fit in the same memory.
-  const cairo_format_t format =
-      ground == Ground::kBlack ? CAIRO_FORMAT_RGB16_565 : CAIRO_FORMAT_ARGB32;
-  const std::size_t bytes =
-      static_cast<std::size_t>(cairo_format_stride_for_width(format, box.w)) * box.h;
-  if (ifItFits && !cache_->fits(bytes, at)) return nullptr;
-  auto drawOn = [&](cairo_surface_t* surface) {
+  auto bytesOf = [&](cairo_format_t format) {
+    return static_cast<std::size_t>(cairo_format_stride_for_width(format, box.w)) * box.h;
+  };
+  if (ifItFits &&
+      !cache_->fits(
+          bytesOf(ground == Ground::kBlack ? CAIRO_FORMAT_RGB16_565 : CAIRO_FORMAT_ARGB32), at))
+    return nullptr;
+  // Draws the rows from `top` of the picture on `surface`, whose first row that is.
+  auto drawRows = [&](cairo_surface_t* surface, int top) {
     cairo_t* cairo = cairo_create(surface);
+    if (ground == Ground::kBlack) {
+      cairo_set_source_rgb(cairo, 0, 0, 0);
+      cairo_paint(cairo);
+    }
     cairo_matrix_t shifted;
-    cairo_matrix_init(&shifted, at.xx, 0, 0, at.yy, at.x0 - box.x, at.y0 - box.y);
+    cairo_matrix_init(&shifted, at.xx, 0, 0, at.yy, at.x0 - box.x, at.y0 - box.y - top);
     cairo_set_matrix(cairo, &shifted);
     cairo_rectangle(cairo, area.x, area.y, area.w, area.h);
     cairo_clip(cairo);
@@ -247,30 +293,28 @@ const CairoPictureCache::Entry* CairoCanvas::drawAndKeep(std::uint64_t key, cons
     cairo_destroy(cairo);
     cairo_surface_flush(surface);
   };
-  cairo_surface_t* surface = cairo_image_surface_create(format, box.w, box.h);
-  if (format == CAIRO_FORMAT_ARGB32) {
-    drawOn(surface);
-  } else {
-    // Drawn at full depth and dithered down once: a room's hundreds of soft layers, each blended
-    // into two bytes, would band.
-    cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_RGB24, box.w, box.h);
-    drawOn(full);
-    pixman_image_t* from = pixman_image_create_bits(
-        PIXMAN_x8r8g8b8, box.w, box.h,
-        reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(full)),
-        cairo_image_surface_get_stride(full));
-    pixman_image_t* into = pixman_image_create_bits(
-        PIXMAN_r5g6b5, box.w, box.h,
-        reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
-        cairo_image_surface_get_stride(surface));
-    pixman_image_set_dither(into, PIXMAN_DITHER_ORDERED_BAYER_8);
-    pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, into, 0, 0, 0, 0, 0, 0, box.w, box.h);
-    pixman_image_unref(into);
-    pixman_image_unref(from);
+  if (ground == Ground::kAnything) {
+    cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
+    drawRows(full, 0);
+    if (!opaque(full)) return &cache_->add(key, at, full, box, bytesOf(CAIRO_FORMAT_ARGB32));
+    cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_RGB16_565, box.w, box.h);
+    ditherInto(small, 0, full);
     cairo_surface_destroy(full);
-    cairo_surface_mark_dirty(surface);
+    return &cache_->add(key, at, small, box, bytesOf(CAIRO_FORMAT_RGB16_565));
   }
-  return &cache_->add(key, at, surface, box, bytes);
+  // On the black ground the picture is opaque, and drawn a band of rows at a time: the full
+  // depth it is drawn at is then never held for the whole picture beside its small copy.
+  cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_RGB16_565, box.w, box.h);
+  const int rows =
+      std::max(1, kBandBytes / cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, box.w));
+  cairo_surface_t* band =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, box.w, std::min(rows, box.h));
+  for (int top = 0; top < box.h; top += rows) {
+    drawRows(band, top);
+    ditherInto(small, top, band);
+  }
+  cairo_surface_destroy(band);
+  return &cache_->add(key, at, small, box, bytesOf(CAIRO_FORMAT_RGB16_565));
 }
 
 void CairoCanvas::cached(std::uint64_t key, const Rect& area, Ground ground,
@@ -302,11 +346,12 @@ void CairoCanvas::cached(std::uint64_t key, const Rect& area, Ground ground,
   cairo_restore(cairo_);
 }
 
-bool CairoCanvas::keep(std::uint64_t key, const Rect& area, Ground ground,
+bool CairoCanvas::keep(std::uint64_t key, const Rect& area, Ground ground, Missing missing,
                        const std::function<void(Canvas&)>& paint) {
   const std::optional<Placement> at = keptAt();
   if (!at) return false;
-  return cache_->find(key, *at) || drawAndKeep(key, area, ground, paint, *at, true);
+  return cache_->find(key, *at) ||
+         (missing == Missing::kDraw && drawAndKeep(key, area, ground, paint, *at, true));
 }
 
 }  // namespace art

@@ -48,7 +48,7 @@ class CairoCanvas : public Canvas {
   void image(const Image& image, const Rect& into) override;
   void cached(std::uint64_t key, const Rect& area, Ground ground,
               const std::function<void(Canvas&)>& paint) override;
-  bool keep(std::uint64_t key, const Rect& area, Ground ground,
+  bool keep(std::uint64_t key, const Rect& area, Ground ground, Missing missing,
             const std::function<void(Canvas&)>& paint) override;
 
  private:

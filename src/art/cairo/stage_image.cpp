@@ -35,7 +35,7 @@ void paintFitted(cairo_surface_t* surface, const DisplayObject& root, CairoPictu
 }
 
 bool keepSceneFitted(int width, int height, const DisplayObject& root, int scene,
-                     CairoPictureCache& cache) {
+                     CairoPictureCache& cache, Canvas::Missing missing) {
   const StageFit fit = StageFit::of(width, height);
   // The picture is drawn into the cache alone: the surface under the canvas is never touched.
   cairo_surface_t* nowhere = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
@@ -45,7 +45,7 @@ bool keepSceneFitted(int width, int height, const DisplayObject& root, int scene
   bool kept = false;
   {
     CairoCanvas canvas(cairo, &cache);
-    kept = keepSceneBackdrop(canvas, root, scene);
+    kept = keepSceneBackdrop(canvas, root, scene, missing);
   }
   cairo_destroy(cairo);
   cairo_surface_destroy(nowhere);

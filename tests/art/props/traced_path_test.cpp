@@ -38,7 +38,8 @@ class PathLog : public Canvas {
   void text(std::string_view, const Rect&, const TextStyle&) override {}
   void image(const Image&, const Rect&) override {}
   void cached(std::uint64_t, const Rect&, Ground, const std::function<void(Canvas&)>&) override {}
-  bool keep(std::uint64_t, const Rect&, Ground, const std::function<void(Canvas&)>&) override {
+  bool keep(std::uint64_t, const Rect&, Ground, Missing,
+            const std::function<void(Canvas&)>&) override {
     return false;
   }
 };
