@@ -88,9 +88,10 @@ void DrawTutorialCloseUp(benchmark::State& state) {
 }
 BENCHMARK(DrawTutorialCloseUp)->ArgName("kept")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// state.range(0): 1 draws the views one tap away ahead after each frame, untimed, as the window
-// does while it waits; 0 keeps nothing, so the answer's backdrop is drawn anew (a view's first
-// showing). Counts the memory the kept pictures hold once the main view's ways are drawn ahead.
+// One tap each, from room 01's main view to its right-hand view and back. state.range(0): 1
+// draws the views one tap away ahead after each frame, untimed, as the window does while it
+// waits; 0 keeps nothing, so the answer's backdrop is drawn anew (a view's first showing). Counts
+// the memory the kept pictures hold once the main view's ways are drawn ahead.
 void TapToAnotherViewsFrame(benchmark::State& state) {
   Game game;
   game.stage.advance(GameStage::kLoadingMs);
@@ -120,16 +121,14 @@ void TapToAnotherViewsFrame(benchmark::State& state) {
   frame();
   keepAhead();
   const double mainViewKept = static_cast<double>(cache->bytesHeld());
+  bool there = false;  // on scene 21, the main view's right-hand way
   for (auto _ : state) {
-    game.tap("s01_goright");  // scene 21
+    game.tap(there ? "s01_back1" : "s01_goright");
     frame();
     drawAhead();
-    game.tap("s01_back1");
-    frame();
-    drawAhead();
+    there = !there;
     game.out.str("");
   }
-  state.SetItemsProcessed(state.iterations() * 2);
   state.counters["keptMB"] = mainViewKept / (1024 * 1024);
   cairo_surface_destroy(surface);
 }

@@ -57,11 +57,13 @@ void GameWindow::run(GameStage& stage, SdlAudio& audio) {
     stage.takeNetworkReports();
     if (dirty_ && (!drawn_ || now >= lastFrame_ + kFrameMs)) draw(stage);
     if (!soundsReady) soundsReady = audio.renderSome(kSoundSlice);
-    // A view ahead waits for a turn with nothing else to do; the next tap takes its place.
-    SDL_PumpEvents();
-    if (!ahead_.empty() && !dirty_ && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
-      drawAhead(stage);
-      continue;
+    // A view ahead waits for a turn with nothing else to do: input first, then a frame.
+    if (!ahead_.empty() && !dirty_) {
+      SDL_PumpEvents();
+      if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+        drawAhead(stage);
+        continue;
+      }
     }
 
     SDL_Event event;
