@@ -92,21 +92,34 @@ async function idleBusy(browser, url, seconds) {
 
 // From the lift of a touch on `name` to the frame that shows `scene`, timed in the page: the
 // lift's time, then the second animation frame after the scene changed (the game draws in the
-// first).
+// first). The page listens for the lift before the finger goes down: slowed four times, it may
+// not have run the listening yet when a tap it was sent alongside arrives.
 async function tapToFrame(page, name, scene) {
   const [x, y] = await pagePoint(page, await stageCentre(page, name));
-  const answered = page.evaluate((n) => new Promise((done) => {
-    addEventListener("pointerup", () => {
-      const lifted = performance.now();
-      const frame = () => {
-        if (Module.rl.scene !== n) return requestAnimationFrame(frame);
-        requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now() - lifted)));
-      };
-      frame();
-    }, { capture: true, once: true });
-  }), scene);
+  await page.evaluate((n) => {
+    window.answered = new Promise((done) => {
+      addEventListener("pointerup", () => {
+        const lifted = performance.now();
+        const frame = () => {
+          if (Module.rl.scene !== n) return requestAnimationFrame(frame);
+          requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now() - lifted)));
+        };
+        frame();
+      }, { capture: true, once: true });
+    });
+  }, scene);
   await page.touchscreen.tap(x, y);
-  return answered;
+  // A tap that never shows its scene fails the run, saying where the game stood.
+  let timer;
+  const late = new Promise((done) => { timer = setTimeout(done, 10000); }).then(async () => {
+    const shown = await page.evaluate(() => Module.rl.scene);
+    throw new Error(`a tap on ${name} showed no scene ${scene} in 10 s: scene ${shown}`);
+  });
+  try {
+    return await Promise.race([page.evaluate(() => window.answered), late]);
+  } finally {
+    clearTimeout(timer);
+  }
 }
 
 // A first visit on a fresh browser profile, until the service worker has the page in its charge
