@@ -101,16 +101,18 @@ void TapToAnotherViewsFrame(benchmark::State& state) {
   const bool ahead = state.range(0);
   auto frame = [&] {
     if (!ahead) cache = std::make_unique<art::CairoPictureCache>();
-    cache->newFrame();
+    cache->newFrame(game.stage.scene(), 0);
     art::paintFitted(surface, game.stage.root(), cache.get());
   };
   auto keepAhead = [&] {
     if (!ahead) return;
     const std::vector<int> scenes = scenesOneTapAway(game.stage);
     for (const auto missing : {art::Canvas::Missing::kLeave, art::Canvas::Missing::kDraw}) {
-      for (const int scene : scenes)
+      for (const int scene : scenes) {
+        cache->keepFor(scene);
         art::keepSceneFitted(1280, 720, game.stage.root(), scene, *cache, missing);
-      cache->letGoOfTheRest();
+      }
+      cache->letGoOfTheRest(scenes);
     }
   };
   auto drawAhead = [&] {

@@ -7,7 +7,8 @@
 // phone screen at twice the pixels, the processor slowed four times, the first frame and the time
 // from a finger's lift to the drawn answer: into the level select, the busiest menu, and back,
 // twice (the first touch also opens the sound), then between room 01's main view and its
-// right-hand view, twice each way, once the views one tap away are drawn ahead.
+// right-hand view, twice each way, once the views one tap away are drawn ahead: the first of
+// these shows the right-hand view for the first time.
 //   node bench/web_bench.mjs [SITE]   (after scripts/build-web.sh; bench/web_bench.sh does both)
 // SITE is another build's site folder, to set this one's figures beside.
 import { readdirSync, readFileSync } from "node:fs";
@@ -161,7 +162,10 @@ async function cheapPhone(browser, url) {
   const first = [];
   const firstTap = [];  // opens the sound as well, and draws the level select for the first time
   const taps = [];
-  const views = [];  // in room 01, between its main view and its right-hand view
+  // In room 01, between its main view and its right-hand view: the first showing of the
+  // right-hand view, then the taps after it.
+  const firstView = [];
+  const views = [];
   for (let run = 0; run < kRuns; run++) {
     const context = await browser.newContext({
       viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
@@ -180,13 +184,13 @@ async function cheapPhone(browser, url) {
                       ["tut_btn0", {}], ["tut_no", { scene: 20 }]], "touch");
     for (let pair = 0; pair < 2; pair++) {
       await viewsDrawnAhead(page);
-      views.push(await tapToFrame(page, "s01_goright", 21));
+      (pair === 0 ? firstView : views).push(await tapToFrame(page, "s01_goright", 21));
       await viewsDrawnAhead(page);
       views.push(await tapToFrame(page, "s01_back1", 20));
     }
     await context.close();
   }
-  return { first, firstTap, taps, views };
+  return { first, firstTap, taps, firstView, views };
 }
 
 const totals = transferSizes();
@@ -226,9 +230,11 @@ try {
               `first frame ${median(phone.first).toFixed(0)} ms (runs: ${show(phone.first)}), ` +
               `lift to drawn answer: the first touch ${median(phone.firstTap).toFixed(0)} ms ` +
               `(runs: ${show(phone.firstTap)}), later ones ${median(phone.taps).toFixed(0)} ms ` +
-              `(taps: ${show(phone.taps)}); a view change in room 01 ` +
-              `${median(phone.views).toFixed(0)} ms (taps: ${show(phone.views)}) ` +
-              `(target 100 ms: ${median(phone.views) < 100 ? "met" : "MISSED"})`);
+              `(taps: ${show(phone.taps)}); a view change in room 01, to a view shown for the ` +
+              `first time ${median(phone.firstView).toFixed(0)} ms (runs: ${show(phone.firstView)}), ` +
+              `later ones ${median(phone.views).toFixed(0)} ms (taps: ${show(phone.views)}) ` +
+              `(target 100 ms: ${Math.max(...phone.firstView, median(phone.views)) < 100
+                ? "met" : "MISSED"})`);
 } finally {
   await browser.close();
   server.close();

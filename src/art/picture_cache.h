@@ -3,13 +3,13 @@
 // the device pixels it was drawn at, so it is shown again only for the same key at the same scale
 // and offset.
 //
-// What a cache holds is what the frame on the screen shows and what the views one tap away from
-// it will show (drawn ahead, Canvas::keep), and no more: a front-end starts each frame with
-// newFrame(), finds after it the views ahead that are kept already, and then letGoOfTheRest()
-// frees what neither wants, before anything is drawn ahead. Under that, a budget of bytes
-// (`stages` whole-stage pictures of four bytes a pixel at the size drawn) bounds it all: past it
-// the least recently shown goes first, and a view ahead is drawn only while it fits beside what
-// the frame shows.
+// What a cache holds is the view on the screen and the views one tap away from it, and no more:
+// each picture is kept for the scene it was last shown on (a view's controls and its close-ups
+// with it) or drawn ahead for (Canvas::keep). A front-end starts each frame with newFrame(),
+// finds after it the views one tap away that are kept already, and lets go of the rest before it
+// draws any of them. Under that, a budget of bytes (`stages` whole-stage pictures of four bytes
+// a pixel at the size drawn) bounds it all: past it the least recently shown goes first, and a
+// view ahead is drawn only while it fits.
 #pragma once
 
 #include <algorithm>
@@ -53,7 +53,8 @@ class PictureCache {
     PixelBox box;  // where the picture goes
     std::size_t bytes;
     std::uint64_t lastUsed;
-    std::uint64_t frame;  // the last frame that showed it or kept it ahead
+    int scene;    // the view it was last shown on or kept for
+    int closeUp;  // the close-up state shown over that view then, 0 for none
   };
 
   explicit PictureCache(double stages = 2.5) : stages_(stages) {}
@@ -67,26 +68,25 @@ class PictureCache {
   const Entry* find(std::uint64_t key, const Placement& at) {
     for (Entry& entry : entries_) {
       if (entry.key == key && entry.at == at) {
-        use(entry);
+        entry.lastUsed = ++clock_;
+        entry.scene = keepingFor_;
+        entry.closeUp = closeUp_;
         return &entry;
       }
     }
     return nullptr;
   }
 
-  // Whether a picture of `bytes` would fit in the budget beside those this frame wants.
+  // Whether a picture of `bytes` would fit in the budget beside those held.
   bool fits(std::size_t bytes, const Placement& at) const {
-    double wanted = static_cast<double>(bytes);
-    for (const Entry& entry : entries_)
-      if (entry.frame == frame_) wanted += static_cast<double>(entry.bytes);
-    return wanted <= budget(at);
+    return static_cast<double>(bytesHeld() + bytes) <= budget(at);
   }
 
   // Keeps `picture`, which the cache now owns, letting the least recently shown go while the
   // bytes held pass the budget.
   const Entry& add(std::uint64_t key, const Placement& at, Picture picture, const PixelBox& box,
                    std::size_t bytes) {
-    const Entry entry{key, at, picture, box, bytes, ++clock_, frame_};
+    const Entry entry{key, at, picture, box, bytes, ++clock_, keepingFor_, closeUp_};
     double held = static_cast<double>(bytes);
     for (const Entry& kept : entries_)
       held += static_cast<double>(kept.bytes);
@@ -101,12 +101,25 @@ class PictureCache {
     return entries_.emplace_back(entry);
   }
 
-  // What is found or added from now on is what the new frame wants.
-  void newFrame() { ++frame_; }
-  // Frees every picture that neither the frame nor the views kept ahead of it have asked for.
-  void letGoOfTheRest() {
+  // A frame of scene `scene` is drawn, with close-up state `closeUp` over it (0: none): what is
+  // found or added from now on is shown there.
+  void newFrame(int scene, int closeUp) {
+    shown_ = keepingFor_ = scene;
+    closeUp_ = closeUp;
+  }
+  // What is found or added from now on is kept for scene `scene`, one tap away.
+  void keepFor(int scene) {
+    keepingFor_ = scene;
+    closeUp_ = 0;
+  }
+  // Frees every picture but those last shown on the scene on the screen (with any close-up over
+  // it, closed again or not) and those last shown on one of the scenes `ahead` (without a
+  // close-up) or kept for them.
+  void letGoOfTheRest(const std::vector<int>& ahead) {
     std::erase_if(entries_, [&](const Entry& entry) {
-      if (entry.frame == frame_) return false;
+      const bool oneTapAway =
+          entry.closeUp == 0 && std::find(ahead.begin(), ahead.end(), entry.scene) != ahead.end();
+      if (entry.scene == shown_ || oneTapAway) return false;
       release(entry.picture);
       return true;
     });
@@ -120,10 +133,6 @@ class PictureCache {
   }
 
  private:
-  void use(Entry& entry) {
-    entry.lastUsed = ++clock_;
-    entry.frame = frame_;
-  }
   double budget(const Placement& at) const {
     return stages_ * kStageWidth * kStageHeight * 4 * at.xx * at.yy;
   }
@@ -131,7 +140,9 @@ class PictureCache {
   double stages_;
   std::vector<Entry> entries_;
   std::uint64_t clock_ = 0;
-  std::uint64_t frame_ = 0;
+  int shown_ = 0;       // the scene of the frame on the screen
+  int keepingFor_ = 0;  // the scene what is found or added now is for
+  int closeUp_ = 0;     // the close-up state over it
 };
 
 }  // namespace art

@@ -211,8 +211,9 @@ TEST(PainterTest, AViewDrawnAheadIsWhatItsTapShows) {
   TestGame game;
   game.run("goto A");
   art::CairoPictureCache cache;
-  cache.newFrame();
+  cache.newFrame(game.stage().scene(), 0);
   { const Frame shown(game.stage(), 1280, 720, &cache); }
+  cache.keepFor(21);
   ASSERT_FALSE(art::keepSceneFitted(1280, 720, game.stage().root(), 21, cache,
                                     art::Canvas::Missing::kLeave));
   ASSERT_TRUE(
@@ -220,7 +221,7 @@ TEST(PainterTest, AViewDrawnAheadIsWhatItsTapShows) {
   const std::size_t held = cache.bytesHeld();
   game.run("tap s01_goright");
   ASSERT_EQ(game.stage().scene(), 21);
-  cache.newFrame();
+  cache.newFrame(21, 0);
   const Frame answer(game.stage(), 1280, 720, &cache);
   EXPECT_LT(cache.bytesHeld() - held, std::size_t{1280 * 720 * 2} / 4);
   EXPECT_EQ(answer.differing(Frame(game.stage()), kWholeStage, 40), 0);

@@ -152,7 +152,7 @@ void GameWindow::draw(GameStage& stage) {
   dirty_ = false;
   drawn_ = true;
   lastFrame_ = SDL_GetTicks64();
-  pictures_.newFrame();
+  pictures_.newFrame(stage.scene(), stage.closeUpShown() ? stage.closeUpState() : 0);
   if (cairoCanDrawIn(*window)) {
     if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
     cairo_surface_t* pixels = cairo_image_surface_create_for_data(
@@ -187,22 +187,25 @@ void GameWindow::draw(GameStage& stage) {
   }
 }
 
-// The views one tap away that are kept already stay, and what no view wants goes before any
-// picture is drawn ahead: the last view's pictures and the next ones are never held together.
+// What no view one tap away wants goes before any picture is drawn ahead: the last view's
+// pictures and the next ones are never held together.
 void GameWindow::planAhead(GameStage& stage, const SDL_Surface& window) {
+  const std::vector<int> scenes = scenesOneTapAway(stage);
   ahead_.clear();
-  for (const int scene : scenesOneTapAway(stage)) {
+  for (const int scene : scenes) {
+    pictures_.keepFor(scene);
     if (!art::keepSceneFitted(window.w, window.h, stage.root(), scene, pictures_,
                               art::Canvas::Missing::kLeave))
       ahead_.push_back(scene);
   }
   std::reverse(ahead_.begin(), ahead_.end());
-  pictures_.letGoOfTheRest();
+  pictures_.letGoOfTheRest(scenes);
 }
 
 void GameWindow::drawAhead(GameStage& stage) {
   const SDL_Surface* window = SDL_GetWindowSurface(window_);
-  // What does not fit beside the frame is given up, and the views less likely after it too.
+  pictures_.keepFor(ahead_.back());
+  // What does not fit is given up, and the views less likely after it too.
   if (!window || !art::keepSceneFitted(window->w, window->h, stage.root(), ahead_.back(), pictures_,
                                        art::Canvas::Missing::kDraw)) {
     ahead_.clear();

@@ -199,7 +199,7 @@ void WebGame::draw() {
   fit_ = art::StageFit::of(width, height);
   dirty_ = false;
   rl_clear();
-  pictures_.newFrame();
+  pictures_.newFrame(stage_.scene(), stage_.closeUpShown() ? stage_.closeUpState() : 0);
   WebCanvas canvas(0, &pictures_);
   canvas.save();
   canvas.translate(fit_.x, fit_.y);
@@ -211,21 +211,23 @@ void WebGame::draw() {
   planAhead();
 }
 
-// The views one tap away that are kept already stay, and what no view wants goes before any
-// picture is drawn ahead: the last view's pictures and the next ones are never held together.
+// What no view one tap away wants goes before any picture is drawn ahead: the last view's
+// pictures and the next ones are never held together.
 void WebGame::planAhead() {
+  const std::vector<int> scenes = scenesOneTapAway(stage_);
   ahead_.clear();
   WebCanvas canvas(0, &pictures_);
   canvas.save();
   canvas.translate(fit_.x, fit_.y);
   canvas.scale(fit_.scale, fit_.scale);
-  for (const int scene : scenesOneTapAway(stage_)) {
+  for (const int scene : scenes) {
+    pictures_.keepFor(scene);
     if (!art::keepSceneBackdrop(canvas, stage_.root(), scene, art::Canvas::Missing::kLeave))
       ahead_.push_back(scene);
   }
   canvas.restore();
   std::reverse(ahead_.begin(), ahead_.end());
-  pictures_.letGoOfTheRest();
+  pictures_.letGoOfTheRest(scenes);
   rl_ahead(static_cast<int>(ahead_.size()));
 }
 
@@ -236,7 +238,8 @@ void WebGame::drawAhead() {
   canvas.save();
   canvas.translate(fit_.x, fit_.y);
   canvas.scale(fit_.scale, fit_.scale);
-  // What does not fit beside the frame is given up, and the views less likely after it too.
+  // What does not fit is given up, and the views less likely after it too.
+  pictures_.keepFor(ahead_.back());
   const bool kept =
       art::keepSceneBackdrop(canvas, stage_.root(), ahead_.back(), art::Canvas::Missing::kDraw);
   canvas.restore();
