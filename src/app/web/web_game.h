@@ -64,7 +64,9 @@ class WebGame : public platform::StageListener {
   WebNetwork network_;
   WebXmlReader xml_;
   GameStage stage_;
-  PictureCache pictures_;
+  // A page keeps every picture at four bytes a pixel, where the window keeps a view in two: twice
+  // the window's budget holds as many views.
+  PictureCache pictures_{5};
   std::vector<int> ahead_;  // scenes whose backdrops are still to draw ahead, likeliest last
   bool aheadPending_ = false;
   art::StageFit fit_;
