@@ -21,6 +21,18 @@ cp "$page"/index.html "$page"/manifest.webmanifest src/app/icon.svg "$page"/sett
 for size in 192 512; do
   rsvg-convert -w $size -h $size src/app/icon.svg -o "$site"/icon-$size.png
 done
+# A home screen that cuts icons to its own shape wants a maskable one: the same drawing on a
+# ground of its own colour to the edges, shrunk into the middle circle that every shape keeps.
+ground=$(sed -n 's/^ *<rect width="512" height="512" rx="[0-9]*" fill="\(#[0-9a-f]*\)".*/\1/p' \
+  src/app/icon.svg)
+{
+  echo "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 512 512\">"
+  echo "<rect width=\"512\" height=\"512\" fill=\"$ground\"/>"
+  echo "<g transform=\"translate(38.4 38.4) scale(0.85)\">"
+  sed '1d;$d' src/app/icon.svg
+  echo "</g></svg>"
+} >build-web/icon-maskable.svg
+rsvg-convert -w 512 -h 512 build-web/icon-maskable.svg -o "$site"/icon-maskable-512.png
 # The game's face, cut to the letters a game in English shows and packed as WOFF2: a third of
 # the whole face's download, gzipped. Any other letter comes from the next face, as natively.
 # (index.html names the same ranges.)

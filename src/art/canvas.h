@@ -113,11 +113,21 @@ class Canvas {
   virtual void text(std::string_view utf8, const Rect& box, const TextStyle& style) = 0;
   virtual void image(const Image& image, const Rect& into) = 0;
 
+  // What a kept picture is laid on: whatever lies under it, or the stage's black ground alone (a
+  // scene's backdrop), where the picture is opaque and may be kept in fewer bytes.
+  enum class Ground { kAnything, kBlack };
   // Draws what `paint` draws inside `area`; it must draw the same whenever it is given the same
   // key. An implementation may keep the result and show it again for the same key at the same
   // transform rather than draw it anew: a scene's backdrop is drawn once, not every frame.
-  virtual void cached(std::uint64_t key, const Rect& area,
+  virtual void cached(std::uint64_t key, const Rect& area, Ground ground,
                       const std::function<void(Canvas&)>& paint) = 0;
+  // What keep() does with a picture not kept yet: draws it, or only says so.
+  enum class Missing { kDraw, kLeave };
+  // Draws nothing, but has the picture cached() would show kept for a frame to come: a view one
+  // tap away, drawn ahead. False when it is not kept: nothing keeps pictures here, it was
+  // missing and left, or it would not fit beside what the frame on the screen shows.
+  virtual bool keep(std::uint64_t key, const Rect& area, Ground ground, Missing missing,
+                    const std::function<void(Canvas&)>& paint) = 0;
 };
 
 }  // namespace art

@@ -41,6 +41,12 @@ class PictureKey {
     mix(&tint, sizeof tint);
     return *this;
   }
+  // A picture on the black ground is kept apart from the same picture over something else: the
+  // canvas may keep the one opaque and the other not.
+  PictureKey& on(Canvas::Ground ground) {
+    mix(&ground, sizeof ground);
+    return *this;
+  }
   std::uint64_t hash() const { return hash_; }
 
  private:
@@ -55,8 +61,18 @@ class PictureKey {
 
 class Painter {
  public:
-  Painter(Canvas& canvas, std::string_view room)
-      : canvas_(canvas), room_(room), palette_(roomPalette(room)) {}
+  Painter(Canvas& canvas, const DisplayObject& root, std::string_view room)
+      : canvas_(canvas), root_(root), room_(room), palette_(roomPalette(room)) {}
+
+  // Keeps the backdrop `root` shows in scene `scene` as paint() would draw it there.
+  bool keepBackdrop(int scene, Canvas::Missing missing) {
+    const StateDef* state = root_.clip ? root_.clip->state(scene) : nullptr;
+    if (!state || state->look.empty()) return true;
+    const Piece backdrop{state->look, root_, root_.rect, palette_};
+    return canvas_.keep(PictureKey(backdrop).on(groundOf(root_)).hash(), backdrop.at,
+                        groundOf(root_), missing,
+                        [&](Canvas& into) { drawBackdrop(into, backdrop); });
+  }
 
   void paint(const DisplayObject& object) {
     if (!object.visible) return;
@@ -73,7 +89,7 @@ class Painter {
     if (const Look* look = object.look.empty() ? nullptr : findLook(object.look, room_)) {
       if (look->kept) {
         c.cached(PictureKey(piece).with(object).hash(), inset(piece.at, -kKeptMargin),
-                 [&](Canvas& into) { look->draw(into, piece); });
+                 Canvas::Ground::kAnything, [&](Canvas& into) { look->draw(into, piece); });
       } else {
         look->draw(c, piece);
       }
@@ -83,9 +99,8 @@ class Painter {
     if (const StateDef* state = object.clip ? object.clip->state(object.state) : nullptr) {
       if (!state->look.empty()) {
         const Piece backdrop{state->look, object, object.rect, palette_};
-        const Look* look = findLook(backdrop.key, room_);
-        c.cached(PictureKey(backdrop).hash(), backdrop.at,
-                 [&](Canvas& into) { (look ? look->draw : unknownBackdrop)(into, backdrop); });
+        c.cached(PictureKey(backdrop).on(groundOf(object)).hash(), backdrop.at, groundOf(object),
+                 [&](Canvas& into) { drawBackdrop(into, backdrop); });
       }
     }
     for (const DisplayObject& child : object.stateChildren)
@@ -96,7 +111,19 @@ class Painter {
   }
 
  private:
+  // A scene's backdrop lies on the black paintStage fills the stage with, unless the root has a
+  // look of its own under it.
+  Canvas::Ground groundOf(const DisplayObject& clip) const {
+    return &clip == &root_ && root_.look.empty() ? Canvas::Ground::kBlack
+                                                 : Canvas::Ground::kAnything;
+  }
+  void drawBackdrop(Canvas& into, const Piece& backdrop) const {
+    const Look* look = findLook(backdrop.key, room_);
+    (look ? look->draw : unknownBackdrop)(into, backdrop);
+  }
+
   Canvas& canvas_;
+  const DisplayObject& root_;
   std::string_view room_;  // whose pictures are found first
   const Palette& palette_;
 };
@@ -108,8 +135,13 @@ void paintStage(Canvas& canvas, const DisplayObject& root) {
   rectPath(canvas, root.rect);
   canvas.clip();
   fillRect(canvas, root.rect, rgb(0x000000));
-  Painter(canvas, roomOfScene(root.state)).paint(root);
+  Painter(canvas, root, roomOfScene(root.state)).paint(root);
   canvas.restore();
+}
+
+bool keepSceneBackdrop(Canvas& canvas, const DisplayObject& root, int scene,
+                       Canvas::Missing missing) {
+  return Painter(canvas, root, roomOfScene(scene)).keepBackdrop(scene, missing);
 }
 
 }  // namespace art

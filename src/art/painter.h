@@ -11,5 +11,10 @@ namespace art {
 
 // Draws the whole stage: `root` is GameStage::root(), whose state is the scene shown.
 void paintStage(Canvas& canvas, const DisplayObject& root);
+// Draws nothing, but has the canvas keep the backdrop of scene `scene` as paintStage would show
+// it, for a frame to come: a view one tap away, drawn ahead. False when the canvas did not keep
+// it (see Canvas::keep); true also for a scene with no backdrop.
+bool keepSceneBackdrop(Canvas& canvas, const DisplayObject& root, int scene,
+                       Canvas::Missing missing);
 
 }  // namespace art

@@ -1,13 +1,20 @@
 // PictureCache: the pictures Canvas::cached keeps from one frame to the next, for the canvases
 // that draw frame after frame (the window, the web page), each owning one. A picture is kept at
 // the device pixels it was drawn at, so it is shown again only for the same key at the same scale
-// and offset. It holds as many pixels as `stages` pictures of the whole stage at the size drawn
-// (a scene's backdrop, a close-up's, and the controls of a screen): past that, the least
-// recently shown goes first.
+// and offset.
+//
+// What a cache holds is the view on the screen and the views one tap away from it, and no more:
+// each picture is kept for the scene it was last shown on (a view's controls and its close-ups
+// with it) or drawn ahead for (Canvas::keep). A front-end starts each frame with newFrame(),
+// finds after it the views one tap away that are kept already, and lets go of the rest before it
+// draws any of them. Under that, a budget of bytes (`stages` whole-stage pictures of four bytes
+// a pixel at the size drawn) bounds it all: past it the least recently shown goes first, and a
+// view ahead is drawn only while it fits.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -44,10 +51,13 @@ class PictureCache {
     Placement at;
     Picture picture;
     PixelBox box;  // where the picture goes
+    std::size_t bytes;
     std::uint64_t lastUsed;
+    int scene;    // the view it was last shown on or kept for
+    int closeUp;  // the close-up state shown over that view then, 0 for none
   };
 
-  explicit PictureCache(double stages = 4) : stages_(stages) {}
+  explicit PictureCache(double stages = 2.5) : stages_(stages) {}
   ~PictureCache() {
     for (const Entry& entry : entries_)
       release(entry.picture);
@@ -59,36 +69,80 @@ class PictureCache {
     for (Entry& entry : entries_) {
       if (entry.key == key && entry.at == at) {
         entry.lastUsed = ++clock_;
+        entry.scene = keepingFor_;
+        entry.closeUp = closeUp_;
         return &entry;
       }
     }
     return nullptr;
   }
 
+  // Whether a picture of `bytes` would fit in the budget beside those held.
+  bool fits(std::size_t bytes, const Placement& at) const {
+    return static_cast<double>(bytesHeld() + bytes) <= budget(at);
+  }
+
   // Keeps `picture`, which the cache now owns, letting the least recently shown go while the
-  // pixels held pass the budget.
-  const Entry& add(std::uint64_t key, const Placement& at, Picture picture, const PixelBox& box) {
-    auto pixels = [](const Entry& e) { return static_cast<double>(e.box.w) * e.box.h; };
-    const Entry entry{key, at, picture, box, ++clock_};
-    const double budget = stages_ * kStageWidth * kStageHeight * at.xx * at.yy;
-    double held = pixels(entry);
+  // bytes held pass the budget.
+  const Entry& add(std::uint64_t key, const Placement& at, Picture picture, const PixelBox& box,
+                   std::size_t bytes) {
+    const Entry entry{key, at, picture, box, bytes, ++clock_, keepingFor_, closeUp_};
+    double held = static_cast<double>(bytes);
     for (const Entry& kept : entries_)
-      held += pixels(kept);
-    while (held > budget && !entries_.empty()) {
+      held += static_cast<double>(kept.bytes);
+    while (held > budget(at) && !entries_.empty()) {
       auto oldest =
           std::min_element(entries_.begin(), entries_.end(),
                            [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
-      held -= pixels(*oldest);
+      held -= static_cast<double>(oldest->bytes);
       release(oldest->picture);
       entries_.erase(oldest);
     }
     return entries_.emplace_back(entry);
   }
 
+  // A frame of scene `scene` is drawn, with close-up state `closeUp` over it (0: none): what is
+  // found or added from now on is shown there.
+  void newFrame(int scene, int closeUp) {
+    shown_ = keepingFor_ = scene;
+    closeUp_ = closeUp;
+  }
+  // What is found or added from now on is kept for scene `scene`, one tap away.
+  void keepFor(int scene) {
+    keepingFor_ = scene;
+    closeUp_ = 0;
+  }
+  // Frees every picture but those last shown on the scene on the screen (with any close-up over
+  // it, closed again or not) and those last shown on one of the scenes `ahead` (without a
+  // close-up) or kept for them.
+  void letGoOfTheRest(const std::vector<int>& ahead) {
+    std::erase_if(entries_, [&](const Entry& entry) {
+      const bool oneTapAway =
+          entry.closeUp == 0 && std::find(ahead.begin(), ahead.end(), entry.scene) != ahead.end();
+      if (entry.scene == shown_ || oneTapAway) return false;
+      release(entry.picture);
+      return true;
+    });
+  }
+
+  std::size_t bytesHeld() const {
+    std::size_t held = 0;
+    for (const Entry& entry : entries_)
+      held += entry.bytes;
+    return held;
+  }
+
  private:
+  double budget(const Placement& at) const {
+    return stages_ * kStageWidth * kStageHeight * 4 * at.xx * at.yy;
+  }
+
   double stages_;
   std::vector<Entry> entries_;
   std::uint64_t clock_ = 0;
+  int shown_ = 0;       // the scene of the frame on the screen
+  int keepingFor_ = 0;  // the scene what is found or added now is for
+  int closeUp_ = 0;     // the close-up state over it
 };
 
 }  // namespace art

@@ -3,21 +3,14 @@
 #include <deque>
 #include <map>
 
+#include "game/ways.h"
 #include "puzzles/next_control.h"
 #include "puzzles/tile_board.h"
 #include "shell/game_stage.h"
 #include "shell/names.h"
-#include "shell/navigation.h"
 #include "shell/stage_tree.h"
 
 namespace {
-
-// Where the player stands: a scene, and the close-up state shown over it (0: none).
-struct Place {
-  int scene = 0;
-  int closeUp = 0;
-  auto operator<=>(const Place&) const = default;
-};
 
 class Route {
  public:
@@ -173,74 +166,6 @@ class Route {
     return {};
   }
 
-  // Where tapping `name`, bound to `handler`, leads without changing the room, as its handler
-  // would go with the flags and the items as they stand; nothing for a binding that does
-  // something else.
-  std::optional<Place> way(std::string_view name, const Handler& handler, Place from) {
-    const int entry = room_.scenes.front().number;
-    auto scene = [](int number) { return std::optional<Place>(Place{number, 0}); };
-    auto step = [&](int by) { return std::optional<Place>(Place{from.scene, from.closeUp + by}); };
-    const std::string_view room = room_.code;
-    const StateStore& state = stage_.state();
-    return std::visit(
-        Overloaded{[&](const GoToNo_fnc& h) { return scene(h.scene); },
-                   [&](const GoToCo1_fnc& h) { return scene(destination(state, h)); },
-                   [&](const GoToCo2_fnc& h) { return scene(destination(state, h)); },
-                   [&](const GoToCo3_fnc& h) { return scene(destination(state, h)); },
-                   [&](const goBack_fnc&) { return scene(entry); },
-                   [&](const goBack_fnc2& h) { return scene(h.scene); },
-                   [&](const goBack_fnc3& h) { return scene(destination(state, h)); },
-                   [&](const openDC_fnc1& h) { return scene(destination(state, h)); },
-                   [&](const openDC_fnc2& h) -> std::optional<Place> {
-                     if (!flag(names::used("key1", room))) return std::nullopt;
-                     return scene(flag(h.flag) ? h.b : h.a);
-                   },
-                   [&](const openDC_fnc3& h) { return scene(destination(state, h)); },
-                   [&](const CloseDC_fnc& h) { return scene(h.scene); },
-                   [&](const openDoor_fnc1&) -> std::optional<Place> {
-                     if (!flag(names::used("key2", room))) return std::nullopt;
-                     return scene(from.scene + 1);
-                   },
-                   [&](const openDoor_fnc2& h) -> std::optional<Place> {
-                     if (!flag(names::used("key2", room))) return std::nullopt;
-                     return scene(h.scene);
-                   },
-                   [&](const close1&) { return scene(from.scene); },
-                   [&](const CloseUpStep& h) { return step(h.by); },
-                   [&](const CloseUpKey& h) -> std::optional<Place> {
-                     if (!flag(names::used(h.key, room))) return std::nullopt;
-                     return step(1);
-                   },
-                   [&](const f04_obag& h) { return step(flag(h.solved) ? 1 : 2); },
-                   // A close-up worked on in stages (the soap scrubbed, then warmed) has no
-                   // flag for each stage: a use that steps on is a way to the next, for as long
-                   // as its item is held.
-                   [&](const CloseUpUse& h) -> std::optional<Place> {
-                     if (!h.step || (!h.needs.empty() && !held(h.needs))) return std::nullopt;
-                     return step(1);
-                   },
-                   [&](const f10_obear& h) -> std::optional<Place> {
-                     if (flag(h.used)) return std::nullopt;
-                     return step(1);
-                   },
-                   [&](const f10_gomobile& h) {
-                     return std::optional<Place>(Place{from.scene, h.state});
-                   },
-                   // Before the mobile has been in the bear, the tap changes it: no way.
-                   [&](const f10_omobile& h) -> std::optional<Place> {
-                     if (!flag(h.used)) return std::nullopt;
-                     return step(2);
-                   },
-                   // The item is laid down and kept: a way on for as long as it is held.
-                   [&](const useItem_fnc3&) -> std::optional<Place> {
-                     if (!held(names::hotspotItem(name))) return std::nullopt;
-                     return scene(from.scene + 1);
-                   },
-                   // Everything else takes, uses, turns or leaves: no way within the room.
-                   [](const auto&) -> std::optional<Place> { return std::nullopt; }},
-        handler.call);
-  }
-
   // The taps that lead on from `from`: the bindings of what it shows, and the close-ups of the
   // items held, opened from the bar.
   std::vector<std::pair<std::string, Place>> ways(Place from) {
@@ -248,7 +173,9 @@ class Route {
     if (const StateDef* s = state(from)) {
       for (const ObjectDef& object : s->objects)
         if (object.tap)
-          if (auto to = way(object.name, *object.tap, from)) out.emplace_back(object.name, *to);
+          if (auto to = wayOf(stage_, object.name, *object.tap, from, room_.code,
+                              room_.scenes.front().number))
+            out.emplace_back(object.name, *to);
     }
     if (from.closeUp) out.emplace_back("close1_btn", Place{from.scene, 0});
     for (const ItemDef& item : room_.items) {

@@ -189,6 +189,44 @@ TEST(PainterTest, KeptPicturesFollowTheirObjects) {
   EXPECT_EQ(switched.differing(Frame(game.stage()), kWholeStage, 40), 0);
 }
 
+// A kept picture is laid on as it was drawn, whether it is kept opaque in two bytes a pixel or
+// with its alpha: the close-up's rounded card over the veiled room, the tutorial's room on its
+// clip, the level select's tiles.
+TEST(PainterTest, KeptFramesLookAsFramesDrawnAfresh) {
+  for (const char* play :
+       {"goto A", "goto A\ntap s01_goleft\ntap s01_getbox\ntap s01_back1\ntap s01_box",
+        "tap play_btn\ntap selectlvl_btn1", "tap play_btn"}) {
+    TestGame game;
+    game.run(play);
+    art::CairoPictureCache cache;
+    { const Frame first(game.stage(), 1280, 720, &cache); }
+    const Frame kept(game.stage(), 1280, 720, &cache);
+    EXPECT_EQ(kept.differing(Frame(game.stage()), kWholeStage, 40), 0) << play;
+  }
+}
+
+// A view drawn ahead is what its tap shows: the frame is laid on the kept backdrop (no picture
+// the size of one is drawn for it) and looks as the view drawn afresh.
+TEST(PainterTest, AViewDrawnAheadIsWhatItsTapShows) {
+  TestGame game;
+  game.run("goto A");
+  art::CairoPictureCache cache;
+  cache.newFrame(game.stage().scene(), 0);
+  { const Frame shown(game.stage(), 1280, 720, &cache); }
+  cache.keepFor(21);
+  ASSERT_FALSE(art::keepSceneFitted(1280, 720, game.stage().root(), 21, cache,
+                                    art::Canvas::Missing::kLeave));
+  ASSERT_TRUE(
+      art::keepSceneFitted(1280, 720, game.stage().root(), 21, cache, art::Canvas::Missing::kDraw));
+  const std::size_t held = cache.bytesHeld();
+  game.run("tap s01_goright");
+  ASSERT_EQ(game.stage().scene(), 21);
+  cache.newFrame(21, 0);
+  const Frame answer(game.stage(), 1280, 720, &cache);
+  EXPECT_LT(cache.bytesHeld() - held, std::size_t{1280 * 720 * 2} / 4);
+  EXPECT_EQ(answer.differing(Frame(game.stage()), kWholeStage, 40), 0);
+}
+
 // The tutorial's pointer rings what to tap next; its hand and words hide nothing else the step
 // shows a player: not the caption, the menu, back and close buttons, nor the other slots.
 TEST(PainterTest, TutorialPointerLeavesTheStepsControlsInSight) {

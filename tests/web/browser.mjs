@@ -16,15 +16,23 @@ export const siteDir = `${webBuildDir}/site`;
 // A page that hangs (waiting for a scene that never comes) fails its test, not the whole run.
 export const kTestTimeout = 120000;
 
-// Serves build-web/site (scripts/build-web.sh makes it) until close().
-export async function serveSite() {
-  const server = spawn("python3", [`${root}scripts/serve_web.py`, siteDir, "0"],
+// Serves `dir` (build-web/site, which scripts/build-web.sh makes) until close(). With `answers`,
+// every answer the server gives is listed in `answers` as it goes: { status, path, bytes }.
+export async function serveSite({ dir = siteDir, answers = false } = {}) {
+  const server = spawn("python3",
+                       [`${root}scripts/serve_web.py`, dir, "0", ...(answers ? ["--answers"] : [])],
                        { stdio: ["ignore", "pipe", "inherit"] });
+  const lines = createInterface({ input: server.stdout });
   const [line] = await Promise.race([
-    once(createInterface({ input: server.stdout }), "line"),
+    once(lines, "line"),
     once(server, "exit").then(([code]) => { throw new Error(`serve_web.py exited with ${code}`); }),
   ]);
-  return { url: line.trim(), close: () => server.kill() };
+  const given = [];
+  lines.on("line", (answer) => {
+    const [, status, path, bytes] = answer.split(" ");
+    given.push({ status: Number(status), path, bytes: Number(bytes) });
+  });
+  return { url: line.trim(), answers: given, close: () => server.kill() };
 }
 
 export async function launchChromium() {

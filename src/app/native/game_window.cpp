@@ -7,6 +7,7 @@
 
 #include "app/native/sdl_audio.h"
 #include "art/cairo/stage_image.h"
+#include "game/ways.h"
 #include "shell/game_stage.h"
 
 namespace {
@@ -57,6 +58,14 @@ void GameWindow::run(GameStage& stage, SdlAudio& audio) {
     stage.takeNetworkReports();
     if (dirty_ && (!drawn_ || now >= lastFrame_ + kFrameMs)) draw(stage);
     if (!soundsReady) soundsReady = audio.renderSome(kSoundSlice);
+    // A view ahead waits for a turn with nothing else to do: input first, then a frame.
+    if (!ahead_.empty() && !dirty_) {
+      SDL_PumpEvents();
+      if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+        drawAhead(stage);
+        continue;
+      }
+    }
 
     SDL_Event event;
     std::optional<std::uint64_t> sleep = soundsReady ? sleepFor(stage, SDL_GetTicks64()) : 0;
@@ -148,6 +157,7 @@ void GameWindow::draw(GameStage& stage) {
   dirty_ = false;
   drawn_ = true;
   lastFrame_ = SDL_GetTicks64();
+  pictures_.newFrame(stage.scene(), stage.closeUpShown() ? stage.closeUpState() : 0);
   if (cairoCanDrawIn(*window)) {
     if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
     cairo_surface_t* pixels = cairo_image_surface_create_for_data(
@@ -171,6 +181,7 @@ void GameWindow::draw(GameStage& stage) {
     SDL_FreeSurface(drawn);
   }
   SDL_UpdateWindowSurface(window_);
+  planAhead(stage, *window);
   if (announce_) {
     announce_ = false;
     const auto since = std::chrono::system_clock::now().time_since_epoch();
@@ -179,4 +190,31 @@ void GameWindow::draw(GameStage& stage) {
                     std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
     std::fflush(stdout);
   }
+}
+
+// What no view one tap away wants goes before any picture is drawn ahead: the last view's
+// pictures and the next ones are never held together.
+void GameWindow::planAhead(GameStage& stage, const SDL_Surface& window) {
+  const std::vector<int> scenes = scenesOneTapAway(stage);
+  ahead_.clear();
+  for (const int scene : scenes) {
+    pictures_.keepFor(scene);
+    if (!art::keepSceneFitted(window.w, window.h, stage.root(), scene, pictures_,
+                              art::Canvas::Missing::kLeave))
+      ahead_.push_back(scene);
+  }
+  std::reverse(ahead_.begin(), ahead_.end());
+  pictures_.letGoOfTheRest(scenes);
+}
+
+void GameWindow::drawAhead(GameStage& stage) {
+  const SDL_Surface* window = SDL_GetWindowSurface(window_);
+  pictures_.keepFor(ahead_.back());
+  // What does not fit is given up, and the views less likely after it too.
+  if (!window || !art::keepSceneFitted(window->w, window->h, stage.root(), ahead_.back(), pictures_,
+                                       art::Canvas::Missing::kDraw)) {
+    ahead_.clear();
+    return;
+  }
+  ahead_.pop_back();
 }

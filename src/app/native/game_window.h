@@ -1,8 +1,10 @@
 // GameWindow: the game in an SDL2 window. It turns mouse and finger input into touches on the
 // stage, focus into the activate and deactivate notifications, and the clock into
 // GameStage::advance; it draws the stage with Cairo straight into the window's own surface
-// (no accelerated renderer) whenever the model changed, and otherwise sleeps in SDL until the
-// next timer or input, so an idle screen costs nothing. Network reports are handed to the game
+// (no accelerated renderer) whenever the model changed. Once a frame is shown and no input
+// waits, it draws the backdrops of the views one tap away, one at a time, so the answer to the
+// next tap is laid together from kept pictures; then it sleeps in SDL until the next timer or
+// input, so an idle screen costs nothing. Network reports are handed to the game
 // between events; wakeUp, called from any thread, ends the sleep when one arrives.
 #pragma once
 
@@ -11,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "art/cairo/cairo_canvas.h"
 #include "art/stage_fit.h"
@@ -41,6 +44,9 @@ class GameWindow : public platform::StageListener {
   void handle(const SDL_Event& event, GameStage& stage);
   void setActive(bool active, GameStage& stage);
   void draw(GameStage& stage);
+  // After a frame: which views one tap away are still to draw ahead.
+  void planAhead(GameStage& stage, const SDL_Surface& window);
+  void drawAhead(GameStage& stage);
   art::StageFit fit() const;
   // How long to sleep before the next timer is due or the next frame may be drawn; empty for
   // as long as it takes.
@@ -55,5 +61,6 @@ class GameWindow : public platform::StageListener {
   std::optional<SDL_FingerID> finger_;  // the one finger that plays; others are ignored
   std::uint64_t lastFrame_ = 0;
   art::CairoPictureCache pictures_;
+  std::vector<int> ahead_;  // scenes whose backdrops are still to draw ahead, likeliest last
   cairo_surface_t* convert_ = nullptr;  // for a window whose pixels Cairo cannot draw in
 };

@@ -114,13 +114,13 @@ EM_JS(void, rl_image, (int c, const unsigned* pixels, int w, int h, double x, do
   picture.getContext("2d").putImageData(data, 0, 0);
   Module.rl.contexts[c].drawImage(picture, x, y, iw, ih);
 });
-EM_JS(int, rl_new_context, (int w, int h), {
+EM_JS(int, rl_new_context, (int w, int h, int opaque), {
   var picture = document.createElement("canvas");
   picture.width = w;
   picture.height = h;
   var contexts = Module.rl.contexts, free = contexts.indexOf(null);
   if (free < 0) free = contexts.length;
-  contexts[free] = picture.getContext("2d");
+  contexts[free] = picture.getContext("2d", {alpha: !opaque});
   return free;
 });
 EM_JS(void, rl_free_context, (int c), { Module.rl.contexts[c] = null; });
@@ -271,31 +271,52 @@ void WebCanvas::image(const art::Image& image, const Rect& into) {
            into.h);
 }
 
-void WebCanvas::cached(std::uint64_t key, const Rect& area,
-                       const std::function<void(Canvas&)>& paint) {
+std::optional<art::Placement> WebCanvas::keptAt() const {
   double m[6];
   rl_get_transform(context_, m);
   // Kept pictures are whole device pixels: only a transform that scales and moves keeps them
   // exact.
-  if (!cache_ || m[1] != 0 || m[2] != 0 || m[0] <= 0 || m[3] <= 0) {
+  if (!cache_ || m[1] != 0 || m[2] != 0 || m[0] <= 0 || m[3] <= 0) return std::nullopt;
+  return art::Placement{m[0], m[3], m[4], m[5]};
+}
+
+const PictureCache::Entry* WebCanvas::drawAndKeep(std::uint64_t key, const Rect& area,
+                                                  Ground ground,
+                                                  const std::function<void(Canvas&)>& paint,
+                                                  const art::Placement& at, bool ifItFits) {
+  const art::PixelBox box = art::PixelBox::of(area, at);
+  if (box.w <= 0 || box.h <= 0) return nullptr;
+  const std::size_t bytes = static_cast<std::size_t>(box.w) * box.h * 4;
+  if (ifItFits && !cache_->fits(bytes, at)) return nullptr;
+  // A backdrop on the black ground needs no alpha, which the browser may then keep without.
+  const int picture = rl_new_context(box.w, box.h, ground == Ground::kBlack);
+  state(picture, kSet, at.xx, 0, 0, at.yy, at.x0 - box.x, at.y0 - box.y);
+  state(picture, kClipRect, area.x, area.y, area.w, area.h);
+  {
+    WebCanvas canvas(picture);
+    paint(canvas);
+  }
+  return &cache_->add(key, at, picture, box, bytes);
+}
+
+void WebCanvas::cached(std::uint64_t key, const Rect& area, Ground ground,
+                       const std::function<void(Canvas&)>& paint) {
+  const std::optional<art::Placement> at = keptAt();
+  if (!at) {
     paint(*this);
     return;
   }
-  const art::Placement at{m[0], m[3], m[4], m[5]};
-  const PictureCache::Entry* entry = cache_->find(key, at);
-  if (!entry) {
-    const art::PixelBox box = art::PixelBox::of(area, at);
-    if (box.w <= 0 || box.h <= 0) return;
-    const int picture = rl_new_context(box.w, box.h);
-    state(picture, kSet, m[0], 0, 0, m[3], m[4] - box.x, m[5] - box.y);
-    state(picture, kClipRect, area.x, area.y, area.w, area.h);
-    {
-      WebCanvas canvas(picture);
-      paint(canvas);
-    }
-    entry = &cache_->add(key, at, picture, box);
-  }
-  rl_blit(context_, entry->picture, entry->box.x, entry->box.y);
+  const PictureCache::Entry* entry = cache_->find(key, *at);
+  if (!entry) entry = drawAndKeep(key, area, ground, paint, *at, false);
+  if (entry) rl_blit(context_, entry->picture, entry->box.x, entry->box.y);
+}
+
+bool WebCanvas::keep(std::uint64_t key, const Rect& area, Ground ground, Missing missing,
+                     const std::function<void(Canvas&)>& paint) {
+  const std::optional<art::Placement> at = keptAt();
+  if (!at) return false;
+  return cache_->find(key, *at) ||
+         (missing == Missing::kDraw && drawAndKeep(key, area, ground, paint, *at, true));
 }
 
 void fitToWindow(int& width, int& height) {

@@ -3,6 +3,8 @@
 // globalAlpha, which its save and restore keep as the interface wants.
 #pragma once
 
+#include <optional>
+
 #include "art/canvas.h"
 #include "art/picture_cache.h"
 
@@ -41,10 +43,20 @@ class WebCanvas : public art::Canvas {
   void fade(double opacity) override;
   void text(std::string_view utf8, const Rect& box, const art::TextStyle& style) override;
   void image(const art::Image& image, const Rect& into) override;
-  void cached(std::uint64_t key, const Rect& area,
+  void cached(std::uint64_t key, const Rect& area, Ground ground,
               const std::function<void(Canvas&)>& paint) override;
+  bool keep(std::uint64_t key, const Rect& area, Ground ground, Missing missing,
+            const std::function<void(Canvas&)>& paint) override;
 
  private:
+  // The transform kept pictures are laid at, when there is a cache and the transform only
+  // scales and moves.
+  std::optional<art::Placement> keptAt() const;
+  // Draws a picture and keeps it, or nothing when its box is empty or, `ifItFits`, when it
+  // would not fit beside what the frame wants.
+  const PictureCache::Entry* drawAndKeep(std::uint64_t key, const Rect& area, Ground ground,
+                                         const std::function<void(Canvas&)>& paint,
+                                         const art::Placement& at, bool ifItFits);
   // Hands `paint` to the page as the current fill (or stroke) style.
   void setStyle(const art::Paint& paint, bool stroke);
 

@@ -11,6 +11,7 @@
 #include "app/web/web_settings.h"
 #include "art/painter.h"
 #include "game/game_content.h"
+#include "game/ways.h"
 #include "shell/stage_tree.h"
 
 namespace {
@@ -74,6 +75,8 @@ EM_JS(void, rl_picture_placed, (const char* area, int areaLength, const char* ur
   Module.rl.pictures[UTF8ToString(area, areaLength)] = UTF8ToString(url, urlLength);
 });
 EM_JS(void, rl_first_frame, (), { performance.mark("first-frame"); });
+// How many views are still to draw ahead: the benchmark taps once they are drawn.
+EM_JS(void, rl_ahead, (int views), { Module.rl.ahead = views; });
 EM_JS(void, rl_clear, (), {
   var x = Module.rl.contexts[0];
   x.setTransform(1, 0, 0, 1, 0, 0);
@@ -106,6 +109,10 @@ EM_BOOL onFrame(double, void*) {
 
 void onWakeUp(void*) {
   game->run();
+}
+
+void onAhead(void*) {
+  game->drawAhead();
 }
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
@@ -173,6 +180,11 @@ void WebGame::schedule() {
     framePending_ = true;
     return;
   }
+  // A turn of its own, after any input already waiting.
+  if (!ahead_.empty() && !aheadPending_) {
+    aheadPending_ = true;
+    emscripten_set_timeout(onAhead, 0, nullptr);
+  }
   if (wakeUp_) emscripten_clear_timeout(wakeUp_);
   wakeUp_ = 0;
   if (const auto due = stage_.timers().nextDue()) {
@@ -187,6 +199,7 @@ void WebGame::draw() {
   fit_ = art::StageFit::of(width, height);
   dirty_ = false;
   rl_clear();
+  pictures_.newFrame(stage_.scene(), stage_.closeUpShown() ? stage_.closeUpState() : 0);
   WebCanvas canvas(0, &pictures_);
   canvas.save();
   canvas.translate(fit_.x, fit_.y);
@@ -195,6 +208,48 @@ void WebGame::draw() {
   canvas.restore();
   if (!drawn_) rl_first_frame();
   drawn_ = true;
+  planAhead();
+}
+
+// What no view one tap away wants goes before any picture is drawn ahead: the last view's
+// pictures and the next ones are never held together.
+void WebGame::planAhead() {
+  const std::vector<int> scenes = scenesOneTapAway(stage_);
+  ahead_.clear();
+  WebCanvas canvas(0, &pictures_);
+  canvas.save();
+  canvas.translate(fit_.x, fit_.y);
+  canvas.scale(fit_.scale, fit_.scale);
+  for (const int scene : scenes) {
+    pictures_.keepFor(scene);
+    if (!art::keepSceneBackdrop(canvas, stage_.root(), scene, art::Canvas::Missing::kLeave))
+      ahead_.push_back(scene);
+  }
+  canvas.restore();
+  std::reverse(ahead_.begin(), ahead_.end());
+  pictures_.letGoOfTheRest(scenes);
+  rl_ahead(static_cast<int>(ahead_.size()));
+}
+
+void WebGame::drawAhead() {
+  aheadPending_ = false;
+  if (dirty_ || ahead_.empty()) return;
+  WebCanvas canvas(0, &pictures_);
+  canvas.save();
+  canvas.translate(fit_.x, fit_.y);
+  canvas.scale(fit_.scale, fit_.scale);
+  // What does not fit is given up, and the views less likely after it too.
+  pictures_.keepFor(ahead_.back());
+  const bool kept =
+      art::keepSceneBackdrop(canvas, stage_.root(), ahead_.back(), art::Canvas::Missing::kDraw);
+  canvas.restore();
+  if (kept) {
+    ahead_.pop_back();
+  } else {
+    ahead_.clear();
+  }
+  rl_ahead(static_cast<int>(ahead_.size()));
+  schedule();
 }
 
 void WebGame::pointer(int kind, int id, double x, double y) {
@@ -203,6 +258,8 @@ void WebGame::pointer(int kind, int id, double x, double y) {
   const double stageX = fit_.stageX(x), stageY = fit_.stageY(y);
   if (kind == 0 && pointerId_ < 0) {
     pointerId_ = id;
+    // No view is drawn ahead while a finger is down: the frame its lift asks for comes first.
+    ahead_.clear();
     stage_.touchDown(stageX, stageY);
   } else if (kind != 0 && id == pointerId_) {
     pointerId_ = -1;
@@ -212,6 +269,7 @@ void WebGame::pointer(int kind, int id, double x, double y) {
     } else {
       stage_.touchUp(-1, -1);
     }
+    if (!dirty_) planAhead();
   }
   schedule();
 }

@@ -2,9 +2,13 @@
 // events into touches on the stage, page visibility into the activate and deactivate
 // notifications, and the page's clock into GameStage::advance. It asks the browser for a frame
 // only when the model changed (and, once the first frame is shown, while the sounds are still
-// being made, a slice each frame), and otherwise for a wake-up when the next timer is due: an
-// idle screen costs nothing. Network reports are handed to the game on its next turn.
+// being made, a slice each frame). Between frames, with no input waiting, it draws the backdrops
+// of the views one tap away, one a turn, so the answer to the next tap is laid together from
+// kept pictures. Otherwise it asks for a wake-up when the next timer is due: an idle screen
+// costs nothing. Network reports are handed to the game on its next turn.
 #pragma once
+
+#include <vector>
 
 #include "app/seeded_random.h"
 #include "app/web/web_audio.h"
@@ -29,6 +33,8 @@ class WebGame : public platform::StageListener {
   void start();
   // Runs the game up to now: time, then a frame if one is due, then the sounds' slice.
   void run();
+  // Draws the next view ahead, unless a frame is due first.
+  void drawAhead();
 
   // A pointer went down (`kind` 0), up (1) or was taken by the browser (2) at device pixels.
   void pointer(int kind, int id, double x, double y);
@@ -45,6 +51,9 @@ class WebGame : public platform::StageListener {
  private:
   void advanceClock();
   void draw();
+  // After a frame, or a tap that changed nothing: which views one tap away are still to draw
+  // ahead.
+  void planAhead();
   // Asks the browser to call run() again when there is something to do.
   void schedule();
 
@@ -55,7 +64,11 @@ class WebGame : public platform::StageListener {
   WebNetwork network_;
   WebXmlReader xml_;
   GameStage stage_;
-  PictureCache pictures_;
+  // A page keeps every picture at four bytes a pixel, where the window keeps a view in two: twice
+  // the window's budget holds as many views.
+  PictureCache pictures_{5};
+  std::vector<int> ahead_;  // scenes whose backdrops are still to draw ahead, likeliest last
+  bool aheadPending_ = false;
   art::StageFit fit_;
   bool dirty_ = true;
   bool drawn_ = false;

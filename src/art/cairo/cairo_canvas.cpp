@@ -1,5 +1,7 @@
 #include "art/cairo/cairo_canvas.h"
 
+#include <pixman.h>
+
 #include <algorithm>
 #include <string>
 
@@ -42,6 +44,47 @@ PangoAlignment pangoAlign(Align align) {
       break;
   }
   return PANGO_ALIGN_CENTER;
+}
+
+// How much of a picture kept on the black ground is drawn at a time, at full depth.
+constexpr int kBandBytes = 1024 * 1024;
+
+// Whether every pixel of `surface`, an ARGB32 picture, is fully opaque.
+bool opaque(cairo_surface_t* surface) {
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const int width = cairo_image_surface_get_width(surface);
+  for (int y = 0; y < cairo_image_surface_get_height(surface); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    if (!std::all_of(row, row + width, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; }))
+      return false;
+  }
+  return true;
+}
+
+// Copies `from`, opaque, into the rows of `into` from `top` on, as far as they go. Two bytes a
+// pixel keep twice as many views in the same memory; dithered, the soft gradients of a room do
+// not band.
+void ditherInto(cairo_surface_t* into, int top, cairo_surface_t* from) {
+  const int width = cairo_image_surface_get_width(into);
+  const int rows =
+      std::min(cairo_image_surface_get_height(from), cairo_image_surface_get_height(into) - top);
+  const int intoStride = cairo_image_surface_get_stride(into);
+  pixman_image_t* source =
+      pixman_image_create_bits(PIXMAN_x8r8g8b8, width, rows,
+                               reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(from)),
+                               cairo_image_surface_get_stride(from));
+  pixman_image_t* target = pixman_image_create_bits(
+      PIXMAN_r5g6b5, width, rows,
+      reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(into) + top * intoStride),
+      intoStride);
+  pixman_image_set_dither(target, PIXMAN_DITHER_ORDERED_BAYER_8);
+  // The pattern goes on across bands as over one picture.
+  pixman_image_set_dither_offset(target, 0, top);
+  pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, target, 0, 0, 0, 0, 0, 0, width, rows);
+  pixman_image_unref(target);
+  pixman_image_unref(source);
+  cairo_surface_mark_dirty(into);
 }
 
 }  // namespace
@@ -209,13 +252,75 @@ void CairoCanvas::image(const Image& image, const Rect& into) {
   cairo_surface_destroy(surface);
 }
 
-void CairoCanvas::cached(std::uint64_t key, const Rect& area,
-                         const std::function<void(Canvas&)>& paint) {
+std::optional<Placement> CairoCanvas::keptAt() const {
   cairo_matrix_t m;
   cairo_get_matrix(cairo_, &m);
   // Kept pictures are whole device pixels: only a transform that scales and moves keeps them
   // exact.
-  if (!cache_ || m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0) {
+  if (!cache_ || m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0) return std::nullopt;
+  return Placement{m.xx, m.yy, m.x0, m.y0};
+}
+
+const CairoPictureCache::Entry* CairoCanvas::drawAndKeep(std::uint64_t key, const Rect& area,
+                                                         Ground ground,
+                                                         const std::function<void(Canvas&)>& paint,
+                                                         const Placement& at, bool ifItFits) {
+  const PixelBox box = PixelBox::of(area, at);
+  if (box.w <= 0 || box.h <= 0) return nullptr;
+  auto bytesOf = [&](cairo_format_t format) {
+    return static_cast<std::size_t>(cairo_format_stride_for_width(format, box.w)) * box.h;
+  };
+  if (ifItFits &&
+      !cache_->fits(
+          bytesOf(ground == Ground::kBlack ? CAIRO_FORMAT_RGB16_565 : CAIRO_FORMAT_ARGB32), at))
+    return nullptr;
+  // Draws the rows from `top` of the picture on `surface`, whose first row that is.
+  auto drawRows = [&](cairo_surface_t* surface, int top) {
+    cairo_t* cairo = cairo_create(surface);
+    if (ground == Ground::kBlack) {
+      cairo_set_source_rgb(cairo, 0, 0, 0);
+      cairo_paint(cairo);
+    }
+    cairo_matrix_t shifted;
+    cairo_matrix_init(&shifted, at.xx, 0, 0, at.yy, at.x0 - box.x, at.y0 - box.y - top);
+    cairo_set_matrix(cairo, &shifted);
+    cairo_rectangle(cairo, area.x, area.y, area.w, area.h);
+    cairo_clip(cairo);
+    {
+      CairoCanvas canvas(cairo);
+      paint(canvas);
+    }
+    cairo_destroy(cairo);
+    cairo_surface_flush(surface);
+  };
+  if (ground == Ground::kAnything) {
+    cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
+    drawRows(full, 0);
+    if (!opaque(full)) return &cache_->add(key, at, full, box, bytesOf(CAIRO_FORMAT_ARGB32));
+    cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_RGB16_565, box.w, box.h);
+    ditherInto(small, 0, full);
+    cairo_surface_destroy(full);
+    return &cache_->add(key, at, small, box, bytesOf(CAIRO_FORMAT_RGB16_565));
+  }
+  // On the black ground the picture is opaque, and drawn a band of rows at a time: the full
+  // depth it is drawn at is then never held for the whole picture beside its small copy.
+  cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_RGB16_565, box.w, box.h);
+  const int rows =
+      std::max(1, kBandBytes / cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, box.w));
+  cairo_surface_t* band =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, box.w, std::min(rows, box.h));
+  for (int top = 0; top < box.h; top += rows) {
+    drawRows(band, top);
+    ditherInto(small, top, band);
+  }
+  cairo_surface_destroy(band);
+  return &cache_->add(key, at, small, box, bytesOf(CAIRO_FORMAT_RGB16_565));
+}
+
+void CairoCanvas::cached(std::uint64_t key, const Rect& area, Ground ground,
+                         const std::function<void(Canvas&)>& paint) {
+  const std::optional<Placement> at = keptAt();
+  if (!at) {
     // Faded as a whole, as a kept picture is laid on: its parts do not show through each other.
     const double fade = fades_.back();
     if (fade >= 1) {
@@ -231,32 +336,22 @@ void CairoCanvas::cached(std::uint64_t key, const Rect& area,
     cairo_paint_with_alpha(cairo_, fade);
     return;
   }
-  const Placement at{m.xx, m.yy, m.x0, m.y0};
-  const CairoPictureCache::Entry* entry = cache_->find(key, at);
-  if (!entry) {
-    const PixelBox box = PixelBox::of(area, at);
-    if (box.w <= 0 || box.h <= 0) return;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
-    cairo_t* cairo = cairo_create(surface);
-    cairo_matrix_t shifted = m;
-    shifted.x0 -= box.x;
-    shifted.y0 -= box.y;
-    cairo_set_matrix(cairo, &shifted);
-    cairo_rectangle(cairo, area.x, area.y, area.w, area.h);
-    cairo_clip(cairo);
-    {
-      CairoCanvas canvas(cairo);
-      paint(canvas);
-    }
-    cairo_destroy(cairo);
-    cairo_surface_flush(surface);
-    entry = &cache_->add(key, at, surface, box);
-  }
+  const CairoPictureCache::Entry* entry = cache_->find(key, *at);
+  if (!entry) entry = drawAndKeep(key, area, ground, paint, *at, false);
+  if (!entry) return;
   cairo_save(cairo_);
   cairo_identity_matrix(cairo_);
   cairo_set_source_surface(cairo_, entry->picture, entry->box.x, entry->box.y);
   cairo_paint_with_alpha(cairo_, fades_.back());
   cairo_restore(cairo_);
+}
+
+bool CairoCanvas::keep(std::uint64_t key, const Rect& area, Ground ground, Missing missing,
+                       const std::function<void(Canvas&)>& paint) {
+  const std::optional<Placement> at = keptAt();
+  if (!at) return false;
+  return cache_->find(key, *at) ||
+         (missing == Missing::kDraw && drawAndKeep(key, area, ground, paint, *at, true));
 }
 
 }  // namespace art

@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <optional>
 #include <vector>
 
 #include "art/canvas.h"
@@ -45,11 +46,21 @@ class CairoCanvas : public Canvas {
   void fade(double opacity) override;
   void text(std::string_view utf8, const Rect& box, const TextStyle& style) override;
   void image(const Image& image, const Rect& into) override;
-  void cached(std::uint64_t key, const Rect& area,
+  void cached(std::uint64_t key, const Rect& area, Ground ground,
               const std::function<void(Canvas&)>& paint) override;
+  bool keep(std::uint64_t key, const Rect& area, Ground ground, Missing missing,
+            const std::function<void(Canvas&)>& paint) override;
 
  private:
   void setSource(const Paint& paint);
+  // The transform kept pictures are laid at, when there is a cache and the transform only
+  // scales and moves.
+  std::optional<Placement> keptAt() const;
+  // Draws a picture and keeps it, or nothing when its box is empty or, `ifItFits`, when it
+  // would not fit beside what the frame wants.
+  const CairoPictureCache::Entry* drawAndKeep(std::uint64_t key, const Rect& area, Ground ground,
+                                              const std::function<void(Canvas&)>& paint,
+                                              const Placement& at, bool ifItFits);
 
   cairo_t* cairo_;
   CairoPictureCache* cache_;

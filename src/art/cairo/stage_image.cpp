@@ -34,6 +34,24 @@ void paintFitted(cairo_surface_t* surface, const DisplayObject& root, CairoPictu
   paint(surface, root, cache, false);
 }
 
+bool keepSceneFitted(int width, int height, const DisplayObject& root, int scene,
+                     CairoPictureCache& cache, Canvas::Missing missing) {
+  const StageFit fit = StageFit::of(width, height);
+  // The picture is drawn into the cache alone: the surface under the canvas is never touched.
+  cairo_surface_t* nowhere = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  cairo_t* cairo = cairo_create(nowhere);
+  cairo_translate(cairo, fit.x, fit.y);
+  cairo_scale(cairo, fit.scale, fit.scale);
+  bool kept = false;
+  {
+    CairoCanvas canvas(cairo, &cache);
+    kept = keepSceneBackdrop(canvas, root, scene, missing);
+  }
+  cairo_destroy(cairo);
+  cairo_surface_destroy(nowhere);
+  return kept;
+}
+
 bool writeStagePng(const DisplayObject& root, const std::string& path, std::string& error,
                    bool hotspots) {
   cairo_surface_t* surface = cairo_image_surface_create(

@@ -15,6 +15,11 @@ namespace art {
 // kept looks are kept in `cache` when there is one.
 void paintFitted(cairo_surface_t* surface, const DisplayObject& root,
                  CairoPictureCache* cache = nullptr);
+// Has `cache` keep the backdrop of scene `scene` as paintFitted would draw it on a surface of
+// `width` x `height`, drawing nothing on the surface: a view one tap away, drawn ahead. False
+// when it is not kept (see Canvas::keep).
+bool keepSceneFitted(int width, int height, const DisplayObject& root, int scene,
+                     CairoPictureCache& cache, Canvas::Missing missing);
 // Writes the stage at 1280 x 720 to `path` as a PNG, with every tappable rectangle outlined
 // over it when `hotspots` is set; on failure returns false and says why.
 bool writeStagePng(const DisplayObject& root, const std::string& path, std::string& error,

@@ -37,7 +37,11 @@ class PathLog : public Canvas {
   void fade(double) override {}
   void text(std::string_view, const Rect&, const TextStyle&) override {}
   void image(const Image&, const Rect&) override {}
-  void cached(std::uint64_t, const Rect&, const std::function<void(Canvas&)>&) override {}
+  void cached(std::uint64_t, const Rect&, Ground, const std::function<void(Canvas&)>&) override {}
+  bool keep(std::uint64_t, const Rect&, Ground, Missing,
+            const std::function<void(Canvas&)>&) override {
+    return false;
+  }
 };
 
 // What a path text draws, and where a bad one stops: all it read before stays drawn.

@@ -3,13 +3,16 @@
 // (scripts/build-web.sh stamps VERSION), and the old one is dropped once the new one is ready.
 const VERSION = "dev";
 const CACHE = "roomlock-" + VERSION;
-const FILES = ["./", "index.html", "roomlock.js", "roomlock.wasm", "manifest.webmanifest",
-               "icon.svg", "icon-192.png", "icon-512.png", "comfortaa-regular.woff2",
-               "comfortaa-bold.woff2"];
+const FILES = ["./", "roomlock.js", "roomlock.wasm", "manifest.webmanifest",
+               "icon.svg", "icon-192.png", "icon-512.png", "icon-maskable-512.png",
+               "comfortaa-regular.woff2", "comfortaa-bold.woff2"];
 
 self.addEventListener("install", (event) => {
-  // Past the browser's own HTTP cache: a new build must not be filled with the old one's files.
-  const fresh = FILES.map((file) => new Request(file, { cache: "reload" }));
+  // The page registers this once it has fetched the game, so the browser's HTTP cache holds
+  // those files: each is asked again only to be checked, and the server's "not modified" costs
+  // a few bytes instead of a second download. A new build must not be filled with the old one's
+  // files, and the check sees to that too: a file that changed comes anew.
+  const fresh = FILES.map((file) => new Request(file, { cache: "no-cache" }));
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(fresh))
     .then(() => self.skipWaiting()));
 });
@@ -47,6 +50,8 @@ self.addEventListener("fetch", (event) => {
     event.respondWith(settings(event.request));
     return;
   }
-  event.respondWith(caches.match(event.request, { ignoreSearch: true })
+  // The page is kept once, as the folder's own answer: index.html by name is the same file.
+  const kept = url.pathname.endsWith("/index.html") ? "./" : event.request;
+  event.respondWith(caches.match(kept, { ignoreSearch: true })
     .then((cached) => cached || fetch(event.request)));
 });
