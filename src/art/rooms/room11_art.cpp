@@ -161,14 +161,21 @@ void tankShape(Canvas& c, Tank form) {
   } else {
     for (double x : {30.0, 50.0, 70.0}) {
       circlePath(c, x, 118, 9);
-      c.fill(withAlpha(rgb(0x5A5A5A), 0.6));
+      c.fill(withAlpha(rgb(0x4A4A4A), 0.75));
     }
   }
-  // Frosted glass: milky, with the grain of its etching slanting across it.
-  fillRect(c, {0, 96, 100, 34}, withAlpha(rgb(0xEEF4F4), 0.78));
-  for (double x = -30; x < 100; x += 5)
-    line(c, {x, 130}, {x + 34, 96}, withAlpha(rgb(0xC4D4D8), 0.7), 1);
+  // Frosted glass: milky and stippled, with a raised rib along its top, so the empty tank's
+  // foot reads as glass and not as water already standing in it; over the water it thins, so
+  // the filled tank reads as one body of water behind its foot.
+  fillRect(c, {0, 96, 100, 34}, withAlpha(rgb(0xF4F6F2), form == Tank::kFilled ? 0.45 : 0.72));
+  for (double y = 100; y < 130; y += 5)
+    for (double x = 4 + std::fmod(y, 10) / 2; x < 100; x += 5) {
+      circlePath(c, x, y, 0.9);
+      c.fill(withAlpha(rgb(0xFFFFFF), 0.9));
+    }
   c.restore();
+  line(c, {8, 96}, {92, 96}, kGlassLine, 2);
+  line(c, {9, 98.5}, {91, 98.5}, withAlpha(rgb(0xFFFFFF), 0.85), 1.5);
   if (form == Tank::kFilled) {
     for (std::size_t k = 0; k < colours.size(); ++k)
       float3(c, 28 + 22.0 * k, 69, colours[k]);
@@ -227,20 +234,23 @@ void canShape(Canvas& c, Can form) {
   }
   ellipsePath(c, 40, 16, 32, 7);
   c.fillAndStroke(rgb(0x1E1A14), kSteelDark, 1.8);
+  // The lid, cut round and bent up at the back, kept inside the design so the bar's slot
+  // holds it whole.
+  c.save();
+  c.translate(40, 12);
+  c.scale(1, 0.4);
+  circlePath(c, 0, -6, 26);
+  c.restore();
+  c.fillAndStroke(vertical({0, 0, 1, 20}, rgb(0xEEF2F4), kSteel), kSteelDark, 1.8);
+  // The key leans out of the mouth in front of the lid, so the opened can's picture in the bar
+  // shows that the key is still in it.
   if (form == Can::kOpen) {
     c.save();
-    c.translate(24, 15);
-    c.rotate(-0.5);
-    key(c, {0, -8, 30, 14}, kBrassKey);
+    c.translate(12, 22);
+    c.rotate(-0.35);
+    key(c, {0, -12, 56, 24}, kBrassKey);
     c.restore();
   }
-  // The lid, cut round and bent up at the back.
-  c.save();
-  c.translate(40, 9);
-  c.scale(1, 0.5);
-  circlePath(c, 0, -14, 28);
-  c.restore();
-  c.fillAndStroke(vertical({0, -6, 1, 16}, rgb(0xEEF2F4), kSteel), kSteelDark, 1.8);
 }
 
 template <Can form>
@@ -343,6 +353,44 @@ void littleTable(Canvas& c, const Rect& r, const Palette& p) {
 
 // --- the far wall ---
 
+enum class Utensil { kLadle, kTurner, kWhisk };
+
+// A kitchen tool hanging from its hook in r (its handle from r's top, its working end at the
+// bottom); s scales its lines with the view.
+void utensil(Canvas& c, const Rect& r, Utensil tool, double s) {
+  const double x = r.centreX(), end = r.y + r.h * 0.62;
+  line(c, {x, r.y}, {x, end + 2 * s}, kSteelDark, 3 * s);
+  switch (tool) {
+    case Utensil::kLadle:
+      // A deep round bowl, its dark inside showing over the rim.
+      c.moveTo(r.x, end + 4 * s);
+      c.curveTo(r.x, r.y + r.h * 1.02, r.x + r.w, r.y + r.h * 1.02, r.x + r.w, end + 4 * s);
+      c.closePath();
+      c.fillAndStroke(vertical(r, kSteel, kSteelDark), kSteelDark, 1.5 * s);
+      ellipsePath(c, x, end + 4 * s, r.w / 2, 3 * s);
+      c.fillAndStroke(rgb(0x3A4046), kSteelDark, 1.2 * s);
+      break;
+    case Utensil::kTurner: {
+      // A flat slotted blade, square at its foot.
+      const Rect blade{r.x + r.w * 0.1, end, r.w * 0.8, r.y + r.h - end};
+      roundRectPath(c, blade, 2 * s);
+      c.fillAndStroke(kSteel, kSteelDark, 1.5 * s);
+      for (double f : {0.3, 0.5, 0.7})
+        line(c, {blade.x + blade.w * f, blade.y + 4 * s},
+             {blade.x + blade.w * f, blade.y + blade.h - 4 * s}, kSteelDark, 1.4 * s);
+      break;
+    }
+    case Utensil::kWhisk:
+      // Wire loops bunched at the handle and bellying out below.
+      for (double f : {0.2, 0.5, 0.8}) {
+        const double w = r.w * (0.5 - std::abs(f - 0.5));
+        ellipsePath(c, x, (end + r.y + r.h) / 2, w, (r.y + r.h - end) / 2 + 2 * s);
+        c.stroke(kSteelDark, 1.2 * s);
+      }
+      break;
+  }
+}
+
 // The far wall as view v shows it: the little table under its cloth, the exit door with its
 // sign, the trunk shut with its blank lock. The funnel, the solved lock and the door standing
 // open are the table's masks over it.
@@ -352,14 +400,12 @@ void farWall(Canvas& c, WallView v, const Palette& p) {
   littleTable(c, v(kTable1), p);
   door(c, v(kDoor), p, DoorForm::kLocked);
   exitSign(c, v({550, 198, 70, 24}), 13 * v.s);
-  // A row of hooks with ladles over the trunk: a kitchen's wall, nothing to open.
+  // A rail of kitchen tools over the trunk, each of its own shape: three alike would read as
+  // three tokens to count beside the trunk's three windows.
   fillRect(c, v({740, 326, 130, 6}), p.woodDark);
-  for (double x : {760.0, 805.0, 850.0}) {
-    const Rect hang = v({x - 3, 332, 6, 70});
-    line(c, {hang.centreX(), hang.y}, {hang.centreX(), hang.y + hang.h * 0.8}, kSteelDark, 3 * v.s);
-    circlePath(c, hang.centreX(), hang.y + hang.h * 0.85, 8 * v.s);
-    c.fillAndStroke(kSteel, kSteelDark, 1.5 * v.s);
-  }
+  const Utensil tools[] = {Utensil::kLadle, Utensil::kTurner, Utensil::kWhisk};
+  for (int k = 0; k < 3; ++k)
+    utensil(c, v({751 + k * 45.0, 332, 18, 72}), tools[k], v.s);
   trunkShut(c, v(kTrunk), v(kTrunkLock));
 }
 
