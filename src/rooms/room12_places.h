@@ -68,8 +68,9 @@ constexpr Rect kBoxLid{330, 130, 500, 110};      // the open box's lid, standing
 constexpr Rect kTableNear{200, 440, 760, 270};
 constexpr Rect kAxeNear{380, 280, 400, 170};  // its bottom on the table's top
 
-// The television near: its power knob, and its screen once it is on.
-constexpr Rect kKnobNear = kAtTele(Rect{kKnob.x - 16, kKnob.y - 16, kKnob.w + 32, kKnob.h + 32});
+// The television near: the whole set switches it on, since a player taps its screen or either
+// knob as readily as the power knob; once it is on, its screen.
+constexpr Rect kSetNear = kAtTele(kTele);
 constexpr Rect kScreenNear = kAtTele(kScreen);
 // The screen seen closer still, its picture filling the view's middle.
 constexpr Rect kScreenClose{230, 130, 700, 520};

@@ -94,7 +94,7 @@ void tele(Canvas& c, WallView v, bool on) {
     c.fill(radial(screen.x + screen.w * 0.35, screen.y + screen.h * 0.3, screen.w * 0.8,
                   {{0, lighter(kGlassOff, 0.25)}, {1, darker(kGlassOff, 0.4)}}));
   }
-  // The speaker cloth under the screen, and the knobs to its right: the round one switches it on.
+  // The speaker cloth under the screen, and the knobs to its right, the power knob on top.
   const Rect cloth{screen.x, screen.y + screen.h * 1.1, screen.w,
                    r.y + box.h * 0.92 - (screen.y + screen.h * 1.1)};
   fillRoundRect(c, cloth, 3 * v.s, rgb(0xC9B48E));
