@@ -112,7 +112,7 @@ const RoomTable kTable{
                     kColoursSet, RoomEntry{}}},
          {.number = 204, .look = "room12-tele",
           .objects = {slidersSet(kAtTele), keyOnBoard(kAtTele), doorOpen(kAtTele), backButton("s12_back1", goBack_fnc{}), toCloset(kAtTele), toDoor(kAtTele),
-                      {.name = "s12_activ", .at = kKnobNear, .tap = activHit_fnc{.scene = 205, .sound = "Tick"}}},
+                      {.name = "s12_activ", .at = kSetNear, .tap = activHit_fnc{.scene = 205, .sound = "Tick"}}},
           .entry = {kSlidersSet, kKeyLeft, kKeyTaken, kDoorUnlocked}},
          {.number = 205, .look = "room12-tele",
           .objects = {teleLit(kAtTele), slidersSet(kAtTele), keyOnBoard(kAtTele), doorOpen(kAtTele), backButton("s12_back1", goBack_fnc{}), toCloset(kAtTele), toDoor(kAtTele),

@@ -19,14 +19,14 @@ constexpr WallView kAtDoor{-500, -106, 1.35};
 constexpr double kFloor = 590;
 // The closet stands at the wall's left end. The dovecote hangs on the wall beside it, its landing
 // board under its hole: the horn is blown at it, the dove comes out onto the board's right end,
-// and the horn and then the key lie on its left end.
+// and the horn and then the key lie on its left end, the key's bit at the dove's beak.
 constexpr Rect kCloset{262, 262, 120, 328};
 constexpr Rect kClosetLock{290, 384, 64, 52};  // the closet's slider lock, on its door
 constexpr Rect kCote{392, 236, 70, 84};
 constexpr Rect kCoteBoard{386, 312, 82, 12};
 constexpr Rect kHornOnBoard{388, 294, 50, 18};
-constexpr Rect kKeyOnBoard{392, 298, 34, 14};
-constexpr Rect kKeyReach{378, 280, 52, 52};  // a finger's room round the key
+constexpr Rect kKeyOnBoard{402, 298, 34, 14};
+constexpr Rect kKeyReach{386, 280, 52, 52};  // a finger's room round the key, over the dove's
 constexpr Rect kDove{432, 276, 34, 36};
 constexpr Rect kDoveReach{428, 258, 54, 54};
 // The television stands on the floor in its wooden cabinet; the chart above it can only be read
@@ -68,8 +68,9 @@ constexpr Rect kBoxLid{330, 130, 500, 110};      // the open box's lid, standing
 constexpr Rect kTableNear{200, 440, 760, 270};
 constexpr Rect kAxeNear{380, 280, 400, 170};  // its bottom on the table's top
 
-// The television near: its power knob, and its screen once it is on.
-constexpr Rect kKnobNear = kAtTele(Rect{kKnob.x - 16, kKnob.y - 16, kKnob.w + 32, kKnob.h + 32});
+// The television near: the whole set switches it on, since a player taps its screen or either
+// knob as readily as the power knob; once it is on, its screen.
+constexpr Rect kSetNear = kAtTele(kTele);
 constexpr Rect kScreenNear = kAtTele(kScreen);
 // The screen seen closer still, its picture filling the view's middle.
 constexpr Rect kScreenClose{230, 130, 700, 520};

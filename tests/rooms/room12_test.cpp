@@ -224,6 +224,27 @@ TEST_F(Room12, TheDoorWantsKey2AndThenOpensWithoutIt) {
   EXPECT_EQ(game.ask("items"), "items s12_axe@1");
 }
 
+// Near the set, a tap on its screen or on either knob switches it on, as the power knob does.
+TEST_F(Room12, TheSetSwitchesOnWhereverItIsTapped) {
+  using namespace places12;
+  const Rect knob = kAtTele(kKnob);
+  const struct {
+    const char* what;
+    double x, y;
+  } taps[] = {
+      {"the power knob", knob.centreX(), knob.centreY()},
+      {"the screen", kScreenNear.centreX(), kScreenNear.centreY()},
+      {"the lower knob", knob.centreX(), knob.y + knob.h * 2.2},
+  };
+  for (const auto& tap : taps) {
+    TestGame fresh;
+    fresh.run("goto L\ntap s12_gotele");
+    EXPECT_EQ(fresh.run("tapat " + std::to_string(tap.x) + " " + std::to_string(tap.y)),
+              "sound sndTick\nscene 205\n")
+        << tap.what;
+  }
+}
+
 // Seen from near the far wall, the wall's other parts at the view's edges answer a tap where
 // they are drawn, leading to their own view as they do from the main view.
 TEST_F(Room12, TheFarWallsPartsAnswerFromEveryViewOfIt) {

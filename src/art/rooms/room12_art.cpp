@@ -94,7 +94,7 @@ void tele(Canvas& c, WallView v, bool on) {
     c.fill(radial(screen.x + screen.w * 0.35, screen.y + screen.h * 0.3, screen.w * 0.8,
                   {{0, lighter(kGlassOff, 0.25)}, {1, darker(kGlassOff, 0.4)}}));
   }
-  // The speaker cloth under the screen, and the knobs to its right: the round one switches it on.
+  // The speaker cloth under the screen, and the knobs to its right, the power knob on top.
   const Rect cloth{screen.x, screen.y + screen.h * 1.1, screen.w,
                    r.y + box.h * 0.92 - (screen.y + screen.h * 1.1)};
   fillRoundRect(c, cloth, 3 * v.s, rgb(0xC9B48E));
@@ -173,8 +173,13 @@ void dovecote(Canvas& c, WallView v) {
   c.fillAndStroke(vertical(board, lighter(kWalnutLit, 0.2), kWalnut), kWalnutLine, pen);
 }
 
-// The dove on the board's right end, white with a grey wing, looking out into the room.
+// The dove on the board's right end, white with a grey wing. It faces the board's left end, so the
+// key that appears there when it is tapped lies at its beak: the dove left it, the horn did not
+// turn into it.
 void doveShape(Canvas& c) {
+  c.save();
+  c.translate(66, 0);
+  c.scale(-1, 1);
   floorShadow(c, 30, 58, 20, 2.5, 0.3);
   c.moveTo(6, 30);
   c.curveTo(10, 18, 30, 20, 40, 26);
@@ -193,6 +198,7 @@ void doveShape(Canvas& c) {
   c.fill(rgb(0x1A1A1A));
   for (double x : {26.0, 34.0})
     line(c, {x, 54}, {x, 59}, rgb(0xD0605A), 2);
+  c.restore();
 }
 
 // --- the trunk in the corner: rose-painted, banded, its colour lock on the front ---
