@@ -280,8 +280,8 @@ void soapShape(Canvas& c, Soap form) {
     c.stroke(withAlpha(kSoapDark, 0.6), 2);
     return;
   }
-  // Scrubbed, a groove runs along it and a key shows in it, bow and teeth: a plain grey bar
-  // there read as a label, and gave no reason to melt the soap.
+  // Scrubbed, a groove runs along it and a key shows in it, bow and teeth, so the player sees
+  // what is worth melting the soap for.
   const Rect groove{24, 22 + sag, 72, 16};
   fillRoundRect(c, groove, 8, darker(kSoapGreen, 0.2));
   c.save();
@@ -373,14 +373,20 @@ void bearShape(Canvas& c, Bear form) {
     c.fill(rgb(0x1A1008));
   }
   if (form == Bear::kShut) {
-    line(c, {48, 86}, {72, 86}, rgb(0x9AA3A8), 3);  // the zip, shut
+    // The zip, shut, with its teeth and a pull at one end, so it reads as something to open.
+    line(c, {46, 86}, {72, 86}, rgb(0x9AA3A8), 3);
+    for (double x = 48; x < 72; x += 4)
+      line(c, {x, 83.5}, {x, 88.5}, rgb(0x7A8388), 1.2);
+    fillRoundRect(c, {71, 84, 5, 10}, 2, rgb(0xC8CED2));
+    roundRectPath(c, {71, 84, 5, 10}, 2);
+    c.stroke(rgb(0x5A6266), 1);
     return;
   }
   ellipsePath(c, 60, 98, 24, 26);
   c.fillAndStroke(rgb(0x3A2414), rgb(0x9AA3A8), 3);
   if (form == Bear::kOpen) {
-    // A bare white block read as a tag; a lead, a plug with its prong up and a charge bolt
-    // over it read as somewhere to charge a mobile, even at phone size.
+    // A lead, a plug with its prong up and a charge bolt over it: somewhere to charge a
+    // mobile, and legible as that at phone size.
     c.moveTo(60, 124);
     c.curveTo(60, 118, 66, 118, 60, 112);
     c.stroke(rgb(0x9A9A9A), 3);
