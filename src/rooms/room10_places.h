@@ -34,7 +34,9 @@ constexpr Rect pulledOut(const Rect& drawer) {
 }
 constexpr Rect kMobileInDrawer{320, 336, 170, 120};
 constexpr Rect kBearInDrawer{660, 250, 190, 200};
-constexpr Rect kPerfumeInDrawer{806, 310, 96, 150};  // peeping out behind the bear
+// Behind the bear, its cap and one edge peeping out past the bear's arm: a tap there finds the
+// bear first, which hides it.
+constexpr Rect kPerfumeInDrawer{752, 290, 96, 155};
 
 // The door's view: the exit door, its four-digit lock on the leaf below the handle.
 constexpr Rect kDoor{430, 170, 300, 530};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rooms/room10_places.h"
 #include "support/test_game.h"
 
 namespace {
@@ -152,6 +153,17 @@ TEST_F(Room10, TheFirstDrawerWantsKey1AndTheSecondOpensOnWhatIsLeft) {
     EXPECT_EQ(game.run("tap s10_2drwr"), std::string("sound sndOpendrwr\n") + c.opens);
     EXPECT_EQ(game.run("tap s10_1drwr"), "sound sndOpendrwr\nscene 177\n");
   }
+}
+
+// The perfume stands behind the bear, only its cap and an edge showing: a finger on the cap
+// finds the bear first, and the same tap then takes the perfume it uncovered.
+TEST_F(Room10, ATapOnThePerfumeBehindTheBearTakesTheBearFirst) {
+  game.run("tap s10_godrwrs\ntap s10_2drwr");
+  const Rect& perfume = places10::kPerfumeInDrawer;
+  const std::string onItsCap = "tapat " + std::to_string(perfume.centreX()) + " " +
+                               std::to_string(perfume.y + perfume.h * 0.3);
+  EXPECT_EQ(game.run(onItsCap), "sound sndGetitem\nscene 179\n");
+  EXPECT_EQ(game.run(onItsCap), "sound sndGetitem\nscene 180\n");
 }
 
 // The soap takes the brush before the lighter, and a look at it that is broken off starts over:

@@ -280,9 +280,15 @@ void soapShape(Canvas& c, Soap form) {
     c.stroke(withAlpha(kSoapDark, 0.6), 2);
     return;
   }
-  // Scrubbed, a groove runs along it and the tip of something metal shows in it.
-  fillRoundRect(c, {28, 26 + sag, 64, 10}, 5, darker(kSoapGreen, 0.2));
-  fillRect(c, {70, 28 + sag, 14, 6}, kSteelKey);
+  // Scrubbed, a groove runs along it and a key shows in it, bow and teeth, so the player sees
+  // what is worth melting the soap for.
+  const Rect groove{24, 22 + sag, 72, 16};
+  fillRoundRect(c, groove, 8, darker(kSoapGreen, 0.2));
+  c.save();
+  roundRectPath(c, groove, 8);
+  c.clip();
+  key(c, {26, 17 + sag, 68, 26}, kSteelKey);
+  c.restore();
   // The lather the brush left on it.
   for (const Point& b :
        {Point{18, 14}, Point{26, 8}, Point{96, 12}, Point{104, 20}, Point{88, 6}}) {
@@ -367,14 +373,28 @@ void bearShape(Canvas& c, Bear form) {
     c.fill(rgb(0x1A1008));
   }
   if (form == Bear::kShut) {
-    line(c, {48, 86}, {72, 86}, rgb(0x9AA3A8), 3);  // the zip, shut
+    // The zip, shut, with its teeth and a pull at one end, so it reads as something to open.
+    line(c, {46, 86}, {72, 86}, rgb(0x9AA3A8), 3);
+    for (double x = 48; x < 72; x += 4)
+      line(c, {x, 83.5}, {x, 88.5}, rgb(0x7A8388), 1.2);
+    fillRoundRect(c, {71, 84, 5, 10}, 2, rgb(0xC8CED2));
+    roundRectPath(c, {71, 84, 5, 10}, 2);
+    c.stroke(rgb(0x5A6266), 1);
     return;
   }
   ellipsePath(c, 60, 98, 24, 26);
   c.fillAndStroke(rgb(0x3A2414), rgb(0x9AA3A8), 3);
   if (form == Bear::kOpen) {
-    fillRect(c, {55, 110, 10, 12}, rgb(0xDDDDDD));  // the plug
-    line(c, {60, 122}, {60, 126}, rgb(0x555555), 3);
+    // A lead, a plug with its prong up and a charge bolt over it: somewhere to charge a
+    // mobile, and legible as that at phone size.
+    c.moveTo(60, 124);
+    c.curveTo(60, 118, 66, 118, 60, 112);
+    c.stroke(rgb(0x9A9A9A), 3);
+    fillRoundRect(c, {53, 98, 14, 15}, 2, rgb(0xEEEEEE));
+    roundRectPath(c, {53, 98, 14, 15}, 2);
+    c.stroke(rgb(0x8A8A8A), 1);
+    fillRect(c, {57, 92, 6, 6}, rgb(0xB8C0C6));
+    fillPolygon(c, {{63, 74}, {53, 86}, {59, 86}, {56, 95}, {67, 82}, {61, 82}}, kLampLit);
     return;
   }
   c.save();
