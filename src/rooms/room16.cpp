@@ -33,6 +33,11 @@ constexpr ObjectRow wordSet(const Rect& at) {
 }
 constexpr ShowIf kWordSet{.flag = "ichar_16", .object = "s16_mskword"};
 
+// The rack stands at the edge of the door's view and leads to its own view from there too.
+constexpr ObjectRow toRack(WallView v) {
+  return {.name = "s16_gorack", .at = v(kGoRack), .tap = GoToNo_fnc{.scene = 297}};
+}
+
 constexpr ObjectRow closeBox() {
   return {.name = "s16_xbox", .at = kBoxLidOpen, .tap = CloseDC_fnc{.scene = 293}};
 }
@@ -69,7 +74,7 @@ const RoomTable kTable{
               {{.name = "s16_msk1", .kind = ObjectKind::kPicture, .at = kPotFar, .look = "pot"},
                coloursSet(kRackLock), doorOpen(kMainView),
                {.name = "s16_gotable", .at = kGoTable, .tap = GoToCo1_fnc{.flag = "pot_pos_16", .a = 291, .b = 292}},
-               {.name = "s16_gorack", .at = kGoRack, .tap = GoToNo_fnc{.scene = 297}},
+               toRack(kMainView),
                {.name = "s16_gocom", .at = kGoChest, .tap = GoToNo_fnc{.scene = 293}},
                {.name = "s16_godoor", .at = kMainView(kDoor), .tap = GoToNo_fnc{.scene = 301}}},
           .entry = {kPotTaken, kColoursSet, kDoorUnlocked, RoomEntry{}}},
@@ -106,12 +111,13 @@ const RoomTable kTable{
                       cell("s16_col1", 1), cell("s16_col2", 2), cell("s16_col3", 3),
                       {.name = "s16_enter2", .at = kColourEnter, .look = "enter", .tap = checkCol_fnc1{.solution = {colBlue, colYellow, colRed}, .sound = "Opendrwr", .scene = 298}}}},
          {.number = 301, .look = "room16-door",
-          .objects = {backButton("s16_back1", goBack_fnc{}),
+          .objects = {coloursSet(kAtDoor(kRackLock)), backButton("s16_back1", goBack_fnc{}), toRack(kAtDoor),
                       {.name = "s16_opendoor", .at = kDoorNear, .look = "door-lock", .tap = openDoor_fnc1{}}, doorOpen(kAtDoor)},
-          .entry = {kDoorUnlocked}},
+          .entry = {kColoursSet, kDoorUnlocked}},
          {.number = 302, .look = "room16-door",
-          .objects = {backButton("s16_back1", goBack_fnc{}),
-                      {.name = "s16_endlevel", .at = kDoorNear, .look = "exit", .tap = endLevel_fnc{}}}}},
+          .objects = {coloursSet(kAtDoor(kRackLock)), backButton("s16_back1", goBack_fnc{}), toRack(kAtDoor),
+                      {.name = "s16_endlevel", .at = kDoorNear, .look = "exit", .tap = endLevel_fnc{}}},
+          .entry = {kColoursSet}}},
     .closeUps =
         {{.number = 99, .label = "cup_16", .look = "cup-empty",
           .objects = {{.name = "s16_usepot", .at = kCupCard, .tap = CloseUpUse{.fnc = "f16_usepot", .needs = "pot", .sounds = {"Spill"}, .hide = {"pot", "cup"}, .show = {"cup2"}}}}},

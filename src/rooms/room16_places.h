@@ -21,7 +21,7 @@ constexpr double kFloor = 590;
 constexpr Rect kDoor{450, 228, 170, 362};
 constexpr Rect kRack{700, 250, 190, 340};
 constexpr Rect kRackDrawer{716, 512, 158, 60};  // at the rack's foot, its lock on its front
-constexpr Rect kRackLock{765, 530, 60, 22};
+constexpr Rect kRackLock{740, 528, 110, 26};
 constexpr Rect kGoRack{690, 240, 210, 362};
 
 // The front of the main view: the low chest with the box on it at the left, the tea table with

@@ -162,6 +162,18 @@ void teaBox(Canvas& c, const Rect& r, const Rect& lock, const Palette& p, bool o
   letterPlate(c, lock, p, "");
 }
 
+// The low chest the box stands on: a plain block with no drawer to suggest it opens, a teal
+// runner laid over its top.
+void lowChest(Canvas& c, const Rect& r, const Palette& p) {
+  chest(c, r, p, 0);
+  const Rect runner{r.x + r.w * 0.12, r.y, r.w * 0.76, r.h * 0.3};
+  fillRect(c, runner, vertical(runner, kTeal, kTealDark));
+  for (double x = runner.x + 4; x < runner.x + runner.w; x += std::max(4.0, runner.w / 30))
+    line(c, {x, runner.y + runner.h}, {x, runner.y + runner.h + r.h * 0.04}, kTealDark, 1.5);
+  line(c, {runner.x, runner.y + runner.h * 0.8}, {runner.x + runner.w, runner.y + runner.h * 0.8},
+       kBrass, std::max(1.5, r.h * 0.012));
+}
+
 // --- the far wall ---
 
 // The far wall as view v shows it: a tea painting, the exit door with its sign, the tea rack
@@ -186,7 +198,7 @@ void main(Canvas& c, const Piece& piece) {
   perspectiveRoom(c, kViewArea, kFarWall, p);
   farWall(c, kMainView, p);
   rug(c, 580, 672, 250, 40, p);
-  chest(c, kChestFar, p, 2);
+  lowChest(c, kChestFar, p);
   teaBox(c, kBoxFar, part(kBoxFar, 0.15, 0.5, 0.7, 0.34), p, false);
   table(c, kTableFar, p);
   litByLamp(c, {.x = 580, .drop = 30, .floorY = 640, .rx = 420, .ry = 90}, p);
@@ -199,7 +211,7 @@ void teaTable(Canvas& c, const Palette& p) {
 }
 template <bool open>
 void chestNear(Canvas& c, const Palette& p) {
-  chest(c, kChestNear, p, 2);
+  lowChest(c, kChestNear, p);
   teaBox(c, kBox, kBoxLock, p, open);
 }
 template <bool open>
