@@ -28,6 +28,7 @@ constexpr Rect kGoRack{690, 240, 210, 362};
 // the pot on it at the right.
 constexpr Rect kChestFar{30, 470, 270, 200};
 constexpr Rect kBoxFar{80, 400, 170, 72};  // standing on the chest
+constexpr Rect kBoxLockFar{105, 436, 120, 24};
 constexpr Rect kGoChest{20, 380, 290, 300};
 constexpr Rect kTableFar{900, 520, 230, 180};
 constexpr Rect kPotFar{960, 436, 110, 86};  // standing on the table top

@@ -199,7 +199,7 @@ void main(Canvas& c, const Piece& piece) {
   farWall(c, kMainView, p);
   rug(c, 580, 672, 250, 40, p);
   lowChest(c, kChestFar, p);
-  teaBox(c, kBoxFar, part(kBoxFar, 0.15, 0.5, 0.7, 0.34), p, false);
+  teaBox(c, kBoxFar, kBoxLockFar, p, false);
   table(c, kTableFar, p);
   litByLamp(c, {.x = 580, .drop = 30, .floorY = 640, .rx = 420, .ry = 90}, p);
   finishView(c);
