@@ -5,9 +5,6 @@
 // function through each view's WallView (see room16_places.h). The mug's black band is made to
 // change with heat: poured full of hot tea, it glows and shows the box's five letters.
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,14 +34,9 @@ constexpr Color kTea = rgb(0x8A4B1C);
 constexpr Color kBlank = rgb(0x9A9A9A);
 constexpr Color kTeal = rgb(0x3F8C80), kTealDark = rgb(0x245750);
 
-// The colours the drawer's windows want, as the room's clue record writes them ("#3300CC,...").
+// The colours the drawer's windows want, as the room's clue record writes them.
 std::vector<Color> clueColours() {
-  std::vector<Color> colours;
-  const std::string text(clueReading(room16(), "s16_enter2"));
-  for (std::size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + 1))
-    colours.push_back(
-        rgb(static_cast<std::uint32_t>(std::strtoul(text.c_str() + at + 1, nullptr, 16))));
-  return colours;
+  return art::clueColours(room16(), "s16_enter2");
 }
 
 std::string_view clueWord() {
