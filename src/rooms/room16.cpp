@@ -3,6 +3,7 @@
 // holds a cup. Poured full of the pot's hot tea, the cup's dark band warms and shows five
 // letters, which open the box on the chest; opening it takes the filled cup away and shows the
 // door key. The exit leads out of the game, to the end screen.
+#include "rooms/letter_wheel.h"
 #include "rooms/room16_places.h"
 #include "rooms/rooms.h"
 
@@ -50,15 +51,6 @@ constexpr ObjectRow cell(std::string_view name, int k) {
   return {.name = name, .at = colourCell(k), .look = "colour-cell", .tap = colBtn_fnc1{.cycle = {colRed, colWhite, colBlue, colYellow, colGreen}}};
 }
 
-// A letter wheel of the box: the drum a tap turns, and the letter in its window over it.
-constexpr ObjectRow letterDrum(std::string_view name, int k) {
-  return {.name = name, .at = letterWheel(k), .look = "wheel", .tap = charBtn_fnc1{}};
-}
-constexpr ObjectRow letterText(std::string_view name, int k) {
-  const Rect w = letterWheel(k);
-  return {.name = name, .kind = ObjectKind::kText, .at = {w.x + 20, w.y + 50, w.w - 40, w.h - 100}, .look = "wheel-text", .text = "A"};
-}
-
 }  // namespace
 
 const RoomTable kTable{
@@ -94,8 +86,8 @@ const RoomTable kTable{
           .objects = {backButton("s16_back1", goBack_fnc{}), closeBox()}},
          {.number = 296, .look = "room16-letter-lock",
           .objects = {backButton("s16_back2", goBack_fnc2{.scene = 293}),
-                      letterDrum("s16_char1", 1), letterDrum("s16_char2", 2), letterDrum("s16_char3", 3), letterDrum("s16_char4", 4), letterDrum("s16_char5", 5),
-                      letterText("chartxt1_16", 1), letterText("chartxt2_16", 2), letterText("chartxt3_16", 3), letterText("chartxt4_16", 4), letterText("chartxt5_16", 5),
+                      letterDrumRow("s16_char1", letterWheel(1), charBtn_fnc1{}), letterDrumRow("s16_char2", letterWheel(2), charBtn_fnc1{}), letterDrumRow("s16_char3", letterWheel(3), charBtn_fnc1{}), letterDrumRow("s16_char4", letterWheel(4), charBtn_fnc1{}), letterDrumRow("s16_char5", letterWheel(5), charBtn_fnc1{}),
+                      letterWindowRow("chartxt1_16", letterWheel(1)), letterWindowRow("chartxt2_16", letterWheel(2)), letterWindowRow("chartxt3_16", letterWheel(3)), letterWindowRow("chartxt4_16", letterWheel(4)), letterWindowRow("chartxt5_16", letterWheel(5)),
                       {.name = "s16_enter1", .at = kLetterEnter, .look = "enter", .tap = checkChar_fnc1{.solution = "CALOR", .sound = "Openbox", .hide = "cup2", .scene = 294}}}},
          {.number = 297, .look = "room16-rack",
           .objects = {coloursSet(kDrawerLock), backButton("s16_back1", goBack_fnc{}),
