@@ -61,8 +61,8 @@ void windowPlate(Canvas& c, const Rect& r, const std::vector<Color>& colours) {
   }
 }
 
-// --- the tea rack: two dark posts, a top board, the caddies' shelf, a shelf of white cups and
-// the locked drawer at its foot. Each caddy stands straight over the window of its colour ---
+// --- the tea rack: two dark posts, a top board, the caddies' shelf, a shelf of herbs and the
+// locked drawer at its foot. Each caddy stands straight over the window of its colour ---
 
 void caddy(Canvas& c, const Rect& r, const Color& colour) {
   floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.55, r.h * 0.04, 0.4);
@@ -74,14 +74,6 @@ void caddy(Canvas& c, const Rect& r, const Color& colour) {
   c.fillAndStroke(darker(colour, 0.2), darker(colour, 0.55), std::max(1.0, r.w * 0.04));
 }
 
-void cupOnShelf(Canvas& c, double cx, double bottom, double s) {
-  const Rect body{cx - 10 * s, bottom - 16 * s, 20 * s, 16 * s};
-  roundRectPath(c, body, 4 * s);
-  c.fillAndStroke(horizontal(body, kPorcelain, kPorcelainShade), rgb(0x8C857A), 1.2 * s);
-  circlePath(c, cx + 12 * s, bottom - 9 * s, 4.5 * s);
-  c.stroke(kPorcelainShade, 2.2 * s);
-}
-
 void rack(Canvas& c, const Rect& r, const Rect& drawerAt, const Rect& lock, double shelfY,
           const Palette& p, bool open) {
   const double post = r.w * 0.07, board = std::max(4.0, r.h * 0.025);
@@ -91,8 +83,8 @@ void rack(Canvas& c, const Rect& r, const Rect& drawerAt, const Rect& lock, doub
   for (double x : {r.x, r.x + r.w - post})
     fillRect(c, {x, r.y, post, r.h}, horizontal({x, 0, post, 1}, kRackWood, kRackDark));
   fillRect(c, {r.x - post * 0.3, r.y, r.w + post * 0.6, board * 1.4}, kRackWood);
-  const double cupShelf = (shelfY + drawerAt.y) / 2;
-  for (double y : {shelfY, cupShelf})
+  const double herbShelf = (shelfY + drawerAt.y) / 2;
+  for (double y : {shelfY, herbShelf})
     fillRect(c, {r.x, y, r.w, board}, vertical({0, y, 1, board}, kRackWood, kRackDark));
   // The caddies, one over each window of the lock below.
   const std::vector<Color> colours = clueColours();
@@ -102,9 +94,10 @@ void rack(Canvas& c, const Rect& r, const Rect& drawerAt, const Rect& lock, doub
     const double ch = std::min(cw * 1.6, (shelfY - r.y) * 0.8);
     caddy(c, {w.centreX() - cw / 2, shelfY - ch, cw, ch}, colours[k]);
   }
-  const double s = r.w / 240;
-  for (double f : {0.22, 0.42, 0.62, 0.82})
-    cupOnShelf(c, r.x + r.w * f, cupShelf, s * 1.6);
+  // Herbs for the tea grow on the shelf below: nothing to take, so no cup stands beside the one
+  // the drawer keeps.
+  for (double f : {0.3, 0.7})
+    plant(c, r.x + r.w * f, herbShelf, (herbShelf - shelfY) * 0.8, p);
   fillRect(c, {r.x, drawerAt.y - board, r.w, drawerAt.h + 2 * board}, kRackDark);
   drawer(c, drawerAt, p, open);
   const Rect front = drawerFront(drawerAt, open);
