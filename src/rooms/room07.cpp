@@ -5,6 +5,7 @@
 // back: a coffee stain lies on the boards, and cleaned away it shows three letters. Set the
 // cupboard's letter wheels on the wall shelf to them and take the chips; put them on the dish
 // and the key they hid opens the exit door.
+#include "rooms/letter_wheel.h"
 #include "rooms/room07_places.h"
 #include "rooms/rooms.h"
 
@@ -65,14 +66,6 @@ constexpr ObjectRow foldBack() {
   return {.name = "s07_xcarpet", .at = kCarpetFolded, .tap = GoToNo_fnc{.scene = 129, .sound = "Closesafe"}};
 }
 
-// A letter wheel: the drum takes the taps, its letter is drawn over it.
-constexpr ObjectRow letterDrum(std::string_view name, int k) {
-  return {.name = name, .at = letterWheel(k), .look = "wheel", .tap = charBtn_fnc2{}};
-}
-constexpr ObjectRow letterShown(std::string_view name, int k) {
-  const Rect w = letterWheel(k);
-  return {.name = name, .kind = ObjectKind::kText, .at = {w.x + 20, w.y + 50, w.w - 40, w.h - 100}, .look = "wheel-text", .text = "A"};
-}
 constexpr ObjectRow dialKnob(std::string_view name, int k) {
   return {.name = name, .at = dial(k), .look = "dial", .tap = angBtn_fnc2{.step = 45}};
 }
@@ -134,8 +127,8 @@ const RoomTable kTable{
          // The table puts this lock at 255, which is room 14's; 124 is the room's own free scene.
          {.number = 124, .look = "room07-letter-lock",
           .objects = {backButton("s07_back2", goBack_fnc2{.scene = 121}),
-                      letterDrum("s07_char1", 1), letterDrum("s07_char2", 2), letterDrum("s07_char3", 3),
-                      letterShown("chartxt1_07", 1), letterShown("chartxt2_07", 2), letterShown("chartxt3_07", 3),
+                      letterDrumRow("s07_char1", letterWheel(1), charBtn_fnc2{}), letterDrumRow("s07_char2", letterWheel(2), charBtn_fnc2{}), letterDrumRow("s07_char3", letterWheel(3), charBtn_fnc2{}),
+                      letterWindowRow("chartxt1_07", letterWheel(1)), letterWindowRow("chartxt2_07", letterWheel(2)), letterWindowRow("chartxt3_07", letterWheel(3)),
                       {.name = "s07_enter1", .at = kLetterEnter, .look = "enter", .tap = checkChar_fnc1{.solution = "HMQ", .sound = "Opendrwr", .scene = 122}}}},
          {.number = 125, .look = "room07-box",
           .objects = {dialsSet(kDialPlate), backButton("s07_back1", goBack_fnc{}),

@@ -5,6 +5,7 @@
 // holds a second key. The first key opens the cage on an inner box, the second the box on a
 // diamond, and the diamond set into the exit door unlocks it.
 #include "puzzles/tile_board.h"
+#include "rooms/letter_wheel.h"
 #include "rooms/room08_places.h"
 #include "rooms/rooms.h"
 
@@ -67,15 +68,6 @@ constexpr ObjectRow closeClockCloset() {
   return {.name = "s08_ccloset", .at = kClosetNearDoor, .tap = CloseDC_fnc{.scene = 145}};
 }
 
-// A letter wheel: the drum a tap turns, and the letter in its window over it.
-constexpr ObjectRow letterDrum(std::string_view name, int k) {
-  return {.name = name, .at = letterWheel(k), .look = "wheel", .tap = charBtn_fnc1{}};
-}
-constexpr ObjectRow letterText(std::string_view name, int k) {
-  const Rect w = letterWheel(k);
-  return {.name = name, .kind = ObjectKind::kText, .at = {w.x + 20, w.y + 50, w.w - 40, w.h - 100}, .look = "wheel-text", .text = "A"};
-}
-
 }  // namespace
 
 const RoomTable kTable{
@@ -123,8 +115,8 @@ const RoomTable kTable{
           .entry = {kTabTaken}},
          {.number = 144, .look = "room08-letter-lock",
           .objects = {backButton("s08_back2", goBack_fnc2{.scene = 141}),
-                      letterDrum("s08_char1", 1), letterDrum("s08_char2", 2), letterDrum("s08_char3", 3), letterDrum("s08_char4", 4),
-                      letterText("chartxt1_08", 1), letterText("chartxt2_08", 2), letterText("chartxt3_08", 3), letterText("chartxt4_08", 4),
+                      letterDrumRow("s08_char1", letterWheel(1), charBtn_fnc1{}), letterDrumRow("s08_char2", letterWheel(2), charBtn_fnc1{}), letterDrumRow("s08_char3", letterWheel(3), charBtn_fnc1{}), letterDrumRow("s08_char4", letterWheel(4), charBtn_fnc1{}),
+                      letterWindowRow("chartxt1_08", letterWheel(1)), letterWindowRow("chartxt2_08", letterWheel(2)), letterWindowRow("chartxt3_08", letterWheel(3)), letterWindowRow("chartxt4_08", letterWheel(4)),
                       {.name = "s08_enter1", .at = kLetterEnter, .look = "enter", .tap = checkChar_fnc1{.solution = "EZKL", .sound = "Opencloset", .hide = "book", .scene = 142}}}},
          {.number = 145, .look = "room08-clock",
           .objects = {diamondInSocket(kClockView(kSocket)), backButton("s08_back1", goBack_fnc{}), toDoor(kClockView),

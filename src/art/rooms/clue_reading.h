@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+#include "art/canvas.h"
 
 #include "rooms/room.h"
 
@@ -12,5 +15,9 @@ namespace art {
 // room records no clue for that lock: the picture then shows no clue, and the data check names
 // the lock that has none.
 std::string_view clueReading(const Room& room, std::string_view lock);
+
+// The colours a colour lock's clue reads ("#3300CC,#FFCC00,..."), in order: the pictures of the
+// lock's clue are painted in them.
+std::vector<Color> clueColours(const Room& room, std::string_view lock);
 
 }  // namespace art

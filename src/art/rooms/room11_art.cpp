@@ -5,9 +5,6 @@
 // through each view's WallView (see room11_places.h). The glass tank's frosted foot hides three
 // floats: filled, they rise to the water's top in the colours of the trunk's windows.
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -39,14 +36,9 @@ constexpr Color kIron = rgb(0x3A3634);
 constexpr Color kCloth = rgb(0xD23A32), kClothWhite = rgb(0xFBF3E6);
 constexpr Color kBlank = rgb(0x9A9A9A);
 
-// The colours the trunk's windows want, as the room's clue record writes them ("#FF0000,...").
+// The colours the trunk's windows want, as the room's clue record writes them.
 std::vector<Color> clueColours() {
-  std::vector<Color> colours;
-  const std::string text(clueReading(room11(), "s11_enter1"));
-  for (std::size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + 1))
-    colours.push_back(
-        rgb(static_cast<std::uint32_t>(std::strtoul(text.c_str() + at + 1, nullptr, 16))));
-  return colours;
+  return art::clueColours(room11(), "s11_enter1");
 }
 
 // --- the room's things, each in a design of its own ---
