@@ -65,15 +65,17 @@ constexpr ObjectRow keyInDrawer(const Rect& at) {
 }
 constexpr ShowIf kDrawerUnlocked{.flag = "key1_test_09", .object = "s09_mskkey1"};
 
-// The ways along the long wall, each where the next thing shows at the view's edge.
+// The ways along the long wall, each where the next thing shows at the view's edge. The screen
+// is small on the main view's far wall, but it carries the clock's clue: a tap on it there goes
+// straight to it, as it does from beside the door.
 constexpr ObjectRow toTree(const Zoom& z) {
-  return {.name = "s09_gotree", .at = inView(z(kTree)), .tap = GoToNo_fnc{.scene = 162}};
+  return {.name = "s09_gotree", .at = wayIn(z, kTree), .tap = GoToNo_fnc{.scene = 162}};
 }
 constexpr ObjectRow toDoor() {
-  return {.name = "s09_godoor", .at = inView(kTreeView(kDoor)), .tap = GoToNo_fnc{.scene = 167}};
+  return {.name = "s09_godoor", .at = wayIn(kTreeView, kDoor), .tap = GoToNo_fnc{.scene = 167}};
 }
-constexpr ObjectRow toScreen() {
-  return {.name = "s09_goscreen", .at = kDoorView(kScreen), .tap = GoToNo_fnc{.scene = 166}};
+constexpr ObjectRow toScreen(const Zoom& z) {
+  return {.name = "s09_goscreen", .at = wayIn(z, kScreen), .tap = GoToNo_fnc{.scene = 166}};
 }
 
 // The open wardrobe: the scissors on its shelf, taken without leaving the view.
@@ -115,7 +117,8 @@ const RoomTable kTable{
                {.name = "s09_gorack", .at = kRackInMain(kRackGroup), .tap = GoToNo_fnc{.scene = 155}},
                {.name = "s09_gowd", .at = kWallInMain(kWardrobe), .tap = GoToNo_fnc{.scene = 158}},
                {.name = "s09_gotree", .at = kWallInMain(kTree), .tap = GoToNo_fnc{.scene = 162}},
-               {.name = "s09_godoor", .at = kWallInMain(kDoor), .tap = GoToNo_fnc{.scene = 167}}},
+               {.name = "s09_godoor", .at = kWallInMain(kDoor), .tap = GoToNo_fnc{.scene = 167}},
+               toScreen(kWallInMain)},
           .entry = {kClockTaken, kDrawerUnlocked, kSymbolsSet, kNumeralsSet, kKeyTurned, RoomEntry{}}},
          {.number = 154, .look = "room09-shoes",
           .objects = {backButton("s09_back1", goBack_fnc{})}},
@@ -165,11 +168,11 @@ const RoomTable kTable{
          {.number = 166, .look = "room09-screen",
           .objects = {backButton("s09_back4", goBack_fnc2{.scene = 167})}},
          {.number = 167, .look = "room09-door",
-          .objects = {keyInDoor(kDoorView), backButton("s09_back1", goBack_fnc{}), toTree(kDoorView), toScreen(),
+          .objects = {keyInDoor(kDoorView), backButton("s09_back1", goBack_fnc{}), toTree(kDoorView), toScreen(kDoorView),
                       {.name = "s09_opendoor", .at = kDoorView(kDoor), .tap = openDoor_fnc1{}}},
           .entry = {kKeyTurned}},
          {.number = 168, .look = "room09-door-open",
-          .objects = {backButton("s09_back1", goBack_fnc{}), toTree(kDoorView), toScreen(),
+          .objects = {backButton("s09_back1", goBack_fnc{}), toTree(kDoorView), toScreen(kDoorView),
                       {.name = "s09_endlevel", .at = kDoorView(kDoor), .look = "exit", .tap = endLevel_fnc{}}}}},
     .closeUps =
         {{.number = 52, .label = "shirt_09", .look = "shirt-patched",

@@ -8,21 +8,12 @@
 // views see them and shown in the main view through a zoom.
 #pragma once
 
-#include <algorithm>
-
+#include "rooms/way_in.h"
 #include "rooms/zoom.h"
 #include "shell/content.h"
 #include "shell/geometry.h"
 
 namespace places09 {
-
-// The part of r inside the view: a thing at a view's edge is tapped where it shows.
-constexpr Rect inView(const Rect& r) {
-  const Rect& v = layout::kCloseUp;
-  const double x = std::max(r.x, v.x), y = std::max(r.y, v.y);
-  const double right = std::min(r.x + r.w, v.x + v.w), bottom = std::min(r.y + r.h, v.y + v.h);
-  return {x, y, std::max(0.0, right - x), std::max(0.0, bottom - y)};
-}
 
 // A drawer pulled out shows its inside above its front, the front lower and a little wider: a
 // tap on either closes it.

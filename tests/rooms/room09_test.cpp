@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rooms/room09_places.h"
 #include "support/test_game.h"
 
 namespace {
@@ -157,6 +158,30 @@ TEST_F(Room09, TheScreensWayBackLeadsToTheClosedDoorWhichOpensWithoutItsKeyOnceU
   EXPECT_EQ(game.run("tap s09_goscreen\ntap s09_back4"), "scene 166\nscene 167\n");
   EXPECT_EQ(game.run("tap s09_opendoor"), "sound sndOpendoor\nscene 168\n");
   EXPECT_EQ(game.run("tap s09_goscreen\ntap s09_back4"), "scene 166\nscene 167\n");
+}
+
+// The long wall's things answer a tap where each view draws them: at a near view's edge, and
+// the screen on the main view's far wall, small as it is there.
+TEST_F(Room09, TheLongWallsThingsAnswerWhereTheyAreDrawn) {
+  using namespace places09;
+  struct Case {
+    const char* way;  // from the main view to a view of the wall, or none
+    Rect seen;        // a thing drawn there
+    const char* leads;
+  };
+  const Case cases[] = {
+      {"", kWallInMain(kScreen), "scene 166\n"},
+      {"tap s09_gowd\n", wayIn(kWardrobeView, kTree), "scene 162\n"},
+      {"tap s09_gotree\n", wayIn(kTreeView, kDoor), "scene 167\n"},
+      {"tap s09_godoor\n", wayIn(kDoorView, kTree), "scene 162\n"},
+  };
+  for (const Case& c : cases) {
+    game.run(std::string("goto I\n") + c.way);
+    EXPECT_EQ(game.run("tapat " + std::to_string(c.seen.centreX()) + " " +
+                       std::to_string(c.seen.centreY())),
+              c.leads)
+        << c.way << " at " << c.seen.x << "," << c.seen.y;
+  }
 }
 
 }  // namespace

@@ -317,7 +317,7 @@ void wallView(Canvas& c, const Piece& piece) {
   c.clip();
   zoomed(c, z, [&] { longWall(c, p, S); });
   c.restore();
-  turnMark(c, inView(z(At.way)), At.turn);
+  turnMark(c, wayIn(z, At.way), At.turn);
   lightPool(c, 580, 680, 420, 70, p.glow);
   finishView(c);
 }

@@ -137,6 +137,24 @@ namespace {
 // its chest a red checked patch sewn on with big stitches, or, unpicked, the patch hanging from
 // one corner and the label it hid, stitched with what the shirt has to say.
 constexpr Rect kLabel{48, 56, 104, 70};
+
+// The patch's red checks over r; the caller clips them to the patch's shape.
+void checkedCloth(Canvas& c, const Rect& r) {
+  fillRect(c, r, kPatchRed);
+  for (double x = r.x + 6; x < r.x + r.w; x += 14)
+    fillRect(c, {x, r.y, 6, r.h}, withAlpha(kDialWhite, 0.35));
+  for (double y = r.y + 6; y < r.y + r.h; y += 14)
+    fillRect(c, {r.x, y, r.w, 6}, withAlpha(kDialWhite, 0.35));
+}
+
+// The unpicked patch's outline, hanging from `corner`.
+void hangingPatch(Canvas& c, const Point& corner) {
+  polygonPath(c, {corner,
+                  {corner.x + 30, corner.y + 44},
+                  {corner.x - 8, corner.y + 74},
+                  {corner.x - 38, corner.y + 28}});
+}
+
 void shirtShape(Canvas& c, bool unpicked) {
   polygonPath(c, {{70, 10},
                   {130, 10},
@@ -161,24 +179,27 @@ void shirtShape(Canvas& c, bool unpicked) {
     fillRect(c, kLabel, kDialWhite);
     rectPath(c, kLabel);
     c.stroke(darker(kShirtBlue, 0.45), 1.5);
+    // The patch hangs from the one corner still sewn, its checks as on the sewn patch and the
+    // picked stitches still showing along its edge, so it reads as the same cloth come loose.
     const Point corner{kLabel.x + kLabel.w, kLabel.y + kLabel.h};
-    fillPolygon(c,
-                {corner,
-                 {corner.x + 30, corner.y + 44},
-                 {corner.x - 8, corner.y + 74},
-                 {corner.x - 38, corner.y + 28}},
-                kPatchRed);
+    c.save();
+    hangingPatch(c, corner);
+    c.clip();
+    checkedCloth(c, {corner.x - 38, corner.y, 68, 74});
+    c.restore();
+    hangingPatch(c, corner);
+    c.stroke(darker(kPatchRed, 0.4), 1.5);
+    for (double t = 0.15; t < 0.9; t += 0.2) {
+      const Point a{corner.x + 30 * t, corner.y + 44 * t};
+      line(c, a, {a.x - 3, a.y + 5}, theme::kInk, 1.5);
+    }
     return;
   }
   const Rect patch = inset(kLabel, -4);
   c.save();
   rectPath(c, patch);
   c.clip();
-  fillRect(c, patch, kPatchRed);
-  for (double x = patch.x + 6; x < patch.x + patch.w; x += 14)
-    fillRect(c, {x, patch.y, 6, patch.h}, withAlpha(kDialWhite, 0.35));
-  for (double y = patch.y + 6; y < patch.y + patch.h; y += 14)
-    fillRect(c, {patch.x, y, patch.w, 6}, withAlpha(kDialWhite, 0.35));
+  checkedCloth(c, patch);
   c.restore();
   // The stitches round its edge: what a sharp point can pick.
   for (double x = patch.x + 4; x < patch.x + patch.w - 4; x += 10) {
