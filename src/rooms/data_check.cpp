@@ -20,9 +20,18 @@ std::map<std::string, std::string> roomLocks(const Room& room) {
   std::map<std::string, std::string> locks;
   for (const auto* states : {&room.scenes, &room.closeUps}) {
     for (const StateDef& state : *states) {
-      for (const ObjectDef& def : state.objects) {
-        if (!def.tap) continue;
+      auto add = [&](const ObjectDef& def) {
+        if (!def.tap) return;
         if (auto solution = solutionText(*def.tap)) locks[std::string(def.name)] = *solution;
+      };
+      for (const ObjectDef& def : state.objects) {
+        add(def);
+        // A puzzle clip's lock (the handheld's arrows) is the room's lock too.
+        if (def.clip)
+          for (const StateDef* inner : def.clip->states)
+            if (inner)
+              for (const ObjectDef& child : inner->objects)
+                add(child);
       }
     }
   }
