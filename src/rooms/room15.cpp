@@ -41,6 +41,16 @@ const ClipDef kConsole{.states = {&kConsolePlayState, &kConsoleArrowState, &kCon
 constexpr ObjectRow picture(std::string_view name, const Rect& at, std::string_view look, bool hidden) {
   return {.name = name, .kind = ObjectKind::kPicture, .at = at, .look = look, .hidden = hidden};
 }
+// The camera as each view that shows it sees it: watching with its cable whole until the pliers
+// cut it.
+constexpr ObjectRow camWhole(const Rect& at) {
+  return picture("s15_mskcam", at, "cam", false);
+}
+constexpr ObjectRow camCut(const Rect& at) {
+  return picture("s15_mskcut", at, "cam-cut", true);
+}
+constexpr HideIf kCamWhole{.flag = "pliers_test_15", .object = "s15_mskcam"};
+constexpr ShowIf kCamCut{.flag = "pliers_test_15", .object = "s15_mskcut"};
 constexpr HideIf kPrismTaken{.flag = "prism_pos_15", .object = "s15_mskprism"};
 constexpr HideIf kHintTaken{.flag = "hint_pos_15", .object = "s15_mskhint"};
 
@@ -100,7 +110,7 @@ const RoomTable kTable{
           .objects =
               {picture("s15_mskprism", kPrismOnSofa, "prism", false), picture("s15_msksun", kPrismOnSill, "prism-lit", true),
                picture("s15_mskhand", kHandOnSofa, "hand", false), picture("s15_mskhint", kHintUnderCam, "hint", false),
-               picture("s15_mskcam", kCam, "cam-cut", true), picture("s15_mskdoor", kDoorPanel, "letter-panel-lit", true),
+               camWhole(kCam), camCut(kCam), picture("s15_mskdoor", kDoorPanel, "letter-panel-lit", true),
                {.name = "s15_gocam", .at = kCam, .tap = GoToCo1_fnc{.flag = "pliers_test_15", .a = 283, .b = 284}},
                {.name = "s15_gosun", .at = kWindow, .tap = GoToCo1_fnc{.flag = "prism_test_15", .a = 278, .b = 279}},
                {.name = "s15_gosofa1", .at = kSofa1, .tap = GoToNo_fnc{.scene = 271}},
@@ -108,7 +118,7 @@ const RoomTable kTable{
                {.name = "s15_godoor", .at = kDoor, .tap = GoToCo1_fnc{.flag = "pliers_test_15", .a = 286, .b = 287}},
                toCloset(kCloset)},
           .entry = {kPrismTaken, ShowIf{.flag = "prism_test_15", .object = "s15_msksun"}, HideIf{.flag = "hand_pos_15", .object = "s15_mskhand"},
-                    kHintTaken, ShowIf{.flag = "pliers_test_15", .object = "s15_mskcam"}, ShowIf{.flag = "pliers_test_15", .object = "s15_mskdoor"},
+                    kHintTaken, kCamWhole, kCamCut, ShowIf{.flag = "pliers_test_15", .object = "s15_mskdoor"},
                     RoomEntry{}}},
          {.number = 271, .look = "room15-sofa1",
           .objects = {prismOnCushion(), backButton("s15_back1", goBack_fnc{}), getPrism(),
@@ -139,13 +149,16 @@ const RoomTable kTable{
          {.number = 279, .look = "room15-sun-prism",
           .objects = {backButton("s15_back1", goBack_fnc{}), toCloset(kClosetEdge)}},
          {.number = 280, .look = "room15-closet",
-          .objects = {backButton("s15_back1", goBack_fnc{}), toCam(kCamCorner),
-                      {.name = "s15_1closet", .at = kClosetNear, .tap = openDC_fnc2{.flag = "head_pos_15", .a = 281, .b = 282}}}},
+          .objects = {camWhole(kCamCorner), camCut(kCamCorner), backButton("s15_back1", goBack_fnc{}), toCam(kCamCorner),
+                      {.name = "s15_1closet", .at = kClosetNear, .tap = openDC_fnc2{.flag = "head_pos_15", .a = 281, .b = 282}}},
+          .entry = {kCamWhole, kCamCut}},
          {.number = 281, .look = "room15-closet-open",
-          .objects = {backButton("s15_back1", goBack_fnc{}), toCam(kCamCorner), closeCloset(),
-                      {.name = "s15_gethead", .at = kHeadOnShelf, .look = "head", .tap = getItem_fnc{}}}},
+          .objects = {camWhole(kCamCorner), camCut(kCamCorner), backButton("s15_back1", goBack_fnc{}), toCam(kCamCorner), closeCloset(),
+                      {.name = "s15_gethead", .at = kHeadOnShelf, .look = "head", .tap = getItem_fnc{}}},
+          .entry = {kCamWhole, kCamCut}},
          {.number = 282, .look = "room15-closet-open",
-          .objects = {backButton("s15_back1", goBack_fnc{}), toCam(kCamCorner), closeCloset()}},
+          .objects = {camWhole(kCamCorner), camCut(kCamCorner), backButton("s15_back1", goBack_fnc{}), toCam(kCamCorner), closeCloset()},
+          .entry = {kCamWhole, kCamCut}},
          {.number = 283, .look = "room15-cam",
           .objects = {hintOnWall(), backButton("s15_back1", goBack_fnc{}), getHint(),
                       {.name = "s15_usepliers", .at = kCable, .tap = useItem_fnc{.sound = "Tick"}}},
