@@ -19,11 +19,11 @@ constexpr Rect kCam{430, 100, 130, 96};
 constexpr Rect kHintUnderCam{462, 210, 60, 44};  // the paper taped to the wall below it
 constexpr Rect kDoor{600, 220, 170, 370};
 constexpr Rect kDoorPanel{728, 380, 30, 44};
-// The front: the green sofa on the left with the box and the prism on it, the red one on the
-// right with the pliers' grip lying on its seat.
-constexpr Rect kSofa1{20, 596, 380, 120};
-constexpr Rect kPrismOnSofa{300, 600, 44, 34};
-constexpr Rect kBoxOnSofa{130, 586, 110, 60};
+// The front: the green sofa under the window with the box and the prism on its seat, the red
+// one on the right with the pliers' grip lying on its seat.
+constexpr Rect kSofa1{10, 480, 250, 236};
+constexpr Rect kBoxOnSofa{45, 560, 100, 50};
+constexpr Rect kPrismOnSofa{165, 566, 40, 44};
 constexpr Rect kSofa2{820, 470, 330, 240};
 constexpr Rect kHandOnSofa{910, 560, 120, 50};
 

@@ -300,7 +300,7 @@ void main(Canvas& c, const Piece& piece) {
   exitSign(c, {kDoor.x + kDoor.w * 0.25, kDoor.y - 34, kDoor.w * 0.5, 26}, 15);
   rug(c, 600, 650, 220, 36, p);
   sofa(c, kSofa2, p, kRedCloth);
-  sofa(c, {kSofa1.x, kSofa1.y - 60, kSofa1.w, kSofa1.h + 60}, p, kGreenCloth);
+  sofa(c, kSofa1, p, kGreenCloth);
   tinBox(c, kBoxOnSofa, nullptr);
   finish(c, p);
 }
