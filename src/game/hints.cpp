@@ -296,9 +296,10 @@ class Route {
     if (const ObjectDef* clip = clipHolding(here, enter))
       if (DisplayObject* shown = stage_.object(clip->name, scope))
         for (const StateDef* inner : clip->clip->states)
-          for (const ObjectDef& object : inner ? inner->objects : std::vector<ObjectDef>{})
-            if (object.name == enter && object.tap)
-              return nextControl(stage_, Tapped{name, *shown}, *object.tap);
+          if (inner)
+            for (const ObjectDef& object : inner->objects)
+              if (object.name == enter && object.tap)
+                return nextControl(stage_, Tapped{name, *shown}, *object.tap);
     return std::string(enter);
   }
 

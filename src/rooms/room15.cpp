@@ -32,7 +32,7 @@ const StateDef kConsoleArrowState{
     .entry = {EmptyList{.name = "x_15"}}};
 const StateDef kConsoleSolvedState{
     .number = 3, .look = "console-solved-15",
-    .objects = {{.name = "s15_exit", .at = kConsoleEnter, .look = "exit", .tap = f15_exit{}}}};
+    .objects = {{.name = "s15_exit", .at = kConsoleEnter, .look = "button", .text = "OK", .tap = f15_exit{}}}};
 const ClipDef kConsole{.states = {&kConsolePlayState, &kConsoleArrowState, &kConsoleSolvedState}};
 
 // What the main view shows of the flags: the prism on the sofa until taken and in the window once
@@ -181,6 +181,7 @@ const RoomTable kTable{
          {.number = 288, .look = "room15-door-open",
           .objects = {backButton("s15_back1", goBack_fnc{}),
                       {.name = "s15_endlevel", .at = kDoorNear, .look = "exit", .tap = endLevel_fnc{}}},
+          // Only the door's letters lead here, so the paper leaves the bar on every showing.
           .entry = {HideIf{.flag = "ichar_15", .object = "s15_hint"}}}},
     .closeUps =
         {{.number = 95, .label = "hand_15", .look = "hand-15",

@@ -89,16 +89,16 @@ constexpr Rect kLetterPanel{280, 170, 600, 420};
 constexpr Rect kHandCard{330, 200, 500, 360};  // the grip, where the head is fitted
 constexpr Rect kHintCard{330, 130, 500, 540};
 
-// The handheld's arrow console, laid out over its own picture: the display on top, the arrows
-// as a cross beneath it, reset and enter to either side.
-constexpr Rect kConsoleDisplay{330, 170, 500, 70};
+// The handheld's arrow console, laid out over its own picture: the display on the console's
+// screen (art's consoleScreen), the arrows as a cross beneath it, reset and enter to either side.
+constexpr Rect kConsoleDisplay{330, 250, 500, 70};
 constexpr Rect arrowKey(int k) {
   constexpr Rect keys[] = {
-      {530, 260, 100, 100}, {640, 370, 100, 100}, {530, 480, 100, 100}, {420, 370, 100, 100}};
+      {530, 345, 100, 100}, {640, 455, 100, 100}, {530, 565, 100, 100}, {420, 455, 100, 100}};
   return keys[k - 1];
 }
-constexpr Rect kConsolePlay{480, 300, 200, 200};
-constexpr Rect kConsoleReset{240, 480, 140, 100};
-constexpr Rect kConsoleEnter{780, 480, 140, 100};
+constexpr Rect kConsolePlay{480, 390, 200, 200};
+constexpr Rect kConsoleReset{240, 500, 140, 100};
+constexpr Rect kConsoleEnter{780, 500, 140, 100};
 
 }  // namespace places15
