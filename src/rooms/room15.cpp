@@ -51,6 +51,11 @@ constexpr ObjectRow camCut(const Rect& at) {
 }
 constexpr HideIf kCamWhole{.flag = "pliers_test_15", .object = "s15_mskcam"};
 constexpr ShowIf kCamCut{.flag = "pliers_test_15", .object = "s15_mskcut"};
+// The door standing open once its letters are in, in the views that show it shut before.
+constexpr ObjectRow doorOpen(const Rect& at) {
+  return picture("s15_mskexit", at, "door-ajar", true);
+}
+constexpr ShowIf kDoorOpen{.flag = "ichar_15", .object = "s15_mskexit"};
 constexpr HideIf kPrismTaken{.flag = "prism_pos_15", .object = "s15_mskprism"};
 constexpr HideIf kHintTaken{.flag = "hint_pos_15", .object = "s15_mskhint"};
 
@@ -110,7 +115,7 @@ const RoomTable kTable{
           .objects =
               {picture("s15_mskprism", kPrismOnSofa, "prism", false), picture("s15_msksun", kPrismOnSill, "prism-lit", true),
                picture("s15_mskhand", kHandOnSofa, "hand", false), picture("s15_mskhint", kHintUnderCam, "hint", false),
-               camWhole(kCam), camCut(kCam), picture("s15_mskdoor", kDoorPanel, "letter-panel-lit", true),
+               camWhole(kCam), camCut(kCam), picture("s15_mskdoor", kDoorPanel, "letter-panel-lit", true), doorOpen(kDoor),
                {.name = "s15_gocam", .at = kCam, .tap = GoToCo1_fnc{.flag = "pliers_test_15", .a = 283, .b = 284}},
                {.name = "s15_gosun", .at = kWindow, .tap = GoToCo1_fnc{.flag = "prism_test_15", .a = 278, .b = 279}},
                {.name = "s15_gosofa1", .at = kSofa1, .tap = GoToNo_fnc{.scene = 271}},
@@ -118,7 +123,7 @@ const RoomTable kTable{
                {.name = "s15_godoor", .at = kDoor, .tap = GoToCo1_fnc{.flag = "pliers_test_15", .a = 286, .b = 287}},
                toCloset(kCloset)},
           .entry = {kPrismTaken, ShowIf{.flag = "prism_test_15", .object = "s15_msksun"}, HideIf{.flag = "hand_pos_15", .object = "s15_mskhand"},
-                    kHintTaken, kCamWhole, kCamCut, ShowIf{.flag = "pliers_test_15", .object = "s15_mskdoor"},
+                    kHintTaken, kCamWhole, kCamCut, ShowIf{.flag = "pliers_test_15", .object = "s15_mskdoor"}, kDoorOpen,
                     RoomEntry{}}},
          {.number = 271, .look = "room15-sofa1",
           .objects = {prismOnCushion(), backButton("s15_back1", goBack_fnc{}), getPrism(),
@@ -176,8 +181,9 @@ const RoomTable kTable{
           .objects = {backButton("s15_back1", goBack_fnc{}),
                       {.name = "s15_goclosed", .at = kDoorNear, .tap = GoToNo_fnc{.scene = 286, .sound = "Closed"}}}},
          {.number = 287, .look = "room15-door-awake",
-          .objects = {backButton("s15_back1", goBack_fnc{}),
-                      {.name = "s15_1door", .at = kDoorNear, .tap = openDC_fnc3{.f1 = "ichar_15", .f2 = "ichar_15", .a = 285, .b = 288, .c = 288}}}},
+          .objects = {doorOpen(kDoorNear), backButton("s15_back1", goBack_fnc{}),
+                      {.name = "s15_1door", .at = kDoorNear, .tap = openDC_fnc3{.f1 = "ichar_15", .f2 = "ichar_15", .a = 285, .b = 288, .c = 288}}},
+          .entry = {kDoorOpen}},
          {.number = 288, .look = "room15-door-open",
           .objects = {backButton("s15_back1", goBack_fnc{}),
                       {.name = "s15_endlevel", .at = kDoorNear, .look = "exit", .tap = endLevel_fnc{}}},
