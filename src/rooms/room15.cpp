@@ -90,11 +90,13 @@ constexpr ObjectRow closeCloset() {
 constexpr ObjectRow cell(std::string_view name, int k) {
   return {.name = name, .at = colourCell(k), .look = "colour-cell", .tap = colBtn_fnc1{.cycle = {colRed, colWhite, colCyan, colYellow, colGreen}}};
 }
-constexpr ObjectRow letter(std::string_view name, int k) {
-  return {.name = name, .kind = ObjectKind::kText, .at = letterWheel(k), .look = "wheel", .text = "A"};
-}
+// A letter wheel: the drum takes the taps, its letter is drawn over it.
 constexpr ObjectRow drum(std::string_view name, int k) {
-  return {.name = name, .at = letterWheel(k), .tap = charBtn_fnc1{}};
+  return {.name = name, .at = letterWheel(k), .look = "wheel", .tap = charBtn_fnc1{}};
+}
+constexpr ObjectRow letter(std::string_view name, int k) {
+  const Rect w = letterWheel(k);
+  return {.name = name, .kind = ObjectKind::kText, .at = {w.x + 20, w.y + 50, w.w - 40, w.h - 100}, .look = "wheel-text", .text = "A"};
 }
 
 }  // namespace
@@ -174,8 +176,8 @@ const RoomTable kTable{
           .entry = {kHintTaken}},
          {.number = 285, .look = "room15-letter-lock",
           .objects = {backButton("s15_back3", goBack_fnc2{.scene = 287}),
-                      letter("chartxt1_15", 1), letter("chartxt2_15", 2), letter("chartxt3_15", 3),
                       drum("s15_char1", 1), drum("s15_char2", 2), drum("s15_char3", 3),
+                      letter("chartxt1_15", 1), letter("chartxt2_15", 2), letter("chartxt3_15", 3),
                       {.name = "s15_enter2", .at = kLetterEnter, .look = "button", .text = "Open", .tap = checkChar_fnc1{.solution = "NTI", .sound = "Opendoor", .hide = "ps", .scene = 288}}}},
          {.number = 286, .look = "room15-door",
           .objects = {backButton("s15_back1", goBack_fnc{}),
