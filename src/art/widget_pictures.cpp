@@ -241,6 +241,8 @@ void play(Canvas& c, const Piece& p) {
               theme::kCream);
 }
 
+}  // namespace
+
 // --- the arrow console ---
 
 // The console's steel casing over the close-up, with its screen lit or dark.
@@ -255,7 +257,7 @@ void consoleCase(Canvas& c, const Rect& area, bool lit) {
     circlePath(c, at.x, at.y, 7);
     c.fillAndStroke(rgb(0xB9C0C6), rgb(0x1C2024), 1.5);
   }
-  const Rect screen{area.x + 320, area.y + 160, 520, 90};
+  const Rect screen = consoleScreen(area);
   roundRectPath(c, screen, 12);
   c.fillAndStroke(lit ? kScreen : rgb(0x0B0E10), rgb(0x1C2024), 5);
   if (lit) {
@@ -264,6 +266,12 @@ void consoleCase(Canvas& c, const Rect& area, bool lit) {
                   {{0, withAlpha(kLed, 0.18)}, {1, withAlpha(kLed, 0)}}));
   }
 }
+
+Rect consoleScreen(const Rect& area) {
+  return {area.x + 320, area.y + 160, 520, 90};
+}
+
+namespace {
 
 void consoleOff(Canvas& c, const Piece& p) {
   consoleCase(c, p.at, false);

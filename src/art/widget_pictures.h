@@ -20,6 +20,10 @@ std::span<const Look> widgetLooks();
 void wheelDrum(Canvas& c, const Rect& r);
 void wheelValue(Canvas& c, std::string_view text, const Rect& at);
 void dialKnob(Canvas& c, const Rect& at);
+// The arrow console's casing over the close-up `area`, its screen lit or dark, and where the
+// screen lies: a room's solved picture shows its own message there.
+void consoleCase(Canvas& c, const Rect& area, bool lit);
+Rect consoleScreen(const Rect& area);
 
 // A tile board's picture, drawn into the board's rectangle; a room may give its board its own.
 using BoardPicture = void (*)(Canvas& c, const Rect& board);

@@ -213,12 +213,20 @@ class Route {
   std::string finest(Place here, std::string_view enter) {
     const StateDef* s = state(here);
     if (!s) return std::string(enter);
+    const std::string name(enter);
+    DisplayObject& scope = here.closeUp ? stage_.closeUp() : stage_.root();
     for (const ObjectDef& object : s->objects) {
       if (object.name != enter || !object.tap) continue;
-      const std::string name(enter);
-      DisplayObject& scope = here.closeUp ? stage_.closeUp() : stage_.root();
       return nextControl(stage_, Tapped{name, scope}, *object.tap);
     }
+    // A lock inside a puzzle clip (the handheld's arrows) is read in the clip's own scope.
+    if (const ObjectDef* clip = clipHolding(here, enter))
+      if (DisplayObject* shown = stage_.object(clip->name, scope))
+        for (const StateDef* inner : clip->clip->states)
+          if (inner)
+            for (const ObjectDef& object : inner->objects)
+              if (object.name == enter && object.tap)
+                return nextControl(stage_, Tapped{name, *shown}, *object.tap);
     return std::string(enter);
   }
 

@@ -9,6 +9,7 @@
 #include "content/puzzle_handlers.h"  // kWidgetNumberAt
 #include "shell/game_stage.h"
 #include "shell/names.h"
+#include "shell/stage_tree.h"
 
 namespace {
 
@@ -74,4 +75,15 @@ void run(GameStage& stage, const Tapped& tapped, const f15_exit&) {
   stage.play("Beep");
   // State 1 passes straight on to the solved picture: the console stays solved.
   stage.enterClipState(tapped.scope, kPlayState);
+}
+
+std::string nextArrow(GameStage& stage, const Tapped& enter, const checkArr_fnc15& h) {
+  const std::string room(enter.room());
+  if (!stage::findShown(enter.scope, enter.name)) return "s" + room + "_play";
+  const std::vector<int>& entered = stage.state().list(names::arrowList(room));
+  const auto [wrong, left] =
+      std::mismatch(entered.begin(), entered.end(), h.solution.begin(), h.solution.end());
+  if (wrong != entered.end()) return "s" + room + "_rst";
+  if (left == h.solution.end()) return enter.name;
+  return names::widget(room, "arr", *left);
 }

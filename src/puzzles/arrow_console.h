@@ -5,6 +5,8 @@
 // sequence.
 #pragma once
 
+#include <string>
+
 #include "content/clip_handlers.h"
 #include "shell/tapped.h"
 
@@ -15,3 +17,8 @@ void run(GameStage& stage, const Tapped& tapped, const arrBtn_fnc15& h);
 void run(GameStage& stage, const Tapped& tapped, const checkArr_fnc15& h);
 void run(GameStage& stage, const Tapped& tapped, const rstArr_fnc15& h);
 void run(GameStage& stage, const Tapped& tapped, const f15_exit& h);
+
+// For the hints: the control of the console showing `enter` a player taps next on the way to the
+// solved picture: the play button while it is off, the next arrow while the entry so far is
+// right, the reset button once it has gone wrong, and `enter` once it is complete.
+std::string nextArrow(GameStage& stage, const Tapped& enter, const checkArr_fnc15& h);

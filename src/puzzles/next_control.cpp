@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "puzzles/arrow_console.h"
 #include "puzzles/geometry_locks.h"
 #include "puzzles/sequence_locks.h"
 #include "puzzles/symbol_locks.h"
@@ -24,6 +25,7 @@ std::optional<std::string_view> wheelKind(const Handler& check) {
                  [](const checkDrk_fnc2&) -> std::optional<std::string_view> { return "drk"; },
                  [](const checkRom_fnc&) -> std::optional<std::string_view> { return "rom"; },
                  [](const DialPairCheck&) -> std::optional<std::string_view> { return "ang"; },
+                 [](const checkArr_fnc15&) -> std::optional<std::string_view> { return "arr"; },
                  [](const auto&) -> std::optional<std::string_view> { return std::nullopt; }},
       check.call);
 }
@@ -52,6 +54,9 @@ bool readsWheels(const Handler& check) {
 }
 
 std::string nextControl(GameStage& stage, const Tapped& enter, const Handler& check) {
+  // The console's arrows are no wheels: what is tapped next follows from the entry so far.
+  if (const auto* arrows = std::get_if<checkArr_fnc15>(&check.call))
+    return nextArrow(stage, enter, *arrows);
   const auto kind = wheelKind(check);
   const int k = kind ? wrong(stage, enter, check) : 0;
   return k == 0 ? enter.name : names::widget(enter.room(), *kind, k);

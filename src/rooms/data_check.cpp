@@ -15,17 +15,29 @@
 
 namespace {
 
+// Every object of the room's scenes and close-up states, and a clip's own controls with them (a
+// tile board's folder, the handheld's arrows): they are the room's too.
+template <class F>
+void forEachObject(const Room& room, F&& visit) {
+  for (const auto* states : {&room.scenes, &room.closeUps})
+    for (const StateDef& state : *states)
+      for (const ObjectDef& def : state.objects) {
+        visit(def);
+        if (def.clip)
+          for (const StateDef* inner : def.clip->states)
+            if (inner)
+              for (const ObjectDef& child : inner->objects)
+                visit(child);
+      }
+}
+
 // The room's locks: every enter button with its check's solution.
 std::map<std::string, std::string> roomLocks(const Room& room) {
   std::map<std::string, std::string> locks;
-  for (const auto* states : {&room.scenes, &room.closeUps}) {
-    for (const StateDef& state : *states) {
-      for (const ObjectDef& def : state.objects) {
-        if (!def.tap) continue;
-        if (auto solution = solutionText(*def.tap)) locks[std::string(def.name)] = *solution;
-      }
-    }
-  }
+  forEachObject(room, [&](const ObjectDef& def) {
+    if (!def.tap) return;
+    if (auto solution = solutionText(*def.tap)) locks[std::string(def.name)] = *solution;
+  });
   return locks;
 }
 
@@ -666,20 +678,9 @@ class Checker {
   void checkRoute() {
     where_ = "hints";
     std::map<std::string, const Handler*> objects;
-    const auto add = [&](const ObjectDef& def) {
+    forEachObject(room_, [&](const ObjectDef& def) {
       objects[std::string(def.name)] = def.tap ? &*def.tap : nullptr;
-    };
-    for (const auto* states : {&room_.scenes, &room_.closeUps})
-      for (const StateDef& state : *states)
-        for (const ObjectDef& def : state.objects) {
-          add(def);
-          // A clip's own controls (a tile board's folder) are the room's too.
-          if (def.clip)
-            for (const StateDef* inner : def.clip->states)
-              if (inner)
-                for (const ObjectDef& child : inner->objects)
-                  add(child);
-        }
+    });
     for (const std::string& item : items_)
       objects[names::itemButton(room_.code, item)] = nullptr;
     for (const HintStep& step : room_.route) {
