@@ -44,13 +44,13 @@ constexpr ObjectRow closeDish() {
   return {.name = "s14_xdish", .at = kDishLid, .tap = GoToNo_fnc{.scene = 246, .sound = "Click"}};
 }
 constexpr ObjectRow drawer1() {
-  return {.name = "s14_1drwr", .at = drawer(1), .tap = openDC_fnc1{.flag = "milk_pos_14", .a = 249, .b = 250}};
+  return {.name = "s14_1drwr", .at = drawerSpot(1), .tap = openDC_fnc1{.flag = "milk_pos_14", .a = 249, .b = 250}};
 }
 constexpr ObjectRow drawer2() {
-  return {.name = "s14_2drwr", .at = drawer(2), .tap = openDC_fnc2{.flag = "eggs_pos_14", .a = 251, .b = 252}};
+  return {.name = "s14_2drwr", .at = drawerSpot(2), .tap = openDC_fnc2{.flag = "eggs_pos_14", .a = 251, .b = 252}};
 }
 constexpr ObjectRow drawer3() {
-  return {.name = "s14_3drwr", .at = drawer(3), .tap = openDC_fnc3{.f1 = "isiz_14", .f2 = "board_pos_14", .a = 255, .b = 253, .c = 254}};
+  return {.name = "s14_3drwr", .at = drawerSpot(3), .tap = openDC_fnc3{.f1 = "isiz_14", .f2 = "board_pos_14", .a = 255, .b = 253, .c = 254}};
 }
 constexpr ObjectRow closeDrawer(int k) {
   return {.name = "s14_xdrwr", .at = drawerPulled(k), .tap = CloseDC_fnc{.scene = 246}};
@@ -226,7 +226,7 @@ const RoomTable kTable{
          // The flame is not kept: the step is the eggs, and the way to them lights the cooker first.
          {.flags = {"eggs_test_14"}, .nudge = "The pan sits on a cold cooker. Light it, and cook something you carry.", .tap = "s14_useeggs", .item = "eggs"},
          {.flags = {"hint_pos_14"}, .nudge = "The dish on the chest has a lid. Lift it.", .tap = "s14_gethint"},
-         {.flags = {"isiz_14"}, .nudge = "The bottom drawer's lock has three discs that grow. Compare them with the plates on the wall above.", .tap = "s14_enter1"},
+         {.flags = {"isiz_14"}, .nudge = "The bottom drawer's lock has three discs that grow. Compare them with the tiles on the wall above.", .tap = "s14_enter1"},
          {.flags = {"board_pos_14"}, .nudge = "The bottom drawer is open. What is inside?", .tap = "s14_getboard"},
          {.flags = {"icode_14"}, .nudge = "The closet's right-hand door wants three digits. Read the recipe you found in the dish.", .tap = "s14_enter2"},
          {.flags = {"knife_pos_14"}, .nudge = "The right-hand door is open. What is inside?", .tap = "s14_getknife"},

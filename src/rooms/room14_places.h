@@ -27,19 +27,19 @@ constexpr Rect kCrateOnTable{560, 560, 100, 70};
 // The chest near: the dish on its top, three drawers below, the plates on the wall above.
 // An open drawer is pulled out over the one below it, so that one cannot be tapped.
 constexpr Rect kChestNear{330, 290, 500, 400};
-constexpr Rect kDish{460, 200, 240, 90};
-constexpr Rect kDishLid{460, 90, 240, 100};  // lifted off, held above the open dish
-constexpr Rect kHintInDish{520, 200, 120, 60};
-constexpr Rect drawer(int k) {
+constexpr Rect kDish{580, 200, 200, 90};
+constexpr Rect kDishLid{330, 200, 200, 90};  // lifted off, set down beside the dish
+constexpr Rect kHintInDish{620, 196, 120, 64};
+constexpr Rect drawerSpot(int k) {
   return {350, 300 + (k - 1) * 100.0, 460, 90};
 }
-constexpr Rect drawerPulled(int k) {  // its front, pulled out and down
-  const Rect d = drawer(k);
-  return {d.x - 20, d.y + 95, d.w + 40, 90};
+constexpr Rect drawerPulled(int k) {  // its front pulled towards us: lower and larger
+  const Rect d = drawerSpot(k);
+  return {d.x - d.w * 0.04, d.y + d.h * 0.3, d.w * 1.08, d.h * 1.05};
 }
-constexpr Rect inDrawer(int k) {  // an item lying in the pulled drawer
-  const Rect d = drawer(k);
-  return {d.x + 150, d.y + 5, 160, 88};
+constexpr Rect inDrawer(int k) {  // an item standing in the pulled drawer, above its front
+  const Rect d = drawerSpot(k);
+  return {d.x + 30, d.y + d.h * 0.3 - 88, 170, 96};
 }
 // The wall above the chest: three plates in a row, the clue to the drawer's lock.
 constexpr Rect plateSpot(int k) {
