@@ -329,9 +329,68 @@ void doorView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, 700, p);
   twoDoorCloset(c, {-250, 130, 200, 560}, {-46, 130, 200, 560}, {}, {}, p, 0);
   door(c, kDoorNear, p, DoorForm::kLocked);
-  exitSign(c, {kDoorNear.x + 100, kDoorNear.y - 8, 100, 0}, 0);
   tableTop(c, {kTableCorner.x, kTableCorner.y + 20, 500, 300}, p);
   finish(c, p);
+}
+
+// --- the room's own items: the blue mug, the pan, the cheese board ---
+
+using Shape = void (*)(Canvas&);
+
+void mugShape(Canvas& c, bool milk) {  // 100 x 90
+  const Rect body{10, 10, 64, 76};
+  ellipsePath(c, 80, 46, 16, 20);
+  c.stroke(kTileLine, 9);
+  fillRoundRect(c, body, 10, horizontal(body, kTile, lighter(kTile, 0.3)));
+  fillRect(c, {10, 50, 64, 8}, kEnamel);
+  ellipsePath(c, 42, 12, 32, 8);
+  c.fillAndStroke(milk ? kMilk : rgb(0x1F3F52), kTileLine, 2);
+}
+void mugEmptyShape(Canvas& c) {
+  mugShape(c, false);
+}
+void mugMilkShape(Canvas& c) {
+  mugShape(c, true);
+}
+void panShape(Canvas& c) {  // 160 x 60: a black frying pan seen from a little above
+  fillRoundRect(c, {96, 24, 62, 12}, 6, rgb(0x3A2A1E));
+  ellipsePath(c, 50, 32, 48, 24);
+  c.fillAndStroke(rgb(0x2E2E32), rgb(0x111114), 3);
+  ellipsePath(c, 50, 30, 38, 17);
+  c.fill(rgb(0x45454C));
+}
+void cheeseRound(Canvas& c, bool cut) {  // on the board, 160 x 100
+  if (!cut) {
+    circlePath(c, 80, 50, 36);
+    c.fillAndStroke(kCheese, kCheeseRind, 4);
+    return;
+  }
+  // A wedge cut out towards the right, lying beside the round.
+  c.moveTo(80, 50);
+  c.arc(80, 50, 36, 0.35, 6.283 - 0.35);
+  c.closePath();
+  c.fillAndStroke(kCheese, kCheeseRind, 4);
+  fillPolygon(c, {{128, 50}, {156, 38}, {156, 62}}, kCheese);
+}
+void boardShape(Canvas& c, bool cut) {  // 160 x 100
+  fillRoundRect(c, {4, 26, 152, 64}, 24, vertical({0, 26, 1, 64}, rgb(0xC8965E), rgb(0x8E6234)));
+  circlePath(c, 146, 58, 5);
+  c.fill(rgb(0x5E4024));
+  cheeseRound(c, cut);
+}
+void boardWholeShape(Canvas& c) {
+  boardShape(c, false);
+}
+void boardCutShape(Canvas& c) {
+  boardShape(c, true);
+}
+template <Shape shape, int W, int H>
+void item(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, W, H, [&] { shape(c); });
+}
+template <Shape shape, int W, int H>
+void standing(Canvas& c, const Piece& p) {
+  standingDesign(c, p.at, W, H, [&] { shape(c); });
 }
 
 // --- the masks and the close-ups ---
@@ -429,6 +488,11 @@ const Look kLooks[] = {
     {"board-whole", boardWhole},
     {"board-cut", boardCut},
     {"recipe", recipe},
+    {"mug", standing<mugEmptyShape, 100, 90>},
+    {"mug2", standing<mugMilkShape, 100, 90>},
+    {"pan", standing<panShape, 160, 60>},
+    {"board", item<boardWholeShape, 160, 100>},
+    {"board2", item<boardCutShape, 160, 100>},
 };
 
 }  // namespace
