@@ -70,8 +70,8 @@ constexpr ObjectRow closeCloset(int k) {
   return {.name = "s14_xcloset", .at = closetDoorSwung(k), .tap = CloseDC_fnc{.scene = 256}};
 }
 // The lock on the right-hand door shows the code it was opened with.
-constexpr ObjectRow lockSet() {
-  return {.name = "s14_msklock", .kind = ObjectKind::kPicture, .at = kClosetLock, .look = "closet-lock-set", .hidden = true};
+constexpr ObjectRow lockSet(const Rect& at) {
+  return {.name = "s14_msklock", .kind = ObjectKind::kPicture, .at = at, .look = "closet-lock-set", .hidden = true};
 }
 
 // The table: the crate the mouse lives in, the key in it once it came out.
@@ -124,12 +124,13 @@ const RoomTable kTable{
                {.name = "s14_msk1", .kind = ObjectKind::kPicture, .at = kPanOnCooker, .look = "pan", .hidden = true},
                {.name = "s14_msk2", .kind = ObjectKind::kPicture, .at = kEggsInPan, .look = "eggs-fried", .hidden = true},
                {.name = "s14_mskcheese", .kind = ObjectKind::kPicture, .at = kCrateOnTable, .look = "crate-fed", .hidden = true},
+               lockSet(kClosetLockFar),
                {.name = "s14_mskdoor", .kind = ObjectKind::kPicture, .at = kDoor, .look = "door-ajar", .hidden = true},
                {.name = "s14_gotree", .at = kTree, .tap = GoToCo1_fnc{.flag = "mug_pos_14", .a = 240, .b = 241}},
                {.name = "s14_gocook", .at = kCooker, .tap = GoToCo2_fnc{.f1 = "pan_test_14", .f2 = "eggs_test_14", .a = 242, .b = 243, .c = 245}},
                toTable(kKitchenTable), toDrawers(kChest), toCloset(kCloset),
                {.name = "s14_godoor", .at = kDoor, .tap = GoToNo_fnc{.scene = 267}}},
-          .entry = {kMugTaken, kPanPlaced, kEggsIn, kCheesePlaced, kDoorUnlocked, RoomEntry{}}},
+          .entry = {kMugTaken, kPanPlaced, kEggsIn, kCheesePlaced, kLockSet, kDoorUnlocked, RoomEntry{}}},
          {.number = 240, .look = "room14-tree",
           .objects = {back(), {.name = "s14_getmug", .at = kMugNear, .look = "mug", .tap = getItem_fnc{}}}},
          {.number = 241, .look = "room14-tree", .objects = {back()}},
@@ -168,7 +169,7 @@ const RoomTable kTable{
                       discButton("s14_sbt1", 1), discButton("s14_sbt2", 2), discButton("s14_sbt3", 3),
                       {.name = "s14_enter1", .at = kSizeEnter, .look = "button", .text = "Open", .tap = checkSiz_fnc{.solution = "102", .start = kSizeStart, .steps = kSizeSteps, .end = kSizeEnd, .sound = "Opendrwr", .scene = 253}}}},
          {.number = 256, .look = "room14-closet",
-          .objects = {back(), lockSet(), toDrawers(kToDrawersEdge), closet1(), closet2()},
+          .objects = {back(), lockSet(kClosetLock), toDrawers(kToDrawersEdge), closet1(), closet2()},
           .entry = {kLockSet}},
          {.number = 257, .look = "room14-closet-door2",
           .objects = {back(), toDrawers(kToDrawersEdge), closet1(), closeCloset(2),
@@ -176,11 +177,11 @@ const RoomTable kTable{
          {.number = 258, .look = "room14-closet-door2",
           .objects = {back(), toDrawers(kToDrawersEdge), closet1(), closeCloset(2)}},
          {.number = 259, .look = "room14-closet-door1",
-          .objects = {back(), lockSet(), toDrawers(kToDrawersEdge), closet2(), closeCloset(1),
+          .objects = {back(), lockSet(kClosetLock), toDrawers(kToDrawersEdge), closet2(), closeCloset(1),
                       {.name = "s14_getpan", .at = kPanInCloset, .look = "pan", .tap = getItem_fnc{}}},
           .entry = {kLockSet}},
          {.number = 260, .look = "room14-closet-door1",
-          .objects = {back(), lockSet(), toDrawers(kToDrawersEdge), closet2(), closeCloset(1)},
+          .objects = {back(), lockSet(kClosetLock), toDrawers(kToDrawersEdge), closet2(), closeCloset(1)},
           .entry = {kLockSet}},
          {.number = 261, .look = "room14-wheels",
           .objects = {backButton("s14_back3", goBack_fnc2{.scene = 256}),

@@ -3,6 +3,7 @@
 // of its own, drawn nearer, with its own layout below.
 #pragma once
 
+#include "rooms/zoom.h"
 #include "shell/content.h"
 #include "shell/geometry.h"
 
@@ -20,9 +21,11 @@ constexpr Rect kEggsInPan{262, 296, 76, 26};
 constexpr Rect kChest{400, 320, 200, 280};
 constexpr Rect kDishOnChest{440, 274, 120, 46};
 constexpr Rect kCloset{610, 160, 220, 440};
+constexpr Rect kClosetLockFar{746, 345, 40, 22};  // its digit lock, on the right-hand door
 constexpr Rect kDoor{860, 170, 200, 430};
 constexpr Rect kKitchenTable{300, 610, 440, 110};
-constexpr Rect kCrateOnTable{560, 560, 100, 70};
+constexpr Rect kCrateOnTable{580, 556, 100, 70};
+constexpr Rect kPlateOnTable{380, 596, 120, 24};
 
 // The chest near: the dish on its top, three drawers below, the plates on the wall above.
 // An open drawer is pulled out over the one below it, so that one cannot be tapped.
@@ -45,6 +48,8 @@ constexpr Rect inDrawer(int k) {  // an item standing in the pulled drawer, abov
 constexpr Rect plateSpot(int k) {
   return {40 + (k - 1) * 140.0, 110, 130, 130};
 }
+// The main view sees that wall small, above the cooker and the chest.
+constexpr Zoom kChestWallFar{0.3, 290, 170};
 // The way back to the closet, at the view's right edge.
 constexpr Rect kToClosetEdge{900, 120, 220, 560};
 

@@ -112,10 +112,10 @@ void dishLid(Canvas& c, const Rect& r) {  // upside down on the chest
 
 // The tiles above the chest: the drawer's three squares as they must stand, top edges in line,
 // each as large against the well as the lock's square at its end size.
-void clueTiles(Canvas& c) {
+void clueTiles(Canvas& c, const Zoom& seen) {
   const std::string_view reads = clueReading(room14(), "s14_enter1");
   for (int k = 1; k <= 3 && k <= static_cast<int>(reads.size()); ++k) {
-    const Rect spot = plateSpot(k);
+    const Rect spot = seen(plateSpot(k));
     const int step = reads[k - 1] - '0';
     const double side =
         spot.w * (kSizeStart + step * (kSizeEnd - kSizeStart) / double(kSizeSteps)) / kSizeEnd;
@@ -197,6 +197,7 @@ void farWall(Canvas& c, const Palette& p) {
       rectPath(c, {x, y, 26, 26});
       c.fillAndStroke(lighter(kTile, 0.65), lighter(kTile, 0.3), 1);
     }
+  clueTiles(c, kChestWallFar);
   mugTree(c, kTree, p);
   cooker(c, kCooker, {kCooker.x + 10, kCooker.y + 8, kCooker.w - 20, 34},
          {kCooker.x + kCooker.w * 0.75, kCooker.y + 50, 26, 26});
@@ -209,7 +210,7 @@ void farWall(Canvas& c, const Palette& p) {
   twoDoorCloset(c, {kCloset.x, kCloset.y, kCloset.w / 2 - 2, kCloset.h},
                 {kCloset.x + kCloset.w / 2 + 2, kCloset.y, kCloset.w / 2 - 2, kCloset.h}, kCloset,
                 kCloset, p, 0);
-  digitPad(c, {kCloset.x + kCloset.w * 0.62, kCloset.y + kCloset.h * 0.42, 40, 22}, "000");
+  digitPad(c, kClosetLockFar, "000");
   door(c, kDoor, p, DoorForm::kLocked);
   exitSign(c, {kDoor.x + 60, kDoor.y - 34, 80, 26}, 15);
 }
@@ -218,6 +219,9 @@ void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   farWall(c, p);
   tableTop(c, kKitchenTable, p);
+  ellipsePath(c, kPlateOnTable.centreX(), kPlateOnTable.centreY(), kPlateOnTable.w / 2,
+              kPlateOnTable.h / 2);
+  c.fillAndStroke(kEnamel, kEnamelLine, 1.5);
   mouseCrate(c, kCrateOnTable, p, CrateForm::kShut);
   litByLamp(c, {.x = 580, .drop = 30, .floorY = 640, .rx = 420, .ry = 90}, p);
   finishView(c);
@@ -254,7 +258,7 @@ void cookerView(Canvas& c, const Piece& piece) {
 
 void chestWall(Canvas& c, const Palette& p) {
   straightWall(c, kViewArea, 700, p);
-  clueTiles(c);
+  clueTiles(c, {});
   chestBody(c, kChestNear, p);
 }
 template <int open>
