@@ -32,7 +32,7 @@ constexpr Rect kPlateOnTable{380, 596, 120, 24};
 constexpr Rect kChestNear{330, 290, 500, 400};
 constexpr Rect kDish{580, 200, 200, 90};
 constexpr Rect kDishLid{330, 200, 200, 90};  // lifted off, set down beside the dish
-constexpr Rect kHintInDish{620, 196, 120, 64};
+constexpr Rect kHintInDish{620, 190, 120, 88};
 constexpr Rect drawerSpot(int k) {
   return {350, 300 + (k - 1) * 100.0, 460, 90};
 }
@@ -61,8 +61,8 @@ constexpr Rect kClosetLock{740, 360, 70, 60};
 constexpr Rect closetDoorSwung(int k) {  // the open leaf, swung out to its side
   return k == 1 ? Rect{150, 120, 140, 540} : Rect{840, 120, 140, 540};
 }
-constexpr Rect kPanInCloset{330, 420, 200, 100};
-constexpr Rect kKnifeInCloset{600, 440, 200, 70};
+constexpr Rect kPanInCloset{330, 400, 200, 100};
+constexpr Rect kKnifeInCloset{600, 412, 200, 88};
 constexpr Rect kToDrawersEdge{0, 300, 140, 420};  // the chest's side, at the left edge
 
 // The tree near: the mug hangs on one of its pegs.
@@ -77,7 +77,7 @@ constexpr Rect kKnob{700, 500, 120, 120};
 // The table near: a plate, and the mouse's crate with its hole.
 constexpr Rect kPlateNear{260, 420, 320, 130};
 constexpr Rect kCrateNear{660, 300, 320, 240};
-constexpr Rect kKey2InCrate{740, 400, 160, 80};
+constexpr Rect kKey2InCrate{740, 400, 160, 88};
 
 // The exit door near, the closet's edge at its left and the table's corner at its right.
 constexpr Rect kDoorNear{430, 110, 300, 590};

@@ -357,7 +357,7 @@ void mugMilkShape(Canvas& c) {
   mugShape(c, true);
 }
 void panShape(Canvas& c) {  // 160 x 60: a black frying pan seen from a little above
-  fillRoundRect(c, {96, 24, 62, 12}, 6, rgb(0x3A2A1E));
+  fillRoundRect(c, {96, 24, 62, 12}, 6, rgb(0xA8743E));
   ellipsePath(c, 50, 32, 48, 24);
   c.fillAndStroke(rgb(0x2E2E32), rgb(0x111114), 3);
   ellipsePath(c, 50, 30, 38, 17);
@@ -432,7 +432,7 @@ void mugKey(Canvas& c, const Piece& piece) {
   closeUpCard(c, piece.at);
   const Rect rim = inset(kMugCard, 20, 60);
   circlePath(c, rim.centreX(), rim.centreY(), rim.w * 0.5);
-  c.fillAndStroke(kMilk, kEnamelLine, 10);
+  c.fillAndStroke(kMilk, kTile, 28);
 }
 void boardCard(Canvas& c, const Piece& piece, std::string_view item) {
   closeUpCard(c, piece.at);
