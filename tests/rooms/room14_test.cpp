@@ -14,10 +14,6 @@ class Room14 : public ::testing::Test {
     for (const char* button : buttons)
       game.stage().itemButton(button)->visible = true;
   }
-  void set(std::initializer_list<const char*> flags) {
-    for (const char* flag : flags)
-      game.stage().state().setFlag(flag, true);
-  }
   std::string field(const std::string& name, const std::string& key) {
     const std::string answer = game.ask("object " + name);
     const auto at = answer.find(" " + key + "=") + key.size() + 2;
