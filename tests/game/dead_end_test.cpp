@@ -214,7 +214,7 @@ std::string taps(const Path& path) {
   return line.empty() ? "(the entry)" : line;
 }
 
-constexpr std::size_t kBound = 20000;
+constexpr std::size_t kBound = 40000;
 
 class NoDeadEnds : public EveryRoom {};
 
