@@ -550,11 +550,13 @@ void switchDown(Canvas& c, const Palette&) {
 }
 
 // The bag once unlocked, as its close-up shows it with the switch still inside: the card's
-// subject and the switch's hotspot, in the card's own units, fitted into the slot.
+// drawing of the bag and the switch's hotspot, in the card's own units, fitted into the slot as
+// large as the locked bag was.
 void bagWithSwitch(Canvas& c, const Piece& piece) {
   const Rect card = closeUpSubject(layout::kCloseUp);
-  inDesign(c, piece.at, card.w, card.h, [&] {
-    c.translate(-card.x, -card.y);
+  const Rect bag = designArea(card, 160, 130);
+  inDesign(c, piece.at, bag.w, bag.h, [&] {
+    c.translate(-bag.x, -bag.y);
     inDesign(c, card, 160, 130, [&] { bagOpen(c, piece.palette); });
     inDesign(c, places04::kSwitchInBag, 120, 120, [&] { switchDown(c, piece.palette); });
   });

@@ -581,8 +581,9 @@ void cageWithBox(Canvas& c, const Piece& p) {
     inDesign(c, kInnerBox, 140, 120, [&] { boxShut(c, p.palette); });
   });
 }
+// The diamond sits inside the box's own drawing: the box fills the slot as the shut one does.
 void boxWithDiamond(Canvas& c, const Piece& p) {
-  cardArea(c, p.at, kBoxBody, [&] {
+  cardArea(c, p.at, designArea(kBoxBody, 140, 120), [&] {
     inDesign(c, kBoxBody, 140, 120, [&] { boxOpened(c, p.palette); });
     inDesign(c, kDiamond, 100, 100, [&] { diamond(c, p.palette); });
   });
