@@ -22,12 +22,17 @@ inline constexpr Color kBrassKey = rgb(0xE2B04A);  // key2
 // where a room hides what the ball held.
 void rubberBall(Canvas& c, double cx, double cy, double r, bool cut);
 
+// Where inDesign draws a w x h design in r.
+inline Rect designArea(const Rect& r, double w, double h) {
+  return fitted(inset(r, std::min(r.w, r.h) * 0.08), w, h);
+}
+
 // Draws in a w x h design space fitted into r, with a little air around it so it sits inside a
 // slot's well rather than on its rim: a picture keeps its shape in a slot, on a table or large in
 // a close-up. Every item picture, whichever art module holds it, is drawn this way.
 template <class F>
 void inDesign(Canvas& c, const Rect& r, double w, double h, F&& draw) {
-  const Rect f = fitted(inset(r, std::min(r.w, r.h) * 0.08), w, h);
+  const Rect f = designArea(r, w, h);
   c.save();
   c.translate(f.x, f.y);
   c.scale(f.w / w, f.h / h);

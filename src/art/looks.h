@@ -11,6 +11,9 @@
 //                       name. A room's own picture of an item (room 03's bag, room 04's ball2)
 //                       stands in its room's table under the item's name: rooms share names,
 //                       not pictures.
+//   <item>-<form>-item  an item in a later form, drawn as its picture is, on its bar button
+//                       while the flag its item table names holds (ItemDef::after): the bag
+//                       unlocked, bag-open-item. Drawn by the item's room, in its own table.
 //   <prop>-<form>       furniture in one of its forms, in the room's palette, filling the
 //                       object's rectangle: door-closed, door-lock, door-open, door-ajar (open
 //                       over a view that shows it shut, cut to the view), exit (the way out,

@@ -52,9 +52,10 @@ constexpr Rect kBagInSafe{600, 485, 200, 146};
 // The basket up close.
 constexpr Rect kBasketBody{380, 450, 400, 230};
 
-// The close-ups: the hint paper on the card, and the bag's padlock seen near, its four wheels
-// across its face.
+// The close-ups: the hint paper on the card, the switch in the open bag, and the bag's padlock
+// seen near, its four wheels across its face.
 constexpr Rect kHintPaper{330, 130, 500, 480};
+constexpr Rect kSwitchInBag{540, 290, 160, 112};
 constexpr Rect kLockFace{300, 240, 560, 210};
 constexpr Rect wheel(int k) {
   return {kLockFace.x + 30 + (k - 1) * 130.0, kLockFace.y + 30, 110, 150};

@@ -82,7 +82,7 @@ const RoomTable kTable{
               {.name = "soap", .slot = 6, .closeUp = true},
               {.name = "soap2", .slot = 6, .closeUp = true},
               {.name = "key1", .slot = 6},
-              {.name = "mobile", .slot = 6, .closeUp = true},
+              {.name = "mobile", .slot = 6, .closeUp = true, .after = {.flag = "mobile_test_10", .look = "mobile-lit-item"}},
               {.name = "mobile2", .slot = 6}},
     .flags = {"towel_pos_10", "brush_pos_10", "lighter_pos_10", "bear_pos_10", "perfume_pos_10", "soap_pos_10", "mobile_pos_10",
               "key1_test_10", "mobile_test_10", "idrk_10", "icode_10"},

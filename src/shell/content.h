@@ -39,11 +39,19 @@ constexpr Rect slot(int number) {
 }
 }  // namespace layout
 
+// A later form of an item that stays the same item: the bag once its lock is solved is still
+// the bag, so its button keeps its name and place and only its picture changes.
+struct LaterLook {
+  std::string_view flag;  // a room flag; empty: the item has one look
+  std::string_view look;  // the button's look while the flag is set
+};
+
 // One inventory item button, `s<room>_<name>`.
 struct ItemDef {
   std::string_view name;
   int slot = 1;          // 1 to 6
   bool closeUp = false;  // selecting it opens its close-up, labelled <name>_<room>
+  LaterLook after;       // the look that replaces the item's own name while a flag holds
 };
 
 struct RoomItem {

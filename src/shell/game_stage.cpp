@@ -66,6 +66,9 @@ GameStage::GameStage(Content content, platform::Platform platform)
     button->onTap = content_.items[i].select.get();
     items_.push_back(button);
     itemsByName_[button->name] = button;
+    if (const LaterLook& after = content_.items[i].item.after; !after.flag.empty()) {
+      flagLooks_.push_back({button, std::string(after.flag), button->look, after.look});
+    }
   }
   for (const auto& [name, kind] : content_.roomFlags)
     state_.declareRoomFlag(name, kind);
@@ -109,7 +112,7 @@ void GameStage::runHandler(const Handler* handler, DisplayObject& target) {
   // The handler may rebuild the part of the tree the target lives in: keep its name.
   const std::string name = target.name;
   content_.dispatch.run(*this, *handler, Tapped{name, stage::scopeOf(target)});
-  platform_.listener.changed();
+  changed();
 }
 
 void GameStage::advance(std::int64_t ms) {
@@ -135,13 +138,13 @@ void GameStage::onTimer(TimerEvent event) {
       if (content_.dispatch.probeAgain) content_.dispatch.probeAgain(*this);
       break;
   }
-  platform_.listener.changed();
+  changed();
 }
 
 void GameStage::takeNetworkReports() {
   for (const platform::NetworkReport& report : platform_.network.takeReports()) {
     if (content_.dispatch.report) content_.dispatch.report(*this, report);
-    platform_.listener.changed();
+    changed();
   }
 }
 
@@ -196,7 +199,7 @@ void GameStage::enterClipState(DisplayObject& clip, int state) {
   ++generation_;
   startHostedClips(clip);
   runEntryRules(clip);
-  platform_.listener.changed();
+  changed();
 }
 
 // A clip in the state just entered comes in its own first state; that state's entry rules run
@@ -215,6 +218,12 @@ void GameStage::runEntryRules(DisplayObject& clip) {
     for (const Bound<EntryRule>& rule : def->entry)
       content_.dispatch.enter(*this, *rule, clip);
   }
+}
+
+void GameStage::changed() {
+  for (const FlagLook& follow : flagLooks_)
+    follow.button->look = state_.flag(follow.flag) ? follow.later : follow.first;
+  platform_.listener.changed();
 }
 
 // --- close-up overlay ---

@@ -145,6 +145,10 @@ class GameStage {
   static constexpr int kFirstSceneWithBar = 19;  // the tutorial's, then every room's
 
   void reportCloseUp();
+  // Every change to the game reaches the front-end through here, after the item buttons whose
+  // picture follows a flag have caught up with it: flags change only inside a tap, a timer, a
+  // report or a state's entry, so a frame that changed nothing costs nothing.
+  void changed();
   void setItemShown(DisplayObject& button, bool shown);
   // The label of the item close-up the overlay shows: its state's, or the nearest labelled
   // state's before it, as a scene takes its room's label.
@@ -168,6 +172,14 @@ class GameStage {
   std::array<DisplayObject*, kSlotCount> slots_{};
   std::vector<DisplayObject*> items_;
   std::unordered_map<std::string, DisplayObject*> itemsByName_;
+  // The item buttons with a later look (ItemDef::after), the few that changed() looks at.
+  struct FlagLook {
+    DisplayObject* button = nullptr;
+    std::string flag;
+    std::string_view first;
+    std::string_view later;
+  };
+  std::vector<FlagLook> flagLooks_;
   std::vector<DisplayObject*> roomHud_;
   StateStore state_;
   TimerQueue timers_;

@@ -81,8 +81,10 @@ TEST(LooksTest, EveryScreenOfTheGameHasItsPictures) {
     keys.emplace(game.stage().closeUp().look, range.code);
     keys.emplace(game.stage().slot(1).look, range.code);
   }
-  for (const RoomItem& item : content.items)
+  for (const RoomItem& item : content.items) {
     keys.emplace(item.item.name, item.room);
+    if (!item.item.after.flag.empty()) keys.emplace(item.item.after.look, item.room);
+  }
   for (const auto& [key, room] : keys)
     EXPECT_TRUE(art::findLook(key, room)) << "no picture for look " << key << " in room " << room;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "progress/level_flow.h"
 #include "shell/stage_tree.h"
 #include "support/fixture_room.h"
 #include "support/test_game.h"
@@ -67,6 +68,34 @@ TEST_F(InventoryBar, TheMenusHideTheBarAndItsStateSurvivesThem) {
   game.run("tap resume_btn");
   EXPECT_TRUE(stage::shown(game.stage().slot(3)));
   EXPECT_EQ(game.run("tap s02_bag\n? highlight"), "overlay 4\nhighlight 4\n");
+}
+
+// key2 is drawn bent while ihit_02 holds, however the flag comes and goes: each step follows
+// the one before it.
+TEST_F(InventoryBar, AnItemIsDrawnInTheFormItsFlagGivesIt) {
+  struct Step {
+    const char* what;
+    const char* commands;
+    std::string_view look;
+  };
+  const Step steps[] = {
+      {"at first", "", "key2"},
+      {"set by a handler", "tap s02_act", "key2-bent-item"},
+      {"kept on going back", "tap s02_back1", "key2-bent-item"},
+      {"cleared by starting the level anew", "tap menu_btn\ntap play_btn\ntap selectlvl_btn2",
+       "key2"},
+      {"set again", "tap s02_act\ntap s02_back1", "key2-bent-item"},
+      {"cleared by leaving the room", "tap s02_key2\ntap s02_opendoor\ntap s02_endlevel", "key2"},
+  };
+  openAllLevels(game.stage());
+  const DisplayObject& button = *game.stage().itemButton("s02_key2");
+  for (const Step& step : steps) {
+    // Held throughout, though a reset takes it from the bar: its look follows the flag alone.
+    game.stage().setItemShown("02", "key2", true);
+    game.run(step.commands);
+    EXPECT_EQ(button.look, step.look) << step.what;
+  }
+  EXPECT_EQ(game.stage().itemButton("s02_key1")->look, "key1");
 }
 
 }  // namespace

@@ -49,8 +49,11 @@ TEST_F(Room04, TheBagLockKeepsAWrongEntryLosesItOnLeavingAndOpensForGood) {
   EXPECT_NE(game.ask("object locktxt2_04").find("text=\"0\""), std::string::npos);
   game.run(taps("s04_lock1", 4) + taps("s04_lock2", 7) + taps("s04_lock3", 5) +
            taps("s04_lock4", 3));
+  const DisplayObject& bag = *game.stage().itemButton("s04_bag");
+  EXPECT_EQ(bag.look, "bag");
   EXPECT_EQ(game.run("tap s04_enter2"), "sound sndOpenbox\noverlay 19\n");
   EXPECT_EQ(game.ask("items"), "items s04_key1@2 s04_bag@3");
+  EXPECT_EQ(bag.look, "bag-open-item");
   EXPECT_EQ(game.run("tap s04_xbag\ntap s04_obag"),
             "sound sndClosebox\noverlay 18\nsound sndOpenbox\noverlay 19\n");
 }

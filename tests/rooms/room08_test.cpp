@@ -103,9 +103,12 @@ TEST_F(Room08, TheCageAndItsBoxEachNeedTheirOwnKeyOnceOnly) {
     const char* use;
     const char* sound;
     int locked;
+    std::string_view shutLook, openLook;  // its bar picture
   } kLocks[] = {
-      {"s08_cage", "s08_key1", "s08_key2", "s08_usekey1", "sndOpensafe", 47},
-      {"s08_cage2", "s08_key2", "s08_key1", "s08_usekey2", "sndOpenbox", 49},
+      {"s08_cage", "s08_key1", "s08_key2", "s08_usekey1", "sndOpensafe", 47, "cage",
+       "cage-open-item"},
+      {"s08_cage2", "s08_key2", "s08_key1", "s08_usekey2", "sndOpenbox", 49, "cage2",
+       "cage2-open-item"},
   };
   for (const auto& lock : kLocks) {
     SCOPED_TRACE(lock.item);
@@ -117,9 +120,12 @@ TEST_F(Room08, TheCageAndItsBoxEachNeedTheirOwnKeyOnceOnly) {
       EXPECT_EQ(game.run(std::string("tap ") + lock.use), "sound sndClosed\n");
       game.run(std::string("tap ") + lock.other);
     }
+    const DisplayObject& button = *game.stage().itemButton(lock.item);
+    EXPECT_EQ(button.look, lock.shutLook);
     game.run(std::string("tap ") + lock.key);
     EXPECT_EQ(game.run(std::string("tap ") + lock.use),
               std::string("sound ") + lock.sound + "\n" + opened);
+    EXPECT_EQ(button.look, lock.openLook);
     EXPECT_EQ(game.ask("highlight"), "highlight -");
     EXPECT_EQ(game.ask("items").find(lock.key), std::string::npos);
     // Shut again, it opens on a tap.

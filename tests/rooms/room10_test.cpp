@@ -194,9 +194,12 @@ TEST_F(Room10, TheBearTakesOnlyTheSecondMobileAndThenStaysShut) {
             "overlay 63 -\n");
   EXPECT_EQ(game.run("tap s10_mobile"), "overlay 69\n");
   EXPECT_EQ(game.ask("flag mobile_test_10"), "flag mobile_test_10 false");
+  const DisplayObject& mobile = *game.stage().itemButton("s10_mobile");
+  EXPECT_EQ(mobile.look, "mobile");
   game.run("tap s10_omobile\ntap close1_btn\ntap s10_bear\ntap s10_obear\ntap s10_mobile2");
   EXPECT_EQ(game.run("tap s10_usemobile"), "sound sndBeep\noverlay 64\n");
   EXPECT_EQ(game.ask("items"), "items s10_brush@2 s10_bear@4 s10_mobile@6");
+  EXPECT_EQ(mobile.look, "mobile-lit-item");  // charged, back in the bar
 
   EXPECT_EQ(game.run("tap close1_btn\ntap s10_bear\ntap s10_obear\n? overlay"),
             "overlay hidden\noverlay 62\nsound sndToy\noverlay 62 bear_10\n");

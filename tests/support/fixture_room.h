@@ -8,7 +8,7 @@
 inline const RoomTable kFixtureTable{
     .code = "02",
     .items = {{.name = "key1", .slot = 1},
-              {.name = "key2", .slot = 2},
+              {.name = "key2", .slot = 2, .after = {.flag = "ihit_02", .look = "key2-bent-item"}},
               {.name = "nail", .slot = 3},
               {.name = "bag", .slot = 4, .closeUp = true},
               {.name = "bag2", .slot = 4, .closeUp = true},

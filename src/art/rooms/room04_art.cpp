@@ -549,6 +549,19 @@ void switchDown(Canvas& c, const Palette&) {
   leverSwitch(c, false, 1 / 1.2);
 }
 
+// The bag once unlocked, as its close-up shows it with the switch still inside: the card's
+// drawing of the bag and the switch's hotspot, in the card's own units, fitted into the slot as
+// large as the locked bag was.
+void bagWithSwitch(Canvas& c, const Piece& piece) {
+  const Rect card = closeUpSubject(layout::kCloseUp);
+  const Rect bag = designArea(card, 160, 130);
+  inDesign(c, piece.at, bag.w, bag.h, [&] {
+    c.translate(-bag.x, -bag.y);
+    inDesign(c, card, 160, 130, [&] { bagOpen(c, piece.palette); });
+    inDesign(c, places04::kSwitchInBag, 120, 120, [&] { switchDown(c, piece.palette); });
+  });
+}
+
 const Look kLooks[] = {
     {"room04-main", main},
     {"room04-rack", rackClosed},
@@ -580,6 +593,7 @@ const Look kLooks[] = {
     {"sd", sd},
     {"switch", design<false, switchDown, 120, 120>},
     {"bag", design<false, bagShut, 160, 130>},
+    {"bag-open-item", bagWithSwitch},
 };
 
 }  // namespace

@@ -524,9 +524,8 @@ void cageShut(Canvas& c, const Palette& p) {
 }
 
 // The cage open, seen near: its door, bars and all, swung out to the left.
-void cageOpen(Canvas& c, const Piece& piece) {
-  closeUpCard(c, piece.at);
-  inDesign(c, kCageBody, 160, 180, [&] { cageShape(c, piece.palette, true); });
+void openCage(Canvas& c, const Palette& p) {
+  inDesign(c, kCageBody, 160, 180, [&] { cageShape(c, p, true); });
   const Rect& d = kCageDoor;
   polygonPath(
       c,
@@ -536,6 +535,10 @@ void cageOpen(Canvas& c, const Piece& piece) {
     const double x = d.x + d.w * f;
     line(c, {x, d.y - 20 + 30 * f}, {x, d.y + d.h + 20 - 30 * f}, kSteel, 4);
   }
+}
+void cageOpen(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  openCage(c, piece.palette);
 }
 
 using Shape = void (*)(Canvas& c, const Palette& p);
@@ -558,6 +561,32 @@ void onCard(Canvas& c, const Piece& p) {
 
 void diamond(Canvas& c, const Palette&) {
   diamondShape(c);
+}
+
+// The cage and the box once unlocked, in the bar as their close-ups show them with what they
+// still hold: the card's drawing of `area`, in the card's own units, fitted into the slot.
+template <class F>
+void cardArea(Canvas& c, const Rect& slot, const Rect& area, F&& draw) {
+  inDesign(c, slot, area.w, area.h, [&] {
+    c.translate(-area.x, -area.y);
+    draw();
+  });
+}
+// The swung door reaches past the cage's body on the left and above and below it.
+constexpr Rect kOpenCageArea{kCageDoor.x, kCageBody.y, kCageBody.x + kCageBody.w - kCageDoor.x,
+                             kCageBody.h};
+void cageWithBox(Canvas& c, const Piece& p) {
+  cardArea(c, p.at, kOpenCageArea, [&] {
+    openCage(c, p.palette);
+    inDesign(c, kInnerBox, 140, 120, [&] { boxShut(c, p.palette); });
+  });
+}
+// The diamond sits inside the box's own drawing: the box fills the slot as the shut one does.
+void boxWithDiamond(Canvas& c, const Piece& p) {
+  cardArea(c, p.at, designArea(kBoxBody, 140, 120), [&] {
+    inDesign(c, kBoxBody, 140, 120, [&] { boxOpened(c, p.palette); });
+    inDesign(c, kDiamond, 100, 100, [&] { diamond(c, p.palette); });
+  });
 }
 
 void diamondSet(Canvas& c, const Piece& p) {
@@ -703,6 +732,8 @@ const Look kLooks[] = {
     {"tab", item<tabShape, 160, 120>},
     {"cage", standing<cageShut, 160, 180>},
     {"cage2", item<boxShut, 140, 120>},
+    {"cage-open-item", cageWithBox},
+    {"cage2-open-item", boxWithDiamond},
     {"dia", item<diamond, 100, 100>},
 };
 

@@ -489,6 +489,7 @@ const Look kLooks[] = {
     {"soap2", item<soapWithKey, 120, 60>},
     {"mobile", standing<mobileDesign<Screen::kOff>, 64, 120>},
     {"mobile2", item<mobileDesign<Screen::kFlat>, 64, 120>},
+    {"mobile-lit-item", item<mobileDesign<Screen::kDigits>, 64, 120>},
     {"bear", standing<bearDesign<Bear::kShut>, 120, 140>},
     {"perfume", standing<perfume, 60, 90>},
     {"brush", standing<brush, 120, 48>},
