@@ -14,6 +14,11 @@ namespace {
 
 using namespace places13;
 
+// The main view's changes: the board knocked up shows the box below, the door stands open once
+// its lock is solved.
+constexpr ShowIf kBoxUncovered{.flag = "hammer_test_13", .object = "s13_mskfloor"};
+constexpr ShowIf kDoorUnlocked{.flag = "icode_13", .object = "s13_mskdoor"};
+
 constexpr ObjectRow pliersOnTop() {
   return {.name = "s13_mskpliers", .kind = ObjectKind::kPicture, .at = kPliersOnTop, .look = "pliers"};
 }
@@ -40,8 +45,9 @@ constexpr ObjectRow closeBox() {
   return {.name = "s13_xbox", .at = kBoxLid, .tap = CloseDC_fnc{.scene = 234}};
 }
 
-// The hammer lies by the door until it is taken; the dish is checked as well, since the hammer
-// is used up before the dish can be had and its flag alone would not say so.
+// The hammer lies by the door until it is taken. It shares its slot with the dish, so once the
+// dish is had (a drawer opened by a lucky guess) the hammer is gone from the door, and its spot
+// with it: a tap there would put both in one slot.
 constexpr ObjectRow hammerByDoor() {
   return {.name = "s13_mskhammer", .kind = ObjectKind::kPicture, .at = kHammerNear, .look = "hammer"};
 }
@@ -50,6 +56,7 @@ constexpr ObjectRow getHammer() {
 }
 constexpr HideIf kHammerTaken{.flag = "hammer_pos_13", .object = "s13_mskhammer"};
 constexpr HideIf kDishTaken{.flag = "dish_pos_13", .object = "s13_mskhammer"};
+constexpr HideIf kHammerGone{.flag = "dish_pos_13", .object = "s13_gethammer"};
 
 constexpr ObjectRow arrowKey(std::string_view name, int k, std::string_view look) {
   return {.name = name, .at = places13::arrowKey(k), .look = look, .tap = arrBtn_fnc1{}};
@@ -61,7 +68,7 @@ constexpr ObjectRow sizeButton(std::string_view name, int k) {
   return {.name = name, .at = places13::sizeButton(k), .look = "button", .text = "+", .tap = sizBtn_fnc{.start = kSizeStart, .steps = kSizeSteps, .end = kSizeEnd}};
 }
 constexpr ObjectRow wheelText(std::string_view name, int k) {
-  return {.name = name, .kind = ObjectKind::kText, .at = digitWheel(k), .look = "wheel-text", .text = "0"};
+  return {.name = name, .kind = ObjectKind::kText, .at = digitWindow(k), .look = "wheel-text", .text = "0"};
 }
 constexpr ObjectRow wheel(std::string_view name, int k) {
   return {.name = name, .at = digitWheel(k), .look = "wheel", .tap = LockBtn_fnc{}};
@@ -87,12 +94,14 @@ const RoomTable kTable{
     .scenes =
         {{.number = 220, .label = "M", .look = "room13-main",
           .objects =
-              {{.name = "s13_gofloor", .at = kGoFloor, .tap = GoToCo1_fnc{.flag = "hammer_test_13", .a = 230, .b = 234}},
+              {{.name = "s13_mskfloor", .kind = ObjectKind::kPicture, .at = kBoardFar, .look = "floor-box-far", .hidden = true},
+               {.name = "s13_mskdoor", .kind = ObjectKind::kPicture, .at = kDoorFar, .look = "door-open", .hidden = true},
+               {.name = "s13_gofloor", .at = kGoFloor, .tap = GoToCo1_fnc{.flag = "hammer_test_13", .a = 230, .b = 234}},
                {.name = "s13_gobed", .at = kBedFar, .tap = GoToNo_fnc{.scene = 221}},
                {.name = "s13_gocommode", .at = kCommodeFar, .tap = GoToNo_fnc{.scene = 222}},
                {.name = "s13_gobox", .at = kClosetFar, .tap = GoToNo_fnc{.scene = 226}},
                {.name = "s13_godoor", .at = kDoorFar, .tap = GoToNo_fnc{.scene = 236}}},
-          .entry = {RoomEntry{}}},
+          .entry = {kBoxUncovered, kDoorUnlocked, RoomEntry{}}},
          {.number = 221, .look = "room13-bed",
           .objects = {{.name = "s13_mskpot", .kind = ObjectKind::kPicture, .at = kPotOnBed, .look = "pot"},
                       {.name = "s13_mskbulb", .kind = ObjectKind::kPicture, .at = kBulbOnBed, .look = "bulb"},
@@ -151,17 +160,17 @@ const RoomTable kTable{
                       {.name = "s13_1box", .at = kFloorBox, .tap = openDC_fnc1{.flag = "pyramid_pos_13", .a = 232, .b = 233}}}},
          {.number = 235, .look = "room13-digits",
           .objects = {backButton("s13_back4", goBack_fnc2{.scene = 236}),
-                      wheelText("locktxt1_13", 1), wheelText("locktxt2_13", 2), wheelText("locktxt3_13", 3), wheelText("locktxt4_13", 4),
                       wheel("s13_lock1", 1), wheel("s13_lock2", 2), wheel("s13_lock3", 3), wheel("s13_lock4", 4),
+                      wheelText("locktxt1_13", 1), wheelText("locktxt2_13", 2), wheelText("locktxt3_13", 3), wheelText("locktxt4_13", 4),
                       {.name = "s13_enter3", .at = kDigitEnter, .look = "button", .text = "Open", .tap = checkCode_fnc1{.scene = 237, .code = "1994", .sound = "Opendoor", .hide = "iron"}}}},
          {.number = 236, .look = "room13-door",
           .objects = {hammerByDoor(), backButton("s13_back1", goBack_fnc{}), getHammer(),
                       {.name = "s13_1door", .at = kDoorNear, .tap = openDC_fnc3{.f1 = "icode_13", .f2 = "icode_13", .a = 235, .b = 237, .c = 237}}},
-          .entry = {kHammerTaken, kDishTaken}},
+          .entry = {kHammerTaken, kDishTaken, kHammerGone}},
          {.number = 237, .look = "room13-door-open",
           .objects = {hammerByDoor(), backButton("s13_back1", goBack_fnc{}), getHammer(),
                       {.name = "s13_endlevel", .at = kDoorNear, .look = "exit", .tap = endLevel_fnc{}}},
-          .entry = {kHammerTaken, kDishTaken}}},
+          .entry = {kHammerTaken, kDishTaken, kHammerGone}}},
     .closeUps =
         {{.number = 81, .label = "dish_13", .look = "dish-empty",
           .objects = {{.name = "s13_usepot", .at = kDishCard, .tap = CloseUpUse{.fnc = "f13_usepot", .needs = "pot", .sounds = {"Water1"}, .hide = {"pot", "dish"}, .show = {"dish2"}}}}},

@@ -13,25 +13,25 @@ namespace places13 {
 
 // The main view.
 constexpr double kFloor = 590;
-constexpr Rect kCommodeFar{296, 420, 170, 170};
+constexpr Rect kCommodeFar{330, 430, 160, 160};
 constexpr Rect kDoorFar{520, 228, 170, 362};
 constexpr Rect kClosetFar{760, 250, 190, 340};
-constexpr Rect kBedFar{20, 470, 360, 230};
+constexpr Rect kBedFar{10, 500, 300, 200};
 constexpr Rect kBoardFar{470, 620, 300, 60};  // the loose floorboard, or the box once it is up
 constexpr Rect kGoFloor{450, 600, 340, 110};
 constexpr Rect kHammerFar{700, 560, 70, 30};  // by the door, on the floor
 
 // The bed near: its quilt, the pot and the bulb lying on it.
 constexpr Rect kBedNear{100, 330, 960, 370};
-constexpr Rect kPotOnBed{300, 300, 180, 140};
-constexpr Rect kBulbOnBed{700, 300, 110, 150};
+constexpr Rect kPotOnBed{330, 350, 180, 140};  // resting on the quilt
+constexpr Rect kBulbOnBed{700, 340, 110, 150};
 
 // The commode near: its top with the pliers, its top drawer; open, the dish lies inside.
 constexpr Rect kCommode{330, 290, 500, 400};
 constexpr Rect kPliersOnTop{470, 196, 220, 94};
 constexpr Rect kTopDrawer{350, 310, 460, 110};
-constexpr Rect kDrawerOpen{330, 290, 500, 180};  // the drawer pulled out, its inside seen
-constexpr Rect kDishInDrawer{500, 316, 160, 88};
+constexpr Rect kDrawerOpen{330, 290, 500, 180};   // the drawer pulled out, its inside seen
+constexpr Rect kDishInDrawer{500, 262, 160, 88};  // inside, behind the front
 
 // The drawer's arrow lock: four keys in a cross, the enter key at its heart.
 constexpr Rect arrowKey(int k) {
@@ -45,7 +45,7 @@ constexpr Rect kArrowPlate{350, 150, 460, 440};
 constexpr Rect kCloset{340, 130, 420, 560};
 constexpr Rect kStool{820, 560, 200, 140};
 constexpr Rect kMatchesOnStool{860, 470, 120, 90};
-constexpr Rect kIronInCloset{470, 460, 200, 130};
+constexpr Rect kIronInCloset{460, 392, 220, 100};  // on the middle shelf
 
 // The closet's size lock: three shapes growing in their wells from kSizeStart in kSizeSteps
 // taps to kSizeEnd, each with its button below. A shape grows from its well's top left corner,
@@ -79,6 +79,10 @@ constexpr Rect kHammerNear{820, 600, 200, 80};
 constexpr Rect digitWheel(int k) {
   return {330 + (k - 1) * 130.0, 250, 110, 200};
 }
+constexpr Rect digitWindow(int k) {  // where the wheel's digit shows, in its drum
+  const Rect w = digitWheel(k);
+  return {w.x + 15, w.y + 50, w.w - 30, w.h - 100};
+}
 constexpr Rect kDigitEnter{480, 520, 200, 88};
 constexpr Rect kDigitPlate{290, 200, 580, 300};
 
@@ -86,5 +90,6 @@ constexpr Rect kDigitPlate{290, 200, 580, 300};
 constexpr Rect kDishCard{380, 220, 400, 300};
 constexpr Rect kBulbCard{420, 150, 320, 440};
 constexpr Rect kItemCard{380, 170, 400, 400};
+constexpr Rect kPyramidCard{240, 130, 680, 520};
 
 }  // namespace places13

@@ -15,6 +15,7 @@ const std::vector<const Room*>& allRooms() {
       &room10(),
       &room11(),
       &room12(),
+      &room13(),
   };
   // clang-format on
   return rooms;

@@ -214,7 +214,9 @@ std::string taps(const Path& path) {
   return line.empty() ? "(the entry)" : line;
 }
 
-constexpr std::size_t kBound = 20000;
+// Room 13 reaches about 35,000: three locks a guess may open early and four items with
+// close-ups that open over any view.
+constexpr std::size_t kBound = 50000;
 
 class NoDeadEnds : public EveryRoom {};
 
