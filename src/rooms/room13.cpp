@@ -19,8 +19,16 @@ using namespace places13;
 constexpr ShowIf kBoxUncovered{.flag = "hammer_test_13", .object = "s13_mskfloor"};
 constexpr ShowIf kDoorUnlocked{.flag = "icode_13", .object = "s13_mskdoor"};
 
+// The things lying about, seen where they lie until they are taken: near in their own views,
+// small in the main view.
+constexpr ObjectRow mask(std::string_view name, Rect at, std::string_view look) {
+  return {.name = name, .kind = ObjectKind::kPicture, .at = at, .look = look};
+}
+constexpr HideIf kPotTaken{.flag = "pot_pos_13", .object = "s13_mskpot"};
+constexpr HideIf kBulbTaken{.flag = "bulb_pos_13", .object = "s13_mskbulb"};
+
 constexpr ObjectRow pliersOnTop() {
-  return {.name = "s13_mskpliers", .kind = ObjectKind::kPicture, .at = kPliersOnTop, .look = "pliers"};
+  return mask("s13_mskpliers", kPliersOnTop, "pliers");
 }
 constexpr ObjectRow getPliers() {
   return {.name = "s13_getpliers", .at = kPliersOnTop, .tap = getItem_fnc4{}};
@@ -31,7 +39,7 @@ constexpr ObjectRow closeDrawer() {
 }
 
 constexpr ObjectRow matchesOnStool() {
-  return {.name = "s13_mskmatches", .kind = ObjectKind::kPicture, .at = kMatchesOnStool, .look = "matches"};
+  return mask("s13_mskmatches", kMatchesOnStool, "matches");
 }
 constexpr ObjectRow getMatches() {
   return {.name = "s13_getmatches", .at = kMatchesOnStool, .tap = getItem_fnc4{}};
@@ -49,7 +57,7 @@ constexpr ObjectRow closeBox() {
 // dish is had (a drawer opened by a lucky guess) the hammer is gone from the door, and its spot
 // with it: a tap there would put both in one slot.
 constexpr ObjectRow hammerByDoor() {
-  return {.name = "s13_mskhammer", .kind = ObjectKind::kPicture, .at = kHammerNear, .look = "hammer"};
+  return mask("s13_mskhammer", kHammerNear, "hammer");
 }
 constexpr ObjectRow getHammer() {
   return {.name = "s13_gethammer", .at = kHammerNear, .tap = getItem_fnc4{}};
@@ -96,19 +104,20 @@ const RoomTable kTable{
           .objects =
               {{.name = "s13_mskfloor", .kind = ObjectKind::kPicture, .at = kBoardFar, .look = "floor-box-far", .hidden = true},
                {.name = "s13_mskdoor", .kind = ObjectKind::kPicture, .at = kDoorFar, .look = "door-open", .hidden = true},
+               mask("s13_mskpot", kPotFar, "pot"), mask("s13_mskbulb", kBulbFar, "bulb"), mask("s13_mskpliers", kPliersFar, "pliers"),
+               mask("s13_mskmatches", kMatchesFar, "matches"), mask("s13_mskhammer", kHammerFar, "hammer"),
                {.name = "s13_gofloor", .at = kGoFloor, .tap = GoToCo1_fnc{.flag = "hammer_test_13", .a = 230, .b = 234}},
                {.name = "s13_gobed", .at = kBedFar, .tap = GoToNo_fnc{.scene = 221}},
                {.name = "s13_gocommode", .at = kCommodeFar, .tap = GoToNo_fnc{.scene = 222}},
-               {.name = "s13_gobox", .at = kClosetFar, .tap = GoToNo_fnc{.scene = 226}},
+               {.name = "s13_gobox", .at = kGoCloset, .tap = GoToNo_fnc{.scene = 226}},
                {.name = "s13_godoor", .at = kDoorFar, .tap = GoToNo_fnc{.scene = 236}}},
-          .entry = {kBoxUncovered, kDoorUnlocked, RoomEntry{}}},
+          .entry = {kBoxUncovered, kDoorUnlocked, kPotTaken, kBulbTaken, kPliersTaken, kMatchesTaken, kHammerTaken, kDishTaken, RoomEntry{}}},
          {.number = 221, .look = "room13-bed",
-          .objects = {{.name = "s13_mskpot", .kind = ObjectKind::kPicture, .at = kPotOnBed, .look = "pot"},
-                      {.name = "s13_mskbulb", .kind = ObjectKind::kPicture, .at = kBulbOnBed, .look = "bulb"},
+          .objects = {mask("s13_mskpot", kPotOnBed, "pot"), mask("s13_mskbulb", kBulbOnBed, "bulb"),
                       backButton("s13_back1", goBack_fnc{}),
                       {.name = "s13_getpot", .at = kPotOnBed, .tap = getItem_fnc4{}},
                       {.name = "s13_getbulb", .at = kBulbOnBed, .tap = getItem_fnc4{}}},
-          .entry = {HideIf{.flag = "pot_pos_13", .object = "s13_mskpot"}, HideIf{.flag = "bulb_pos_13", .object = "s13_mskbulb"}}},
+          .entry = {kPotTaken, kBulbTaken}},
          {.number = 222, .look = "room13-commode",
           .objects = {pliersOnTop(), backButton("s13_back1", goBack_fnc{}), getPliers(),
                       {.name = "s13_1drwr", .at = kTopDrawer, .tap = openDC_fnc3{.f1 = "iarr_13", .f2 = "dish_pos_13", .a = 225, .b = 223, .c = 224}}},

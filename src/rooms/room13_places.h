@@ -16,10 +16,18 @@ constexpr double kFloor = 590;
 constexpr Rect kCommodeFar{330, 430, 160, 160};
 constexpr Rect kDoorFar{520, 228, 170, 362};
 constexpr Rect kClosetFar{760, 250, 190, 340};
+constexpr Rect kGoCloset{750, 240, 300, 400};  // the closet and the stool beside it
 constexpr Rect kBedFar{10, 500, 300, 200};
 constexpr Rect kBoardFar{470, 620, 300, 60};  // the loose floorboard, or the box once it is up
 constexpr Rect kGoFloor{450, 600, 340, 110};
-constexpr Rect kHammerFar{700, 560, 70, 30};  // by the door, on the floor
+constexpr Rect kHammerFar{700, 556, 80, 36};  // by the door, on the floor
+// The things lying about, each where its own view shows it: on the quilt, on the commode's
+// top, on the stool beside the closet.
+constexpr Rect kPotFar{110, 532, 70, 46};
+constexpr Rect kBulbFar{200, 520, 40, 58};
+constexpr Rect kPliersFar{376, 404, 70, 28};
+constexpr Rect kStoolFar{960, 560, 80, 70};
+constexpr Rect kMatchesFar{968, 530, 60, 32};
 
 // The bed near: its quilt, the pot and the bulb lying on it.
 constexpr Rect kBedNear{100, 330, 960, 370};

@@ -274,6 +274,8 @@ void floorView(Canvas& c, const Palette& p, Floor form) {
   switch (form) {
     case Floor::kNailed:
     case Floor::kLoose: {
+      // Drawn free of its nails, the board stands a finger's width proud of the floor.
+      if (form == Floor::kLoose) fillRect(c, inset(kBoard, -6), rgb(0x1A120A));
       fillRect(c, kBoard, vertical(kBoard, lighter(p.floor, 0.08), darker(p.floor, 0.1)));
       rectPath(c, kBoard);
       c.stroke(rgb(0x2E1E10), 5);
@@ -315,6 +317,7 @@ void main(Canvas& c, const Piece& piece) {
   door(c, kDoorFar, p, DoorForm::kLocked);
   exitSign(c, {570, 198, 70, 24}, 13);
   closet(c, kClosetFar, p, false);
+  table(c, kStoolFar, p);
   // The loose board among the others, its two nail heads showing.
   fillRect(c, kBoardFar, vertical(kBoardFar, lighter(p.floor, 0.1), p.floor));
   rectPath(c, kBoardFar);
