@@ -82,8 +82,8 @@ constexpr Rect kBoxLid{330, 150, 500, 170};  // standing up behind the open box
 constexpr Rect kPyramidInBox{500, 360, 160, 130};
 
 // The door near, the hammer on the floor by it; the digit lock on its leaf.
-constexpr Rect kDoorNear{390, 110, 380, 590};
-constexpr Rect kHammerNear{820, 600, 200, 80};
+constexpr Rect kDoorNear{400, 150, 360, 510};  // standing on the floor line
+constexpr Rect kHammerNear{820, 592, 200, 90};
 constexpr Rect digitWheel(int k) {
   return {330 + (k - 1) * 130.0, 250, 110, 200};
 }

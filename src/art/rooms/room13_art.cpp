@@ -3,6 +3,7 @@
 // the middle and a tall closet at the right; in the middle of the floor one board is nailed
 // down apart from the rest. The clues are the room's things: the pyramid's eight arrows, the
 // three shadows the lit lamp throws, the digits stamped under the iron.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -227,10 +228,44 @@ void roundWindow(Canvas& c, double cx, double cy, double rad, const Palette& p) 
   c.fill(rgb(0xFFF3B0));
 }
 
-// The commode in r, its top drawer shut or pulled out.
+// A small brass plate in r carrying a lock's sign, so the thing it holds shut reads as locked.
+template <class Sign>
+void lockSign(Canvas& c, const Rect& r, Sign&& sign) {
+  roundRectPath(c, r, std::min(r.w, r.h) * 0.15);
+  c.fillAndStroke(vertical(r, lighter(kBrass, 0.15), kBrassDark), rgb(0x4A360A),
+                  std::max(1.0, r.h * 0.05));
+  sign();
+}
+
+// The commode in r, its top drawer shut, with the arrow lock's cross of keys, or pulled out.
 void commode(Canvas& c, const Rect& r, const Palette& p, bool open) {
   chest(c, r, p, 3);
-  if (open) drawer(c, part(r, 0.04, 0.05, 0.92, 0.27), p, true);
+  if (open) {
+    drawer(c, part(r, 0.04, 0.05, 0.92, 0.27), p, true);
+    return;
+  }
+  const Rect plate = part(r, 0.74, 0.1, 0.14, 0.17);
+  lockSign(c, plate, [&] {
+    const double s = plate.w * 0.26;
+    const double x = plate.centreX(), y = plate.centreY();
+    arrowMark(c, x, y - s, s, 0, kInk);
+    arrowMark(c, x + s, y, s, 1, kInk);
+    arrowMark(c, x, y + s, s, 2, kInk);
+    arrowMark(c, x - s, y, s, 3, kInk);
+  });
+}
+
+// The closet in r; shut, the size lock's three wells sit under its knob.
+void lockedCloset(Canvas& c, const Rect& r, const Palette& p, bool open) {
+  closet(c, r, p, open);
+  if (open) return;
+  const Rect plate = part(r, 0.62, 0.6, 0.28, 0.08);
+  lockSign(c, plate, [&] {
+    for (int k = 0; k < 3; ++k) {
+      const Rect well = part(plate, 0.07 + k * 0.31, 0.15, 0.24, 0.7);
+      fillRoundRect(c, well, well.h * 0.15, rgb(0x2A2014));
+    }
+  });
 }
 
 // The floorboards seen from above, filling the view; `board` is the one loose board.
@@ -307,6 +342,17 @@ void floorDesign(Canvas& c, const Piece& piece) {
   floorView(c, piece.palette, form);
 }
 
+// The exit door in r, shut, with its lock of four little wheels below the knob in place of a
+// keyhole: no key opens it.
+void exitDoor(Canvas& c, const Rect& r, const Palette& p) {
+  door(c, r, p, DoorForm::kClosed);
+  const Rect plate = part(r, 0.56, 0.6, 0.34, 0.09);
+  roundRectPath(c, plate, plate.h * 0.2);
+  c.fillAndStroke(vertical(plate, kSteel, kSteelDark), rgb(0x2A2E32), std::max(1.0, r.w * 0.006));
+  for (int k = 0; k < 4; ++k)
+    digitWheel(c, part(plate, 0.06 + k * 0.225, 0.15, 0.2, 0.7), p, "", kInk);
+}
+
 // --- the views ---
 
 void main(Canvas& c, const Piece& piece) {
@@ -314,9 +360,9 @@ void main(Canvas& c, const Piece& piece) {
   perspectiveRoom(c, kViewArea, kFarWall, p);
   roundWindow(c, 380, 300, 52, p);
   commode(c, kCommodeFar, p, false);
-  door(c, kDoorFar, p, DoorForm::kLocked);
+  exitDoor(c, kDoorFar, p);
   exitSign(c, {570, 198, 70, 24}, 13);
-  closet(c, kClosetFar, p, false);
+  lockedCloset(c, kClosetFar, p, false);
   table(c, kStoolFar, p);
   // The loose board among the others, its two nail heads showing.
   fillRect(c, kBoardFar, vertical(kBoardFar, lighter(p.floor, 0.1), p.floor));
@@ -356,12 +402,16 @@ void commodeNear(Canvas& c, const Palette& p) {
 }
 template <bool open>
 void closetNear(Canvas& c, const Palette& p) {
-  closet(c, kCloset, p, open);
+  lockedCloset(c, kCloset, p, open);
   table(c, kStool, p);
 }
-template <DoorForm form>
+template <bool open>
 void doorNear(Canvas& c, const Palette& p) {
-  door(c, kDoorNear, p, form);
+  if (open) {
+    door(c, kDoorNear, p, DoorForm::kOpen);
+  } else {
+    exitDoor(c, kDoorNear, p);
+  }
   exitSign(c, {kDoorNear.centreX() - 60, kDoorNear.y - 36, 120, 30}, 18);
 }
 
@@ -479,8 +529,8 @@ const Look kLooks[] = {
     {"room13-floor-open", floorDesign<Floor::kBoxOpen>},
     {"room13-floor-box", floorDesign<Floor::kBoxShut>},
     {"room13-digits", digitsView},
-    {"room13-door", nearView<doorNear<DoorForm::kLocked>, 660>},
-    {"room13-door-open", nearView<doorNear<DoorForm::kOpen>, 660>},
+    {"room13-door", nearView<doorNear<false>, 660>},
+    {"room13-door-open", nearView<doorNear<true>, 660>},
     {"floor-box-far", floorBoxFar},
     {"dish-empty", card<dishDesign<false>, 120, 60, kDishCard>},
     {"dish-filled", card<dishDesign<true>, 120, 60, kDishCard>},
