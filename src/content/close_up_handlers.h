@@ -39,7 +39,7 @@ inline constexpr CloseUpStep f02_ovase{.fnc = "f02_ovase", .sound = "Move1"};
 inline constexpr CloseUpStep f03_xbag{.fnc = "f03_xbag", .sound = "Closebox", .by = -1};
 inline constexpr CloseUpStep f04_ohint{.fnc = "f04_ohint", .sound = "Paperflip"};
 inline constexpr CloseUpStep f04_xhint{.fnc = "f04_xhint", .sound = "Paperflip", .by = -1};
-inline constexpr CloseUpStep f13_obulb{.fnc = "f13_obulb"};
+inline constexpr CloseUpStep f13_obulb{.fnc = "f13_obulb"};  // the lit bulb's last look, silent
 inline constexpr CloseUpStep kSharedSteps[] = {f02_ovase, f03_xbag, f04_ohint, f04_xhint,
                                                f13_obulb};
 

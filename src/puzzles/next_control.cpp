@@ -26,6 +26,7 @@ std::optional<std::string_view> wheelKind(const Handler& check) {
                  [](const checkRom_fnc&) -> std::optional<std::string_view> { return "rom"; },
                  [](const DialPairCheck&) -> std::optional<std::string_view> { return "ang"; },
                  [](const checkArr_fnc15&) -> std::optional<std::string_view> { return "arr"; },
+                 [](const checkArr_fnc1&) -> std::optional<std::string_view> { return "arr"; },
                  [](const auto&) -> std::optional<std::string_view> { return std::nullopt; }},
       check.call);
 }
@@ -43,6 +44,7 @@ int wrong(GameStage& stage, const Tapped& enter, const Handler& check) {
                  [&](const checkDrk_fnc2& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkRom_fnc& h) { return wrongPlace(stage, enter, h); },
                  [&](const DialPairCheck& h) { return wrongPlace(stage, enter, h); },
+                 [&](const checkArr_fnc1& h) { return wrongPlace(stage, enter, h); },
                  [](const auto&) { return 0; }},
       check.call);
 }

@@ -1,7 +1,8 @@
 // The control of a lock a player taps next on the way to its solution, for the hints: the
 // button of the first wheel that shows another value than the solution's, then the enter
-// button. Kinds of lock whose wheels are not read here get no finer hint than their enter
-// button, and the data check refuses a hint step on one.
+// button; for a lock entered as a sequence of arrows, the arrow the entry wants next. Kinds of lock
+// whose wheels are not read here get no finer hint than their enter button, and the data check
+// refuses a hint step on one.
 #pragma once
 
 #include <string>

@@ -61,6 +61,13 @@ void run(GameStage& stage, const Tapped& tapped, const checkArr_fnc1& h) {
   stage.play("Closed");
 }
 
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkArr_fnc1& h) {
+  const std::vector<int>& entered = stage.state().list(names::arrowList(enter.room()));
+  if (entered.size() >= h.solution.size()) return 0;
+  if (!std::equal(entered.begin(), entered.end(), h.solution.begin())) return 0;
+  return h.solution[entered.size()];
+}
+
 void run(GameStage& stage, const Tapped& tapped, const colBtn_fnc1& h) {
   stage.play("Lock");
   DisplayObject* cell = stage.object(tapped.name, tapped.scope);

@@ -17,3 +17,8 @@ void run(GameStage& stage, const Tapped& tapped, const checkCol_fnc1& h);
 // The first colour cell, counted from 1, that shows another colour than the solution's (a cell
 // still blank among them); 0 once every one is right. For the hints, which point at that cell.
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkCol_fnc1& h);
+
+// The arrow button, by its number, that the entry wants next while it is still on the way to
+// the solution; 0 once it is complete or has gone wrong, for the enter button then takes the
+// entry (or empties it for a fresh start).
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkArr_fnc1& h);

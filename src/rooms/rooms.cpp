@@ -15,6 +15,7 @@ const std::vector<const Room*>& allRooms() {
       &room10(),
       &room11(),
       &room12(),
+      &room13(),
       &room14(),
       &room15(),
       &room16(),

@@ -214,7 +214,9 @@ std::string taps(const Path& path) {
   return line.empty() ? "(the entry)" : line;
 }
 
-constexpr std::size_t kBound = 40000;
+// Room 13 reaches about 35,000 states and room 14 about 28,000: locks a guess may open early,
+// and items with close-ups that open over any view.
+constexpr std::size_t kBound = 50000;
 
 class NoDeadEnds : public EveryRoom {};
 

@@ -24,6 +24,7 @@ constexpr RoomArt kRoomArt[] = {
     {"10", room10Looks},
     {"11", room11Looks},
     {"12", room12Looks},
+    {"13", room13Looks},
     {"14", room14Looks},
     {"15", room15Looks},
     {"16", room16Looks},
