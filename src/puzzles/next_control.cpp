@@ -27,6 +27,7 @@ std::optional<std::string_view> wheelKind(const Handler& check) {
                  [](const DialPairCheck&) -> std::optional<std::string_view> { return "ang"; },
                  [](const checkArr_fnc15&) -> std::optional<std::string_view> { return "arr"; },
                  [](const checkArr_fnc1&) -> std::optional<std::string_view> { return "arr"; },
+                 [](const checkOrd_fnc1&) -> std::optional<std::string_view> { return "ord"; },
                  [](const auto&) -> std::optional<std::string_view> { return std::nullopt; }},
       check.call);
 }
@@ -45,6 +46,7 @@ int wrong(GameStage& stage, const Tapped& enter, const Handler& check) {
                  [&](const checkRom_fnc& h) { return wrongPlace(stage, enter, h); },
                  [&](const DialPairCheck& h) { return wrongPlace(stage, enter, h); },
                  [&](const checkArr_fnc1& h) { return wrongPlace(stage, enter, h); },
+                 [&](const checkOrd_fnc1& h) { return wrongPlace(stage, enter, h); },
                  [](const auto&) { return 0; }},
       check.call);
 }

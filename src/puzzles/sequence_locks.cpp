@@ -39,6 +39,11 @@ void run(GameStage& stage, const Tapped& tapped, const checkOrd_fnc1& h) {
   }
 }
 
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkOrd_fnc1& h) {
+  const int counted = stage.state().number(names::orderCount(enter.room()));
+  return counted < h.required ? counted + 1 : 0;
+}
+
 void run(GameStage& stage, const Tapped& tapped, const arrBtn_fnc1&) {
   stage.play("Lock");
   const int k = names::digitAt(tapped.name, kWidgetNumberAt);

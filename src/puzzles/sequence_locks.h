@@ -18,6 +18,10 @@ void run(GameStage& stage, const Tapped& tapped, const checkCol_fnc1& h);
 // still blank among them); 0 once every one is right. For the hints, which point at that cell.
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkCol_fnc1& h);
 
+// The order button, by its number, that the count wants next; 0 once the count is complete,
+// for the enter button then takes it.
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkOrd_fnc1& h);
+
 // The arrow button, by its number, that the entry wants next while it is still on the way to
 // the solution; 0 once it is complete or has gone wrong, for the enter button then takes the
 // entry (or empties it for a fresh start).

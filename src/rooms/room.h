@@ -32,10 +32,12 @@ struct Clue {
 // never comes undone.
 struct HintStep {
   FixedList<std::string_view, 4> flags;  // room flags that mark it done
-  FixedList<std::string_view, 4> held;   // items whose button in the bar marks it done
-  std::string_view nudge;                // what the player is told first: a push, never the answer
-  std::string_view tap;   // the object to tap: a hotspot, an item button or a lock's enter button
-  std::string_view item;  // the item to select before the tap; empty: none
+  // items whose button in the bar marks it done: a chain of items, each becoming the next,
+  // lists every later link (room 19's bow is followed by five)
+  FixedList<std::string_view, 6> held;
+  std::string_view nudge;  // what the player is told first: a push, never the answer
+  std::string_view tap;    // the object to tap: a hotspot, an item button or a lock's enter button
+  std::string_view item;   // the item to select before the tap; empty: none
 };
 
 struct Room {

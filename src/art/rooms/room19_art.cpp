@@ -1,0 +1,322 @@
+// Room 19: an archer's den in cool grey and amber, remembered by the big red-and-white target
+// painted on the wall over the desk. The chest of drawers with the tablet on it stands at the
+// left, the desk beside it, the exit door in the middle and the tall wardrobe at the right. The
+// tablet's picture, put right, is the clue of two locks at once: the chest's sliders above and
+// the wardrobe drawer's six pictures in order below.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "art/interior.h"
+#include "art/item_pictures.h"
+#include "art/props.h"
+#include "art/props/lock_plate.h"
+#include "art/props/slider_track.h"
+#include "art/rooms/clue_reading.h"
+#include "art/rooms/room_art.h"
+#include "art/ui_pictures.h"
+#include "art/widget_pictures.h"
+#include "puzzles/tile_board.h"
+#include "rooms/room19_places.h"
+#include "rooms/rooms.h"
+
+namespace art {
+
+namespace {
+
+using namespace places19;
+
+constexpr Color kTargetRed = rgb(0xC8322B), kTargetWhite = rgb(0xF4EFE6);
+constexpr Color kInk = rgb(0x1E2326), kPaper = rgb(0xF3EAD2);
+
+// The target on the wall: rings of red and white round a gold middle.
+void target(Canvas& c, const Rect& r) {
+  const double cx = r.centreX(), cy = r.centreY(), radius = r.w / 2;
+  for (int ring = 0; ring < 5; ++ring) {
+    circlePath(c, cx, cy, radius * (1 - ring * 0.2));
+    c.fillAndStroke(ring % 2 == 0 ? kTargetRed : kTargetWhite, rgb(0x5A1612), 2);
+  }
+  circlePath(c, cx, cy, radius * 0.12);
+  c.fill(rgb(0xE8B530));
+}
+
+// The six pictures of the wardrobe drawer's buttons, button k's picture, each in its own
+// colour so a player tells them apart at a glance.
+void orderPicture(Canvas& c, int k, const Rect& r) {
+  const double cx = r.centreX(), cy = r.centreY(), s = std::min(r.w, r.h) * 0.36;
+  switch (k) {
+    case 1:  // a sun
+      for (int ray = 0; ray < 8; ++ray) {
+        const double a = ray * kPi / 4;
+        line(c, {cx + std::cos(a) * s * 0.7, cy + std::sin(a) * s * 0.7},
+             {cx + std::cos(a) * s * 1.1, cy + std::sin(a) * s * 1.1}, rgb(0xF2A81D), s * 0.14);
+      }
+      circlePath(c, cx, cy, s * 0.55);
+      c.fill(rgb(0xF7C63A));
+      break;
+    case 2:  // a moon
+      circlePath(c, cx, cy, s);
+      c.fill(rgb(0x6C8FD6));
+      circlePath(c, cx + s * 0.45, cy - s * 0.2, s * 0.85);
+      c.fill(rgb(0x20262B));
+      break;
+    case 3:  // a star
+      c.moveTo(cx, cy - s);
+      for (int point = 1; point < 10; ++point) {
+        const double a = -kPi / 2 + point * kPi / 5, rr = point % 2 ? s * 0.42 : s;
+        c.lineTo(cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+      }
+      c.closePath();
+      c.fill(rgb(0xF0D54A));
+      break;
+    case 4:  // a heart
+      c.moveTo(cx, cy + s);
+      c.curveTo(cx - s * 1.4, cy, cx - s * 0.6, cy - s * 1.1, cx, cy - s * 0.35);
+      c.curveTo(cx + s * 0.6, cy - s * 1.1, cx + s * 1.4, cy, cx, cy + s);
+      c.closePath();
+      c.fill(rgb(0xE0405A));
+      break;
+    case 5:  // a leaf
+      c.moveTo(cx - s, cy + s * 0.6);
+      c.curveTo(cx - s, cy - s * 0.8, cx + s * 0.4, cy - s, cx + s, cy - s * 0.9);
+      c.curveTo(cx + s * 0.8, cy + s * 0.2, cx, cy + s * 0.9, cx - s, cy + s * 0.6);
+      c.closePath();
+      c.fill(rgb(0x4FA34A));
+      break;
+    default:  // a drop
+      c.moveTo(cx, cy - s);
+      c.curveTo(cx + s * 0.2, cy - s * 0.4, cx + s * 0.8, cy, cx + s * 0.75, cy + s * 0.35);
+      c.curveTo(cx + s * 0.7, cy + s, cx - s * 0.7, cy + s, cx - s * 0.75, cy + s * 0.35);
+      c.curveTo(cx - s * 0.8, cy, cx - s * 0.2, cy - s * 0.4, cx, cy - s);
+      c.closePath();
+      c.fill(rgb(0x3AB6D9));
+  }
+}
+
+// The tablet's picture: the chest's sliders above, as their handles must stand, and below the
+// six pictures in the order they are pressed, left to right with arrows between.
+void tabletPicture(Canvas& c, const Rect& board) {
+  fillRect(c, board, vertical(board, rgb(0xE9E4D8), rgb(0xC9C1AE)));
+  const Palette& p = roomPalette("19");
+  sliderPanel(c, part(board, 0.2, 0.05, 0.6, 0.5), p, static_cast<int>(kSliderSteps) + 1,
+              clueReading(room19(), "s19_enter1"));
+  const double w = board.w / 6.6;
+  for (int k = 1; k <= 6; ++k) {
+    const Rect cell{board.x + (k - 1) * w * 1.1 + w * 0.1, board.y + board.h * 0.64, w, w};
+    fillRoundRect(c, cell, w * 0.15, rgb(0x20262B));
+    orderPicture(c, k, inset(cell, w * 0.1));
+    if (k < 6) {
+      const double y = cell.centreY(), x = cell.x + cell.w;
+      fillPolygon(c, {{x + 2, y - 8}, {x + w * 0.1 - 1, y}, {x + 2, y + 8}}, kInk);
+    }
+  }
+}
+
+void tile(Canvas& c, const Piece& p) {
+  boardTile(c, p.at, tabletPicture);
+}
+void boardSolved(Canvas& c, const Piece&) {
+  const Rect body = inset(TileBoard::kBoardAt, -36, -30);
+  roundRectPath(c, body, 30);
+  c.fillAndStroke(rgb(0x2E3338), rgb(0x0E1012), 3);
+  tabletPicture(c, TileBoard::kBoardAt);
+}
+void tabBoard(Canvas& c, const Piece& p) {
+  closeUpCard(c, p.at);
+}
+
+// The tablet as it lies on the chest and rides in the bar: a dark frame, its screen lit with the
+// picture in pieces.
+void tab(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 160, 110, [&] {
+    roundRectPath(c, {4, 4, 152, 102}, 14);
+    c.fillAndStroke(rgb(0x2E3338), rgb(0x0E1012), 2);
+    const Rect screen{16, 14, 128, 82};
+    fillRect(c, screen, vertical(screen, rgb(0x3C7FB0), rgb(0x16405E)));
+    for (int k = 0; k < 4; ++k)
+      fillRect(c, {26.0 + k * 28, 34, 22, 22}, k % 2 ? rgb(0xF7C63A) : rgb(0xE0405A));
+  });
+}
+
+// --- the views ---
+
+void wall(Canvas& c, const Palette& p, double floorY) {
+  straightWall(c, kViewArea, floorY, p);
+}
+
+void main(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  wall(c, p, kFloor);
+  target(c, kTarget);
+  chest(c, kChestFar, p, 2);
+  chest(c, kDeskFar, p, 2);
+  door(c, kDoorFar, p, DoorForm::kLocked);
+  exitSign(c, {kDoorFar.x + 50, kDoorFar.y - 34, 80, 26}, 14);
+  wardrobe(c, kWardrobeFar, p, false);
+  drawer(c, kWardrobeDrawerFar, p, false);
+  finishView(c);
+}
+
+// The chest and the desk near: the body, then its two drawers, `open` 0 none, 1 the upper,
+// 2 the lower. The chest's lower drawer and the desk's lower drawer each carry their lock.
+template <bool desk, int open>
+void cabinet(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  wall(c, p, 700);
+  if (desk) target(c, {120, 110, 180, 180});
+  chest(c, kCabinet, p, 0);
+  drawer(c, kLowerDrawer, p, open == 2);
+  drawer(c, kUpperDrawer, p, open == 1);
+  if (open != 2) lockPlate(c, kDrawerLock, p);
+  finishView(c);
+}
+
+template <int open>
+void wardrobeView(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  wall(c, p, 700);
+  if (open == 1) {
+    emptyWardrobe(c, kWardrobe, p);
+    fillRect(c, kLeftDoorOpen, vertical(kLeftDoorOpen, darker(p.wood, 0.1), darker(p.wood, 0.3)));
+    fillRect(c, kRightDoorOpen, vertical(kRightDoorOpen, darker(p.wood, 0.1), darker(p.wood, 0.3)));
+  } else {
+    wardrobe(c, kWardrobe, p, false);
+  }
+  drawer(c, kFootDrawer, p, open == 2);
+  if (open != 2) lockPlate(c, kFootLock, p);
+  finishView(c);
+}
+
+void doorView(Canvas& c, const Piece& piece) {
+  wall(c, piece.palette, 700);
+  door(c, kDoorNear, piece.palette, DoorForm::kLocked);
+  finishView(c);
+}
+
+void sliderLock(Canvas& c, const Piece& piece) {
+  fillRect(c, kViewArea, vertical(kViewArea, piece.palette.wood, darker(piece.palette.wood, 0.4)));
+  sliderPlate(c, {280, 100, 600, 380}, piece.palette);
+  for (int k = 1; k <= 3; ++k) {
+    const Rect s = slider(k);
+    sliderTrack(c, {s.x, kSliderEnd, s.w, kSliderStart - kSliderEnd + s.h}, kSliderSteps + 1, -1,
+                kInk, s.h);
+  }
+  finishView(c);
+}
+
+void digitLock(Canvas& c, const Piece& piece) {
+  fillRect(c, kViewArea, vertical(kViewArea, piece.palette.wood, darker(piece.palette.wood, 0.4)));
+  lockPlate(c, {280, 160, 600, 280}, piece.palette);
+  finishView(c);
+}
+
+void orderLock(Canvas& c, const Piece& piece) {
+  fillRect(c, kViewArea, vertical(kViewArea, piece.palette.wood, darker(piece.palette.wood, 0.4)));
+  lockPlate(c, {270, 130, 660, 410}, piece.palette);
+  for (int k = 1; k <= 6; ++k) {
+    const Rect b = orderButton(k);
+    fillRoundRect(c, b, 24, rgb(0x20262B));
+    orderPicture(c, k, inset(b, 20));
+  }
+  finishView(c);
+}
+
+// A button just pressed: its frame lights amber round its picture.
+void orderLit(Canvas& c, const Piece& p) {
+  roundRectPath(c, inset(p.at, 4), 22);
+  c.stroke(rgb(0xFFB13B), 8);
+}
+
+// --- the close-ups: each thing large on the card, drawn from its glyph, with what it became ---
+
+void glyph(Canvas& c, const Rect& at, std::string_view g) {
+  c.text(g, at, {.size = std::min(at.w, at.h) * 0.7});
+}
+
+template <char kind, int form>
+void card(Canvas& c, const Piece& p) {
+  closeUpCard(c, p.at);
+  const Rect at = kCard;
+  switch (kind) {
+    case 's':
+      glyph(c, at, "🥪");
+      break;
+    case 'b':
+      glyph(c, at, "🏹");
+      break;
+    case 'g':
+      glyph(c, at, "👜");
+      break;
+    case 'p':
+      glyph(c, at, "🐷");
+      break;
+    default:
+      glyph(c, at, "🥁");
+  }
+  if (form == 1) {  // cut, shot or broken open: a dark gash across it
+    line(c, {at.x + 60, at.y + 120}, {at.x + at.w - 60, at.y + at.h - 120}, kInk, 14);
+  }
+  if (kind == 'b' && form == 1) {  // the arrow laid on the string
+    line(c, {at.x + 40, at.centreY()}, {at.x + at.w - 20, at.centreY()}, rgb(0x7A4A22), 10);
+    fillPolygon(c,
+                {{at.x + at.w - 20, at.centreY() - 18},
+                 {at.x + at.w + 20, at.centreY()},
+                 {at.x + at.w - 20, at.centreY() + 18}},
+                rgb(0x9AA4AA));
+  }
+}
+
+void hintNote(Canvas& c, const Piece& p) {
+  closeUpCard(c, p.at);
+  fillRect(c, kHintPaper, kPaper);
+  c.text(clueReading(room19(), "s19_enter2"), inset(kHintPaper, 30, 120),
+         {.size = 180, .bold = true, .color = kInk});
+}
+
+void bagItem(Canvas& c, const Piece& p) {
+  glyph(c, p.at, "👜");
+}
+
+const Look kLooks[] = {
+    {"room19-main", main},
+    {"room19-chest", cabinet<false, 0>},
+    {"room19-chest-upper", cabinet<false, 1>},
+    {"room19-chest-lower", cabinet<false, 2>},
+    {"room19-desk", cabinet<true, 0>},
+    {"room19-desk-upper", cabinet<true, 1>},
+    {"room19-desk-lower", cabinet<true, 2>},
+    {"room19-wardrobe", wardrobeView<0>},
+    {"room19-wardrobe-open", wardrobeView<1>},
+    {"room19-wardrobe-drawer", wardrobeView<2>},
+    {"room19-door", doorView},
+    {"room19-slider-lock", sliderLock},
+    {"room19-digit-lock", digitLock},
+    {"room19-order-lock", orderLock},
+    {"order-lit", orderLit},
+    {"tab-board", tabBoard},
+    {"tile", tile},
+    {"board-solved", boardSolved},
+    {"tab", tab},
+    {"bag", bagItem},
+    {"sandwitch-whole", card<'s', 0>},
+    {"sandwitch-open", card<'s', 1>},
+    {"bow-unstrung", card<'b', 0>},
+    {"bow-fitted", card<'b', 1>},
+    {"bag-whole", card<'g', 0>},
+    {"bag-cut", card<'g', 1>},
+    {"bag-open", card<'g', 1>},
+    {"pig-whole", card<'p', 0>},
+    {"pig-broken", card<'p', 1>},
+    {"drum-whole", card<'d', 0>},
+    {"drum-shot", card<'d', 1>},
+    {"hint-note-19", hintNote},
+};
+
+}  // namespace
+
+std::span<const Look> room19Looks() {
+  return kLooks;
+}
+
+}  // namespace art
