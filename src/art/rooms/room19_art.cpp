@@ -254,8 +254,11 @@ void card(Canvas& c, const Piece& p) {
     default:
       glyph(c, at, "🥁");
   }
-  if (form == 1) {  // cut, shot or broken open: a dark gash across it
-    line(c, {at.x + 60, at.y + 120}, {at.x + at.w - 60, at.y + at.h - 120}, kInk, 14);
+  // Cut, shot or broken open: a dark hole torn in it, where what it held shows.
+  if (form == 1 && kind != 'b') {
+    const Rect hole = inset(kKeyOnCard, -30, -20);
+    ellipsePath(c, hole.centreX(), hole.centreY(), hole.w / 2, hole.h / 2);
+    c.fillAndStroke(rgb(0x2A1C14), rgb(0x120A06), 4);
   }
   if (kind == 'b' && form == 1) {  // the arrow laid on the string
     line(c, {at.x + 40, at.centreY()}, {at.x + at.w - 20, at.centreY()}, rgb(0x7A4A22), 10);
