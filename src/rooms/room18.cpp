@@ -26,8 +26,8 @@ constexpr ObjectRow doorOpen(WallView v) {
 constexpr ShowIf kDoorUnlocked{.flag = "key2_test_18", .object = "s18_mskdoor"};
 
 // Drawer 3's dials, once solved, stay where they were set whenever the drawer is shut.
-constexpr ObjectRow dialsSet() {
-  return {.name = "s18_mskdials", .kind = ObjectKind::kPicture, .at = kDialStrip, .look = "dials-set-18", .hidden = true};
+constexpr ObjectRow dialsSet(const Rect& at) {
+  return {.name = "s18_mskdials", .kind = ObjectKind::kPicture, .at = at, .look = "dials-set-18", .hidden = true};
 }
 constexpr ShowIf kDialsSet{.flag = "iang_18", .object = "s18_mskdials"};
 
@@ -83,12 +83,12 @@ const RoomTable kTable{
     .scenes =
         {{.number = 329, .label = "R", .look = "room18-main",
           .objects =
-              {bottleOnRack(kBottleFar), doorOpen(kMainView),
+              {bottleOnRack(kBottleFar), dialsSet(kDialStripFar), doorOpen(kMainView),
                {.name = "s18_gorack", .at = kGoRack, .tap = GoToNo_fnc{.scene = 330}},
                toDresser(kMainView),
                {.name = "s18_gobox", .at = kGoSafe, .tap = GoToNo_fnc{.scene = 334}},
                {.name = "s18_godoor", .at = kMainView(kDoor), .tap = GoToNo_fnc{.scene = 343}}},
-          .entry = {kBottleTaken, kDoorUnlocked, RoomEntry{}}},
+          .entry = {kBottleTaken, kDialsSet, kDoorUnlocked, RoomEntry{}}},
          {.number = 330, .look = "room18-rack",
           .objects = {bottleOnRack(kBottleNear), getBottle(), back(),
                       {.name = "s18_1drwr", .at = kRackDrawerNear, .tap = openDC_fnc3{.f1 = "iarr_18", .f2 = "robot_pos_18", .a = 333, .b = 331, .c = 332}}},
@@ -114,7 +114,7 @@ const RoomTable kTable{
          {.number = 336, .look = "room18-safe-open",
           .objects = {back(), closeSafe()}},
          {.number = 337, .look = "room18-dresser",
-          .objects = {dialsSet(), back(), drawer2(),
+          .objects = {dialsSet(kDialStrip), back(), drawer2(),
                       {.name = "s18_3drwr", .at = dresserDrawer(3), .tap = openDC_fnc3{.f1 = "iang_18", .f2 = "laser_pos_18", .a = 342, .b = 340, .c = 341}}},
           .entry = {kDialsSet}},
          {.number = 338, .look = "room18-dresser-open2",
@@ -132,12 +132,13 @@ const RoomTable kTable{
                       dialKnob("s18_ang1", 1), dialKnob("s18_ang2", 2), dialKnob("s18_ang3", 3), dialKnob("s18_ang4", 4),
                       {.name = "s18_enter2", .at = kDialEnter, .look = "enter", .tap = checkAng_fnc2{.solution = {90, 0, 45, 135}, .sound = "Opendrwr", .hide = "copter", .scene = 340}}}},
          {.number = 343, .look = "room18-door",
-          .objects = {back(), toDresser(kAtDoor),
+          .objects = {bottleOnRack(kAtDoor(kBottleFar)), dialsSet(kAtDoor(kDialStripFar)), back(), toDresser(kAtDoor),
                       {.name = "s18_opendoor", .at = kDoorNear, .look = "door-lock", .tap = openDoor_fnc1{}}, doorOpen(kAtDoor)},
-          .entry = {kDoorUnlocked}},
+          .entry = {kBottleTaken, kDialsSet, kDoorUnlocked}},
          {.number = 344, .look = "room18-door",
-          .objects = {back(), toDresser(kAtDoor),
-                      {.name = "s18_endlevel", .at = kDoorNear, .look = "exit", .tap = endLevel_fnc{}}}}},
+          .objects = {bottleOnRack(kAtDoor(kBottleFar)), dialsSet(kAtDoor(kDialStripFar)), back(), toDresser(kAtDoor),
+                      {.name = "s18_endlevel", .at = kDoorNear, .look = "exit", .tap = endLevel_fnc{}}},
+          .entry = {kBottleTaken, kDialsSet}}},
     .closeUps =
         {{.number = 107, .label = "cup_18", .look = "cup-empty-18",
           .objects = {{.name = "s18_usebottle", .at = kCard, .tap = CloseUpUse{.fnc = "f18_usebottle", .needs = "bottle", .sounds = {"Water1"}, .hide = {"bottle", "cup"}, .show = {"cup2"}}}}},
@@ -146,7 +147,7 @@ const RoomTable kTable{
          {.number = 109, .look = "cup-key-18",
           .objects = {{.name = "s18_getkey1", .at = kCard, .tap = CloseUpTake{.fnc = "f18_getkey1", .examined = "cup2"}}}},
          {.number = 110, .label = "laser_18", .look = "laser-off-18",
-          .objects = {{.name = "s18_olaser", .at = kCard, .tap = CloseUpChange{.fnc = "f18_olaser", .sound = "Lap1", .examined = "laser", .becomes = "laser2"}}}},
+          .objects = {{.name = "s18_olaser", .at = kWideCard, .tap = CloseUpChange{.fnc = "f18_olaser", .sound = "Lap1", .examined = "laser", .becomes = "laser2"}}}},
          {.number = 111, .look = "laser-on-18"},
          {.number = 112, .label = "robot_18", .look = "robot-whole-18",
           .objects = {{.name = "s18_uselaser2", .at = kCard, .tap = CloseUpUse{.fnc = "f18_uselaser2", .needs = "laser2", .sounds = {"Lap1", "Crash"}, .hide = {"laser2", "robot"}, .show = {"robot2"}}}}},

@@ -25,6 +25,8 @@ constexpr Rect kGoRack{262, 240, 186, 360};
 constexpr Rect kDoor{500, 228, 160, 362};
 constexpr Rect kDresser{700, 400, 200, 190};
 constexpr Rect kGoDresser{690, 380, 220, 220};
+constexpr Rect kDialStripFar{760, 518, 80, 27};  // drawer 3's dials
+constexpr Rect kArrowCardFar{446, 300, 48, 30};
 
 // The safe on the floor at the front left.
 constexpr Rect kSafeFar{60, 470, 180, 200};
@@ -81,5 +83,6 @@ constexpr Rect kDoorNear = kAtDoor(kDoor);
 
 // The close-ups: the item large on the card.
 constexpr Rect kCard{380, 150, 400, 440};
+constexpr Rect kWideCard{160, 220, 840, 360};  // for the long things: the laser, the copter
 
 }  // namespace places18

@@ -197,10 +197,10 @@ template <Shape shape, int W, int H>
 void flat(Canvas& c, const Piece& p) {
   inDesign(c, p.at, W, H, [&] { shape(c); });
 }
-template <Shape shape, int W, int H>
+template <Shape shape, int W, int H, const Rect& on = kCard>
 void card(Canvas& c, const Piece& p) {
   closeUpCard(c, p.at);
-  inDesign(c, kCard, W, H, [&] { shape(c); });
+  inDesign(c, on, W, H, [&] { shape(c); });
 }
 
 // --- the furniture ---
@@ -217,7 +217,8 @@ void arrowCard(Canvas& c, const Rect& r) {
   const int n = static_cast<int>((arrows.size() + 1) / 2);
   for (int k = 0; k < n; ++k) {
     const double x = r.x + r.w * (k + 0.5) / n;
-    arrowMark(c, x, r.y + r.h * 0.55, r.h * 0.55, arrows[2 * k] == '1', kInk);
+    arrowMark(c, x, r.y + r.h * 0.55, std::min(r.h * 0.55, r.w / n * 0.6), arrows[2 * k] == '1',
+              kInk);
   }
 }
 
@@ -294,7 +295,7 @@ void dresser(Canvas& c, const Rect& r, const Rect& d2, const Rect& d3, const Rec
   if (pulled != 3) dialStrip(c, strip, {});
   drawer(c, d2, p, pulled == 2);
   const Rect f2 = drawerFront(d2, pulled == 2);
-  const double kx = f2.centreX(), ky = f2.y + f2.h * 0.5, kr = f2.h * 0.08;
+  const double kx = f2.x + f2.w * 0.82, ky = f2.y + f2.h * 0.5, kr = f2.h * 0.08;
   circlePath(c, kx, ky - kr * 0.5, kr);
   c.fill(kInk);
   fillPolygon(c,
@@ -331,10 +332,10 @@ void farWall(Canvas& c, WallView v, const Palette& p) {
   door(c, v(kDoor), p, DoorForm::kLocked);
   exitSign(c, v({545, 198, 70, 24}), 13 * v.s);
   rack(c, v(kRack), v(kRackDrawer), v({0, 330, 0, 0}).y, p, false);
-  arrowCard(c, v({446, 300, 48, 30}));
+  arrowCard(c, v(kArrowCardFar));
   const Rect d = v(kDresser);
-  dresser(c, d, part(d, 0.08, 0.1, 0.84, 0.36), part(d, 0.08, 0.52, 0.84, 0.36),
-          part(d, 0.3, 0.62, 0.4, 0.14), p, 0);
+  dresser(c, d, part(d, 0.08, 0.1, 0.84, 0.36), part(d, 0.08, 0.52, 0.84, 0.36), v(kDialStripFar),
+          p, 0);
 }
 
 void finish(Canvas& c, const Palette& p) {
@@ -428,11 +429,11 @@ const Look kLooks[] = {
     {"cup-empty-18", card<beaker<Beaker::kEmpty>, 120, 100>},
     {"cup-filled-18", card<beaker<Beaker::kFilled>, 120, 100>},
     {"cup-key-18", card<beaker<Beaker::kKey>, 120, 100>},
-    {"laser-off-18", card<laser<false>, 160, 60>},
-    {"laser-on-18", card<laser<true>, 160, 60>},
+    {"laser-off-18", card<laser<false>, 160, 60, kWideCard>},
+    {"laser-on-18", card<laser<true>, 160, 60, kWideCard>},
     {"robot-whole-18", card<robot<false>, 100, 130>},
     {"robot-broken-18", card<robot<true>, 100, 130>},
-    {"copter-rotors-18", card<copter, 200, 100>},
+    {"copter-rotors-18", card<copter, 200, 100, kWideCard>},
     {"bottle", standing<bottle, 60, 110>},
     {"cup", standing<beaker<Beaker::kEmpty>, 120, 100>},
     {"cup2", standing<beaker<Beaker::kFilled>, 120, 100>},
