@@ -131,7 +131,7 @@ void copter(Canvas& c) {  // 200 x 100
 
 template <bool on>
 void laser(Canvas& c) {  // 160 x 60
-  if (on) line(c, {128, 30}, {160, 30}, kBeam, 5);
+  if (on) line(c, {128, 30}, {156, 30}, kBeam, 5);
   roundRectPath(c, {8, 20, 124, 20}, 8);
   c.fillAndStroke(horizontal({8, 0, 124, 1}, kInk, rgb(0x4A5158)), rgb(0x0E1012), 2);
   fillRect(c, {116, 18, 16, 24}, kTinDark);
