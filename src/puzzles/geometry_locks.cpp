@@ -48,12 +48,6 @@ int firstFailing(GameStage& stage, const Tapped& tapped, std::string_view kind, 
   return 0;
 }
 
-template <class Reads>
-bool everyPlace(GameStage& stage, const Tapped& tapped, std::string_view kind, std::size_t count,
-                Reads reads) {
-  return firstFailing(stage, tapped, kind, count, reads) == 0;
-}
-
 // The same for a solution text, whose digit d at each place says how many taps widget k needs.
 template <class Reads>
 int firstFailingDigit(GameStage& stage, const Tapped& tapped, std::string_view kind,
@@ -104,12 +98,15 @@ void run(GameStage& stage, const Tapped& tapped, const checkAng_fnc1& h) {
   settle(stage, tapped, wrongPlace(stage, tapped, h) == 0, "ang", h.sound, h.hide, h.scene);
 }
 
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkAng_fnc2& h) {
+  return firstFailing(stage, enter, "ang", h.solution.size(),
+                      [&](const DisplayObject& dial, std::size_t k) {
+                        return folded(dial.rotation) == h.solution[k];
+                      });
+}
+
 void run(GameStage& stage, const Tapped& tapped, const checkAng_fnc2& h) {
-  const bool passed = everyPlace(stage, tapped, "ang", h.solution.size(),
-                                 [&](const DisplayObject& dial, std::size_t k) {
-                                   return folded(dial.rotation) == h.solution[k];
-                                 });
-  settle(stage, tapped, passed, "ang", h.sound, h.hide, h.scene);
+  settle(stage, tapped, wrongPlace(stage, tapped, h) == 0, "ang", h.sound, h.hide, h.scene);
 }
 
 void run(GameStage& stage, const Tapped& tapped, const indBtn_fnc1& h) {

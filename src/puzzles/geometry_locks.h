@@ -33,6 +33,8 @@ int wrongPlace(GameStage& stage, const Tapped& enter, const checkInd_fnc1& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkSiz_fnc& h);
 // The first dial, counted from 1, that points elsewhere than the solution; 0 once both do.
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkAng_fnc1& h);
+// The same read modulo a half turn, as the folded dials are checked.
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkAng_fnc2& h);
 // The first lamp, counted from 1, that glows at another level than the solution's.
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkDrk_fnc2& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const DialPairCheck& h);
