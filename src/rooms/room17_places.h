@@ -23,7 +23,7 @@ constexpr Rect kGoRack{60, 320, 210, 280};
 constexpr Rect kComFar{300, 460, 210, 130};
 constexpr Rect kGoCom{290, 440, 230, 170};
 constexpr Rect kDoor{580, 228, 170, 362};
-constexpr Rect kDoorLock{718, 400, 22, 34};  // the lock the gun blows open
+constexpr Rect kDoorLock{704, 426, 26, 36};  // the lock the gun blows open, over the keyhole
 constexpr Rect kWardrobeFar{820, 180, 280, 410};
 constexpr Rect kBedFar{700, 612, 450, 108};
 

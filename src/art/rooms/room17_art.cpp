@@ -251,11 +251,20 @@ void bedView(Canvas& c, const Piece& piece) {
   finish(c, piece.palette);
 }
 
-template <DoorForm form>
+// The lock shot away: a ragged dark hole where it was.
+void shotHole(Canvas& c, const Rect& r) {
+  ellipsePath(c, r.centreX(), r.centreY(), r.w * 0.6, r.h * 0.45);
+  c.fillAndStroke(rgb(0x120E0A), rgb(0x5A4A3A), std::max(1.0, r.w * 0.06));
+}
+
+// The door near, shut, shot (its lock a hole, the view only reached after the shot) or open.
+enum class Exit { kLocked, kShot, kOpen };
+template <Exit form>
 void doorView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, kDoorNear.y + kDoorNear.h, piece.palette);
-  door(c, kDoorNear, piece.palette, form);
-  exitSign(c, {kDoorNear.x + 40, kDoorNear.y - 46, 180, 40}, 24);
+  door(c, kDoorNear, piece.palette, form == Exit::kOpen ? DoorForm::kOpen : DoorForm::kLocked);
+  if (form == Exit::kShot) shotHole(c, kAtDoor(kDoorLock));
+  exitSign(c, {kDoorNear.x + kDoorNear.w + 30, kDoorNear.y + 20, 160, 40}, 24);
   finish(c, piece.palette);
 }
 
@@ -289,11 +298,8 @@ void coloursSet(Canvas& c, const Piece& piece) {
 void sizesSet(Canvas& c, const Piece& piece) {
   sizePlate(c, piece.at, true);
 }
-// The lock shot away: a ragged dark hole where it was.
 void lockShot(Canvas& c, const Piece& piece) {
-  const Rect& r = piece.at;
-  ellipsePath(c, r.centreX(), r.centreY(), r.w * 0.6, r.h * 0.45);
-  c.fillAndStroke(rgb(0x120E0A), rgb(0x5A4A3A), std::max(1.0, r.w * 0.06));
+  shotHole(c, piece.at);
 }
 
 // --- the close-ups ---
@@ -439,6 +445,54 @@ void cupCard(Canvas& c, const Piece& piece) {
   }
 }
 
+// --- the room's own items, in the bar and where they lie ---
+
+// A white mug in a 120 x 100 design, empty or dark with coke.
+template <bool filled>
+void mug(Canvas& c) {
+  floorShadow(c, 52, 96, 42, 4, 0.3);
+  ellipsePath(c, 100, 58, 13, 18);
+  c.stroke(rgb(0xC9C2B6), 7);
+  const Rect body{12, 24, 80, 72};
+  roundRectPath(c, body, 10);
+  c.fillAndStroke(horizontal(body, rgb(0xF7F3EC), rgb(0xC9C2B6)), rgb(0x8C857A), 2);
+  ellipsePath(c, 52, 24, 40, 8);
+  c.fillAndStroke(filled ? kCola : rgb(0xE6E0D6), rgb(0x8C857A), 2);
+}
+
+// A spray can in a 60 x 120 design: a green can, a white cap and its nozzle.
+void sprayCan(Canvas& c) {
+  floorShadow(c, 30, 118, 24, 3, 0.3);
+  const Rect can{8, 34, 44, 84};
+  roundRectPath(c, can, 8);
+  c.fillAndStroke(horizontal(can, lighter(kSprayed, 0.3), darker(kSprayed, 0.3)), kInk, 2);
+  fillRect(c, {8, 60, 44, 20}, withAlpha(rgb(0xFFFFFF), 0.6));
+  roundRectPath(c, {14, 14, 32, 22}, 5);
+  c.fillAndStroke(rgb(0xF2F2F2), kInk, 2);
+  fillRect(c, {22, 4, 12, 12}, kInk);
+}
+
+// The twin-face clock small, in a 160 x 100 design: its hands at twelve, or set as the note says.
+template <bool set>
+void smallClock(Canvas& c) {
+  floorShadow(c, 80, 98, 66, 4, 0.3);
+  const Rect body{6, 14, 148, 84};
+  roundRectPath(c, body, 14);
+  c.fillAndStroke(vertical(body, rgb(0x4A4068), rgb(0x2A2440)), kInk, 2);
+  const std::vector<double> hands = set ? noteHands() : std::vector<double>{0, 0};
+  for (int k = 0; k < 2; ++k) {
+    const Rect face{16 + k * 68.0, 22, 60, 60};
+    clockDial(c, face);
+    turned(c, face, k == 0, hands[k]);
+  }
+}
+
+using Shape = void (*)(Canvas&);
+template <Shape shape, int W, int H>
+void standing(Canvas& c, const Piece& p) {
+  standingDesign(c, p.at, W, H, [&] { shape(c); });
+}
+
 const Look kLooks[] = {
     {"room17-main", main},
     {"room17-rack", rackView<0>},
@@ -455,8 +509,9 @@ const Look kLooks[] = {
     {"room17-size-lock", sizeLock},
     {"room17-bed", bedView<false>},
     {"room17-bed-lifted", bedView<true>},
-    {"room17-door", doorView<DoorForm::kLocked>},
-    {"room17-door-open", doorView<DoorForm::kOpen>},
+    {"room17-door", doorView<Exit::kLocked>},
+    {"room17-door-shot", doorView<Exit::kShot>},
+    {"room17-door-open", doorView<Exit::kOpen>},
     {"colours-set-17", coloursSet},
     {"sizes-set-17", sizesSet},
     {"lock-shot-17", lockShot},
@@ -468,6 +523,11 @@ const Look kLooks[] = {
     {"hour-hand-17", hourHand},
     {"minute-hand-17", minuteHand},
     {"clock-set-17", clockSetCard},
+    {"cup", standing<mug<false>, 120, 100>},
+    {"cup2", standing<mug<true>, 120, 100>},
+    {"spray", standing<sprayCan, 60, 120>},
+    {"clock", standing<smallClock<false>, 160, 100>},
+    {"clock2", standing<smallClock<true>, 160, 100>},
 };
 
 }  // namespace
