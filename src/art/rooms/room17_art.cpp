@@ -268,11 +268,16 @@ void doorView(Canvas& c, const Piece& piece) {
   finish(c, piece.palette);
 }
 
-void colourLock(Canvas& c, const Piece& piece) {
+// A drawer's lock near: its steel plate on the drawer's wood.
+void lockPlateOnWood(Canvas& c, const Piece& piece, const Rect& plate) {
   fillRect(c, kViewArea, vertical(kViewArea, piece.palette.wood, piece.palette.woodDark));
-  dropShadow(c, kColourPlate, 30, 8, 0.45);
-  roundRectPath(c, kColourPlate, 30);
-  c.fillAndStroke(vertical(kColourPlate, lighter(kSteel, 0.3), kSteelDark), kInk, 4);
+  dropShadow(c, plate, 30, 8, 0.45);
+  roundRectPath(c, plate, 30);
+  c.fillAndStroke(vertical(plate, lighter(kSteel, 0.3), kSteelDark), kInk, 4);
+}
+
+void colourLock(Canvas& c, const Piece& piece) {
+  lockPlateOnWood(c, piece, kColourPlate);
   for (int k = 1; k <= 4; ++k) {
     roundRectPath(c, inset(colourCell(k), -10), 24);
     c.fillAndStroke(rgb(0x22262C), rgb(0xDDE2E8), 3);
@@ -281,10 +286,7 @@ void colourLock(Canvas& c, const Piece& piece) {
 }
 
 void sizeLock(Canvas& c, const Piece& piece) {
-  fillRect(c, kViewArea, vertical(kViewArea, piece.palette.wood, piece.palette.woodDark));
-  dropShadow(c, kSizePanel, 30, 8, 0.45);
-  roundRectPath(c, kSizePanel, 30);
-  c.fillAndStroke(vertical(kSizePanel, lighter(kSteel, 0.3), kSteelDark), kInk, 4);
+  lockPlateOnWood(c, piece, kSizePanel);
   for (int k = 1; k <= 3; ++k) {
     rectPath(c, sizeWell(k));
     c.fillAndStroke(rgb(0x22262C), rgb(0xDDE2E8), 2);
