@@ -28,6 +28,7 @@ constexpr RoomArt kRoomArt[] = {
     {"14", room14Looks},
     {"15", room15Looks},
     {"16", room16Looks},
+    {"17", room17Looks},
     {"18", room18Looks},
     {"19", room19Looks},
 };
