@@ -34,5 +34,6 @@ int wrongPlace(GameStage& stage, const Tapped& enter, const checkSiz_fnc& h);
 // The first dial, counted from 1, that points elsewhere than the solution; 0 once both do.
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkAng_fnc1& h);
 // The first lamp, counted from 1, that glows at another level than the solution's.
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkLvl_fnc& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkDrk_fnc2& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const DialPairCheck& h);

@@ -19,6 +19,7 @@ const std::vector<const Room*>& allRooms() {
       &room14(),
       &room15(),
       &room16(),
+      &room20(),
   };
   // clang-format on
   return rooms;

@@ -28,6 +28,7 @@ constexpr RoomArt kRoomArt[] = {
     {"14", room14Looks},
     {"15", room15Looks},
     {"16", room16Looks},
+    {"20", room20Looks},
 };
 // clang-format on
 
