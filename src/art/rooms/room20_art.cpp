@@ -240,6 +240,18 @@ void elecPanel(Canvas& c, const Rect& r, bool coverOff) {
               kHazard);
 }
 
+// The switch's handle stands down until it is thrown, then up.
+void switchLever(Canvas& c, const Rect& r, bool on) {
+  fillRoundRect(c, r, 10, vertical(r, rgb(0xE0E4EA), kSteelDark));
+  const Rect slot = part(r, 0.4, 0.15, 0.2, 0.7);
+  fillRect(c, slot, kInk);
+  fillRoundRect(c, part(r, 0.2, on ? 0.2 : 0.62, 0.6, 0.18), 6, kCarRed);
+}
+
+void switchDown(Canvas& c, const Piece& piece) {
+  switchLever(c, piece.at, false);
+}
+
 template <bool lit>
 void tunnel(Canvas& c, const Piece&) {
   fillRect(c, kViewArea, lit ? rgb(0x6B6250) : rgb(0x1E2127));
@@ -258,15 +270,8 @@ void tunnel(Canvas& c, const Piece&) {
            {.size = 180, .bold = true, .color = kCarRed});
   }
   elecPanel(c, kPanelFar, false);
+  if (lit) switchLever(c, kSwitch, true);  // the dark tunnel's switch is its own hotspot
   finishView(c);
-}
-
-void switchLever(Canvas& c, const Piece& piece) {
-  const Rect& r = piece.at;
-  fillRoundRect(c, r, 10, vertical(r, rgb(0xE0E4EA), kSteelDark));
-  const Rect slot = part(r, 0.4, 0.15, 0.2, 0.7);
-  fillRect(c, slot, kInk);
-  fillRoundRect(c, part(r, 0.2, 0.62, 0.6, 0.18), 6, kCarRed);
 }
 
 void panelOpen(Canvas& c, const Piece& piece) {
@@ -287,7 +292,7 @@ void panelView(Canvas& c, const Piece&) {
 }
 
 void socket(Canvas& c, bool wired) {
-  fillRoundRect(c, kSafeSocket, 10, rgb(0x2A2E35));
+  fillRoundRect(c, kSafeSocket, 10, vertical(kSafeSocket, rgb(0xE0E4EA), kSteel));
   for (double f : {0.35, 0.65}) {
     circlePath(c, kSafeSocket.x + kSafeSocket.w * f, kSafeSocket.centreY(), 16);
     c.fill(kInk);
@@ -374,6 +379,18 @@ void screwdriver(Canvas& c) {
   fillPolygon(c, {{104, 44}, {118, 48}, {118, 52}, {104, 56}}, kSteelDark);
 }
 
+// The car's key fob: a black fob on its ring, one red button and one grey.
+void remote(Canvas& c) {
+  circlePath(c, 24, 30, 14);
+  c.stroke(kSteel, 5);
+  roundRectPath(c, {34, 30, 76, 52}, 18);
+  c.fillAndStroke(vertical({34, 30, 76, 52}, rgb(0x3A3D44), kInk), kInk, 2);
+  circlePath(c, 60, 56, 10);
+  c.fill(kCarRed);
+  circlePath(c, 88, 56, 10);
+  c.fill(kSteel);
+}
+
 template <void (*shape)(Canvas&), int W, int H>
 void standing(Canvas& c, const Piece& p) {
   standingDesign(c, p.at, W, H, [&] { shape(c); });
@@ -398,10 +415,11 @@ const Look kLooks[] = {
     {"room20-safe-open", safeView<1>},
     {"room20-safe-wired", safeView<2>},
     {"room20-door", doorView},
-    {"switch-20", switchLever},
+    {"switch-20", switchDown},
     {"panel-open-20", panelOpen},
     {"tunnel-lit-20", tunnelLit},
     {"sd", standing<screwdriver, 120, 100>},
+    {"rem", standing<remote, 120, 100>},
 };
 
 }  // namespace
