@@ -107,8 +107,8 @@ TEST_F(Room20, TheBarsFillUpwardsAndDropBack) {
   }
 }
 
-// Box 1's bars want 4, 3, 2 and 3 taps, as the car's number plate shows them; the full set its
-// table once gave is refused, and leaving the lock drops every bar.
+// Box 1's bars want 4, 3, 2 and 3 taps, as the car's number plate shows them; four full bars
+// are refused, and leaving the lock drops every bar.
 TEST_F(Room20, BoxOneOpensToItsBarsOnly) {
   game.run("tap s20_gobox1\ntap s20_1box");
   fillBars({4, 4, 4, 4});
