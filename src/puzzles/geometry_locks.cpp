@@ -154,22 +154,37 @@ void run(GameStage& stage, const Tapped& tapped, const checkSiz_fnc& h) {
   settle(stage, tapped, wrongPlace(stage, tapped, h) == 0, "siz", h.sound, h.hide, h.scene);
 }
 
+// The bar a tap fills: the tapped bar s<LL>_lvl<k>, or the bar of the tube s<LL>_tube<k> around
+// it, since a bar at its start height is too thin to find with a finger.
+DisplayObject* barOf(GameStage& stage, const Tapped& tapped) {
+  const std::string_view name = tapped.name;
+  const std::size_t digits = name.find_last_not_of("0123456789") + 1;
+  const int k = names::numberFrom(name, digits);
+  if (k < 0) return nullptr;
+  return stage.object(names::widget(tapped.room(), "lvl", k), tapped.scope);
+}
+
 void run(GameStage& stage, const Tapped& tapped, const lvlBtn_fnc& h) {
   stage.play("Tick");
-  DisplayObject* bar = stage.object(tapped.name, tapped.scope);
+  DisplayObject* bar = barOf(stage, tapped);
   if (!bar) return;
   const double step = stepOf(h.start, h.steps, h.end);
+  const double before = bar->rect.h;
   bar->rect.h += step;
   if (bar->rect.h >= h.end + step) bar->rect.h = h.start;
+  // A bar fills its tube from the bottom: its foot stays where it stands.
+  bar->rect.y -= bar->rect.h - before;
+}
+
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkLvl_fnc& h) {
+  // The target is rounded to one decimal; the bar's height is taken as it is.
+  return firstFailingDigit(stage, enter, "lvl", h.solution, [&](const DisplayObject& bar, int d) {
+    return bar.rect.h == std::floor(target(d, h.start, h.steps, h.end) * 10 + 0.5) / 10;
+  });
 }
 
 void run(GameStage& stage, const Tapped& tapped, const checkLvl_fnc& h) {
-  // The target is rounded to one decimal; the bar's height is taken as it is.
-  const bool passed =
-      everyDigit(stage, tapped, "lvl", h.solution, [&](const DisplayObject& bar, int d) {
-        return bar.rect.h == std::floor(target(d, h.start, h.steps, h.end) * 10 + 0.5) / 10;
-      });
-  settle(stage, tapped, passed, "lvl", h.sound, h.hide, h.scene);
+  settle(stage, tapped, wrongPlace(stage, tapped, h) == 0, "lvl", h.sound, h.hide, h.scene);
 }
 
 void run(GameStage& stage, const Tapped& tapped, const drkBtn_fnc2&) {

@@ -36,5 +36,6 @@ int wrongPlace(GameStage& stage, const Tapped& enter, const checkAng_fnc1& h);
 // The same read modulo a half turn, as the folded dials are checked.
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkAng_fnc2& h);
 // The first lamp, counted from 1, that glows at another level than the solution's.
+int wrongPlace(GameStage& stage, const Tapped& enter, const checkLvl_fnc& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const checkDrk_fnc2& h);
 int wrongPlace(GameStage& stage, const Tapped& enter, const DialPairCheck& h);

@@ -22,6 +22,7 @@ const std::vector<const Room*>& allRooms() {
       &room17(),
       &room18(),
       &room19(),
+      &room20(),
   };
   // clang-format on
   return rooms;

@@ -99,9 +99,9 @@ TEST(LooksTest, KeysAreUniqueAndItemNamesDrawItems) {
       EXPECT_TRUE(own.insert(look.key).second) << "room " << range.code << " has two " << look.key;
   }
   // An item button's look is its item's name: no shared control or prop may take an item's
-  // name, though a room may draw its own item under it.
+  // name, though a room may draw its own item under it; outside every room the shared one shows.
   for (const art::Look& look : art::itemLooks()) {
-    EXPECT_EQ(art::findLook(look.key, "20")->draw, look.draw)
+    EXPECT_EQ(art::findLook(look.key, "")->draw, look.draw)
         << look.key << " is also another shared picture's key";
   }
 }

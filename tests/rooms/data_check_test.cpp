@@ -76,7 +76,7 @@ TEST(DataCheck, FindsNamesThatDoNotAgree) {
 // clang-format off
 const Room kUnreachable{
     .code = "20",
-    .flags = {"ilvl_20", "idrk_20", "iind_20", "ichar_20", "irom_20", "icol_20"},
+    .flags = {"ilvl_20", "idrk_20", "iind_20", "ichar_20", "irom_20", "icol_20", "iord_20"},
     .scenes = {{.number = 367, .label = "T",
                 .objects = {{.name = "s20_lvl1", .tap = lvlBtn_fnc{.start = 5, .steps = 4, .end = 137}},
                             {.name = "s20_enter1", .tap = checkLvl_fnc{.solution = "8974", .start = 5, .steps = 4, .end = 137, .scene = 367}},
@@ -93,7 +93,6 @@ const Room kUnreachable{
                             {.name = "s20_enter6", .tap = checkCol_fnc1{.solution = {0x00FF00}, .scene = 367}},
                             {.name = "s20_endlevel", .tap = endLevel_fnc{}}},
                 .entry = {RoomEntry{}}}},
-    .route = {{.flags = {"ilvl_20"}, .nudge = "The bars want setting.", .tap = "s20_enter1"}},
 };
 // clang-format on
 
@@ -113,7 +112,6 @@ TEST(DataCheck, FindsPuzzleSolutionsNoTappingReaches) {
            "s20_enter4: nothing here turns chartxt2_20",
            "s20_enter5: solution cannot be reached: romtxt1_20 never shows \"XIII\"",
            "s20_enter6: solution cannot be reached: s20_col1 never shows \"#00FF00\"",
-           "s20_enter1: a hint step on a lock whose wheels the hints cannot read",
        }) {
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
   }

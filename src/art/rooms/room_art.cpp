@@ -31,6 +31,7 @@ constexpr RoomArt kRoomArt[] = {
     {"17", room17Looks},
     {"18", room18Looks},
     {"19", room19Looks},
+    {"20", room20Looks},
 };
 // clang-format on
 

@@ -1,0 +1,431 @@
+// Room 20: a concrete garage in slate blue under yellow strip lights, the last of the play
+// order, remembered by its red car standing in the middle. The tunnel's mouth opens in the far
+// wall at the left, the exit door stands at the right; box 1 and box 2, steel boxes with black
+// and yellow hazard bands, stand at the front. Box 1's four bars are read off the car's number
+// plate; box 2's three digits are painted at the tunnel's end, dark until its lights are on.
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "art/interior.h"
+#include "art/item_pictures.h"
+#include "art/props.h"
+#include "art/props/digit_wheel.h"
+#include "art/props/lock_plate.h"
+#include "art/rooms/clue_reading.h"
+#include "art/rooms/room_art.h"
+#include "art/ui_pictures.h"
+#include "art/widget_pictures.h"
+#include "rooms/room20_places.h"
+#include "rooms/rooms.h"
+
+namespace art {
+
+namespace {
+
+using namespace places20;
+
+constexpr Color kConcrete = rgb(0x8C919C), kConcreteDark = rgb(0x5E6470);
+constexpr Color kCarRed = rgb(0xC8281E), kCarRedDark = rgb(0x7A140E);
+constexpr Color kSteel = rgb(0x9AA3AD), kSteelDark = rgb(0x56606B);
+constexpr Color kHazard = rgb(0xF2C21B), kInk = rgb(0x1C1C1C);
+constexpr Color kTyre = rgb(0x202226);
+constexpr Color kGlass = rgb(0xBFE3F2);
+
+std::string_view barsClue() {
+  return clueReading(room20(), "s20_enter1");
+}
+std::string_view codeClue() {
+  return clueReading(room20(), "s20_enter2");
+}
+
+// --- the garage's shell: concrete wall, oil-stained floor, the strip lights ---
+
+void garage(Canvas& c, double floorY) {
+  fillRect(c, {kViewArea.x, kViewArea.y, kViewArea.w, floorY - kViewArea.y},
+           vertical(kViewArea, lighter(kConcrete, 0.1), kConcreteDark));
+  for (double y = kViewArea.y + 60; y < floorY; y += 90)
+    line(c, {kViewArea.x, y}, {kViewArea.x + kViewArea.w, y}, withAlpha(kConcreteDark, 0.5), 2);
+  const Rect floor{kViewArea.x, floorY, kViewArea.w, kViewArea.y + kViewArea.h - floorY};
+  fillRect(c, floor, vertical(floor, rgb(0x4A4E57), rgb(0x2E3138)));
+  ellipsePath(c, 580, floorY + 80, 160, 22);
+  c.fill(withAlpha(rgb(0x101216), 0.5));
+  for (double x = 150; x < 1160; x += 330) {
+    fillRect(c, {x, kViewArea.y + 6, 220, 14}, rgb(0xFFF3B0));
+    fillRect(c, {x - 6, kViewArea.y, 232, 8}, kSteelDark);
+  }
+}
+
+void hazardBand(Canvas& c, const Rect& r) {
+  fillRect(c, r, kHazard);
+  c.save();
+  rectPath(c, r);
+  c.clip();
+  for (double x = r.x - r.h; x < r.x + r.w; x += r.h * 1.4)
+    fillPolygon(
+        c, {{x, r.y + r.h}, {x + r.h * 0.7, r.y + r.h}, {x + r.h * 1.4, r.y}, {x + r.h * 0.7, r.y}},
+        kInk);
+  c.restore();
+}
+
+// --- the steel boxes: box 1 with a gauge of four tubes, box 2 with three digit wheels ---
+
+void gauge(Canvas& c, const Rect& r) {
+  fillRoundRect(c, r, r.h * 0.12, kInk);
+  for (int k = 0; k < 4; ++k) {
+    const Rect tube = part(r, 0.08 + k * 0.23, 0.14, 0.15, 0.72);
+    fillRect(c, tube, kGlass);
+    fillRect(c, {tube.x, tube.y + tube.h - 3, tube.w, 3}, rgb(0x3F8FD0));
+  }
+}
+
+void wheels(Canvas& c, const Rect& r, const Palette& p) {
+  lockPlate(c, r, p);
+  for (int k = 0; k < 3; ++k)
+    digitWheel(c, part(r, 0.08 + k * 0.3, 0.15, 0.24, 0.7), p, "0", kInk);
+}
+
+using Front = void (*)(Canvas&, const Rect&, const Palette&);
+
+void gaugeFront(Canvas& c, const Rect& r, const Palette&) {
+  gauge(c, r);
+}
+
+void steelBox(Canvas& c, const Rect& r, bool open) {
+  floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.55, r.h * 0.06, 0.5);
+  const double lidH = r.h * 0.22;
+  const Rect body{r.x, r.y + lidH, r.w, r.h - lidH};
+  if (open) {
+    const Rect lid{r.x, r.y + lidH - r.h * 0.7, r.w, r.h * 0.7};
+    rectPath(c, lid);
+    c.fillAndStroke(vertical(lid, kSteelDark, kSteel), kInk, 3);
+    fillRect(c, {r.x, r.y, r.w, lidH}, vertical(r, rgb(0x15171B), rgb(0x2A2E35)));
+  } else {
+    rectPath(c, {r.x - r.w * 0.02, r.y, r.w * 1.04, lidH});
+    c.fillAndStroke(vertical(r, lighter(kSteel, 0.2), kSteel), kInk, 3);
+  }
+  rectPath(c, body);
+  c.fillAndStroke(vertical(body, kSteel, kSteelDark), kInk, 3);
+  hazardBand(c, {body.x, body.y + body.h * 0.82, body.w, body.h * 0.12});
+}
+
+template <Front front, bool open>
+void boxView(Canvas& c, const Piece& piece) {
+  garage(c, 600);
+  steelBox(c, kBox, open);
+  if (!open) front(c, kBoxLock, piece.palette);
+  finishView(c);
+}
+
+// --- the red car: from the side with its number plate, and from inside at its wheel ---
+
+void wheelAt(Canvas& c, const Rect& r, bool nutOff) {
+  const double cx = r.centreX(), cy = r.centreY(), rr = std::min(r.w, r.h) / 2;
+  circlePath(c, cx, cy, rr);
+  c.fill(kTyre);
+  circlePath(c, cx, cy, rr * 0.55);
+  c.fillAndStroke(kSteel, kSteelDark, 3);
+  if (!nutOff) {
+    circlePath(c, cx, cy, rr * 0.2);
+    c.fillAndStroke(rgb(0xD0A040), kInk, 2);
+  }
+}
+
+// The number plate: four little bars, each filled to its mark, under the lock's own tubes.
+void plate(Canvas& c, const Rect& r) {
+  fillRoundRect(c, r, 6, rgb(0xF4F1E6));
+  rectPath(c, inset(r, 3));
+  c.stroke(kInk, 2);
+  const std::string_view taps = barsClue();
+  for (int k = 0; k < static_cast<int>(taps.size()); ++k) {
+    const Rect tube = part(r, 0.1 + k * 0.21, 0.14, 0.14, 0.72);
+    fillRect(c, tube, rgb(0xD8DCE0));
+    const double full = (taps[k] - '0') / 4.0;
+    fillRect(c, {tube.x, tube.y + tube.h * (1 - full), tube.w, tube.h * full}, rgb(0x3F8FD0));
+    rectPath(c, tube);
+    c.stroke(kInk, 1.5);
+  }
+}
+
+void carSide(Canvas& c, const Rect& r, bool nutOff, bool small) {
+  floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.5, r.h * 0.06, 0.6);
+  const Rect body{r.x, r.y + r.h * 0.35, r.w, r.h * 0.45};
+  roundRectPath(c, body, r.h * 0.1);
+  c.fillAndStroke(vertical(body, kCarRed, kCarRedDark), kInk, 3);
+  fillPolygon(c,
+              {{r.x + r.w * 0.22, body.y},
+               {r.x + r.w * 0.34, r.y},
+               {r.x + r.w * 0.7, r.y},
+               {r.x + r.w * 0.82, body.y}},
+              kCarRedDark);
+  fillPolygon(c,
+              {{r.x + r.w * 0.26, body.y - 4},
+               {r.x + r.w * 0.36, r.y + 10},
+               {r.x + r.w * 0.68, r.y + 10},
+               {r.x + r.w * 0.78, body.y - 4}},
+              kGlass);
+  const double wr = r.h * 0.2;
+  for (double f : {0.2, 0.8})
+    wheelAt(c, {r.x + r.w * f - wr, r.y + r.h - 2 * wr, 2 * wr, 2 * wr}, f < 0.5 && nutOff);
+  if (small) return;
+  line(c, {kCarDoor.x, kCarDoor.y + 60}, {kCarDoor.x, kCarDoor.y + kCarDoor.h - 60}, kInk, 3);
+  fillRoundRect(c, {kCarDoor.x + kCarDoor.w - 70, kCarDoor.y + 140, 50, 14}, 5, kSteel);
+  plate(c, kPlate);
+}
+
+template <bool nutOff>
+void carView(Canvas& c, const Piece&) {
+  garage(c, 600);
+  carSide(c, {kCarNear.x, kCarNear.y, kCarNear.w, kCarNear.h}, nutOff, false);
+  finishView(c);
+}
+
+void steering(Canvas& c, const Rect& r, double turn) {
+  const double cx = r.centreX(), cy = r.centreY(), rr = std::min(r.w, r.h) / 2 - 10;
+  circlePath(c, cx, cy, rr);
+  c.stroke(kInk, 26);
+  c.save();
+  c.translate(cx, cy);
+  c.rotate(turn);
+  for (double a : {0.0, 2.1, 4.2})
+    line(c, {0, 0}, {rr * std::cos(a), rr * std::sin(a)}, kInk, 18);
+  c.restore();
+  circlePath(c, cx, cy, rr * 0.25);
+  c.fillAndStroke(kCarRed, kInk, 3);
+}
+
+template <bool turned>
+void carInside(Canvas& c, const Piece&) {
+  fillRect(c, kViewArea, vertical(kViewArea, rgb(0x3A3F4A), rgb(0x15171B)));
+  fillRect(c, {kViewArea.x, 120, kViewArea.w, 200}, withAlpha(kGlass, 0.35));
+  const Rect dash{kViewArea.x, 420, kViewArea.w, 300};
+  fillRect(c, dash, vertical(dash, kCarRedDark, rgb(0x3A0A06)));
+  steering(c, kSteering, turned ? 1.2 : 0);
+  if (turned) {  // the wheel's cover has sprung open below it
+    fillRect(c, {kWire.x - 20, kWire.y - 30, kWire.w + 40, 24}, kInk);
+  }
+  finishView(c);
+}
+
+// --- the tunnel: a dark bore with the elec panel on its wall; lit, its end shows the code ---
+
+void elecPanel(Canvas& c, const Rect& r, bool coverOff) {
+  dropShadow(c, r, 6, 6, 0.4);
+  if (coverOff) {
+    fillRect(c, r, rgb(0x2A2E35));
+    const Rect s = part(r, 0.15, 0.2, 0.7, 0.6);
+    fillRoundRect(c, s, 6, vertical(s, kSteel, kSteelDark));
+    circlePath(c, s.centreX(), s.centreY(), s.w * 0.15);
+    c.stroke(kInk, 3);
+    return;
+  }
+  fillRoundRect(c, r, 8, vertical(r, rgb(0xB8BEC6), kSteelDark));
+  hazardBand(c, part(r, 0, 0.06, 1, 0.1));
+  const double bolt = r.w * 0.06;
+  for (double fx : {0.1, 0.9})
+    for (double fy : {0.3, 0.9}) {
+      circlePath(c, r.x + r.w * fx, r.y + r.h * fy, bolt);
+      c.fillAndStroke(rgb(0xD0D4DA), kInk, 2);
+      line(c, {r.x + r.w * fx - bolt, r.y + r.h * fy}, {r.x + r.w * fx + bolt, r.y + r.h * fy},
+           kInk, 3);
+    }
+  // A lightning sign says what lies behind.
+  fillPolygon(c,
+              {{r.centreX() + 10, r.y + r.h * 0.35},
+               {r.centreX() - 20, r.y + r.h * 0.6},
+               {r.centreX(), r.y + r.h * 0.6},
+               {r.centreX() - 10, r.y + r.h * 0.8},
+               {r.centreX() + 20, r.y + r.h * 0.52},
+               {r.centreX(), r.y + r.h * 0.52}},
+              kHazard);
+}
+
+// The switch's handle stands down until it is thrown, then up.
+void switchLever(Canvas& c, const Rect& r, bool on) {
+  fillRoundRect(c, r, 10, vertical(r, rgb(0xE0E4EA), kSteelDark));
+  const Rect slot = part(r, 0.4, 0.15, 0.2, 0.7);
+  fillRect(c, slot, kInk);
+  fillRoundRect(c, part(r, 0.2, on ? 0.2 : 0.62, 0.6, 0.18), 6, kCarRed);
+}
+
+void switchDown(Canvas& c, const Piece& piece) {
+  switchLever(c, piece.at, false);
+}
+
+template <bool lit>
+void tunnel(Canvas& c, const Piece&) {
+  fillRect(c, kViewArea, lit ? rgb(0x6B6250) : rgb(0x1E2127));
+  const Rect end = kTunnelEnd;
+  fillPolygon(c, {{0, 80}, {end.x, end.y}, {end.x, end.y + end.h}, {0, 720}},
+              lit ? rgb(0x847962) : rgb(0x2A2D34));
+  fillPolygon(c, {{1160, 80}, {end.x + end.w, end.y}, {end.x + end.w, end.y + end.h}, {1160, 720}},
+              lit ? rgb(0x756B55) : rgb(0x24272D));
+  fillPolygon(c, {{0, 720}, {end.x, end.y + end.h}, {end.x + end.w, end.y + end.h}, {1160, 720}},
+              lit ? rgb(0x5A5244) : rgb(0x17191D));
+  fillRect(c, end, lit ? rgb(0xE8DDB5) : rgb(0x101114));
+  if (lit) {
+    for (double x = 700; x < 1000; x += 120)
+      fillRect(c, {x, 90, 60, 10}, rgb(0xFFF3B0));
+    c.text(std::string(codeClue()), inset(end, 40, 50),
+           {.size = 180, .bold = true, .color = kCarRed});
+  }
+  elecPanel(c, kPanelFar, false);
+  if (lit) switchLever(c, kSwitch, true);  // the dark tunnel's switch is its own hotspot
+  finishView(c);
+}
+
+void panelOpen(Canvas& c, const Piece& piece) {
+  elecPanel(c, piece.at, true);
+}
+
+// --- the elec panel near, the safe behind its cover ---
+
+void panelView(Canvas& c, const Piece&) {
+  fillRect(c, kViewArea, vertical(kViewArea, rgb(0x3A3E46), rgb(0x24272D)));
+  elecPanel(c, kPanel, false);
+  // The one screw the cover hangs on has a slot a finger wide.
+  circlePath(c, kPanelScrew.centreX(), kPanelScrew.centreY(), 36);
+  c.fillAndStroke(rgb(0xD0D4DA), kInk, 3);
+  line(c, {kPanelScrew.centreX() - 26, kPanelScrew.centreY()},
+       {kPanelScrew.centreX() + 26, kPanelScrew.centreY()}, kInk, 7);
+  finishView(c);
+}
+
+void socket(Canvas& c, bool wired) {
+  fillRoundRect(c, kSafeSocket, 10, vertical(kSafeSocket, rgb(0xE0E4EA), kSteel));
+  for (double f : {0.35, 0.65}) {
+    circlePath(c, kSafeSocket.x + kSafeSocket.w * f, kSafeSocket.centreY(), 16);
+    c.fill(kInk);
+  }
+  if (!wired) return;
+  c.moveTo(kSafeSocket.centreX(), kSafeSocket.centreY());
+  c.curveTo(kSafeSocket.centreX() + 80, kSafeSocket.y + 200, 760, 640, 900, 700);
+  c.stroke(rgb(0xE04A1A), 14);
+  fillRoundRect(c, part(kSafeSocket, 0.25, 0.3, 0.5, 0.4), 6, rgb(0xE04A1A));
+}
+
+template <int form>
+void safeView(Canvas& c, const Piece& piece) {
+  fillRect(c, kViewArea, vertical(kViewArea, rgb(0x3A3E46), rgb(0x24272D)));
+  fillRect(c, kPanel, rgb(0x2A2E35));
+  safe(c, kSafe, piece.palette, form > 0);
+  if (form > 0) socket(c, form == 2);
+  finishView(c);
+}
+
+// --- the locks up close ---
+
+void levelLock(Canvas& c, const Piece& piece) {
+  fillRect(c, kViewArea, vertical(kViewArea, kSteel, kSteelDark));
+  lockPlate(c, kLevelPlate, piece.palette);
+  for (int k = 1; k <= 4; ++k) {
+    const Rect t = levelTube(k);
+    fillRoundRect(c, t, 14, kGlass);
+    // The marks of the heights a bar takes, from its start at the foot to full.
+    for (int d = 0; d <= 4; ++d) {
+      const double y = kBarBottom - kBarStart - d * (kBarFull - kBarStart) / 4;
+      line(c, {t.x, y}, {t.x + 22, y}, kInk, 3);
+    }
+  }
+  finishView(c);
+}
+
+void digitLock(Canvas& c, const Piece& piece) {
+  fillRect(c, kViewArea, vertical(kViewArea, kSteel, kSteelDark));
+  lockPlate(c, kDigitPlate, piece.palette);
+  finishView(c);
+}
+
+// --- the main view and the door ---
+
+void tunnelMouth(Canvas& c, const Rect& r, bool lit) {
+  roundRectPath(c, {r.x - 14, r.y - 14, r.w + 28, r.h + 14}, r.w * 0.45);
+  c.fill(kConcreteDark);
+  roundRectPath(c, r, r.w * 0.4);
+  c.fill(lit ? vertical(r, rgb(0xE8DDB5), rgb(0x6B6250))
+             : vertical(r, rgb(0x0A0B0D), rgb(0x202227)));
+}
+
+void main(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  garage(c, kFloor);
+  tunnelMouth(c, kTunnelFar, false);
+  door(c, kDoorFar, p, DoorForm::kLocked);
+  exitSign(c, {kDoorFar.x + 55, kDoorFar.y - 34, 70, 24}, 13);
+  carSide(c, kCarFar, false, true);
+  steelBox(c, kBox1Far, false);
+  gauge(c, part(kBox1Far, 0.35, 0.35, 0.3, 0.3));
+  steelBox(c, kBox2Far, false);
+  wheels(c, part(kBox2Far, 0.3, 0.35, 0.4, 0.3), p);
+  finishView(c);
+}
+
+void tunnelLit(Canvas& c, const Piece& piece) {
+  tunnelMouth(c, piece.at, true);
+}
+
+// The door itself is the view's hotspot, drawn locked or open by its look.
+void doorView(Canvas& c, const Piece&) {
+  garage(c, kDoor.y + kDoor.h);
+  finishView(c);
+}
+
+// --- the items the room's art draws ---
+
+void screwdriver(Canvas& c) {
+  roundRectPath(c, {4, 30, 44, 40}, 14);
+  c.fillAndStroke(kHazard, kInk, 3);
+  fillRect(c, {48, 44, 56, 12}, kSteel);
+  fillPolygon(c, {{104, 44}, {118, 48}, {118, 52}, {104, 56}}, kSteelDark);
+}
+
+// The car's key fob: a black fob on its ring, one red button and one grey.
+void remote(Canvas& c) {
+  circlePath(c, 24, 30, 14);
+  c.stroke(kSteel, 5);
+  roundRectPath(c, {34, 30, 76, 52}, 18);
+  c.fillAndStroke(vertical({34, 30, 76, 52}, rgb(0x3A3D44), kInk), kInk, 2);
+  circlePath(c, 60, 56, 10);
+  c.fill(kCarRed);
+  circlePath(c, 88, 56, 10);
+  c.fill(kSteel);
+}
+
+template <void (*shape)(Canvas&), int W, int H>
+void standing(Canvas& c, const Piece& p) {
+  standingDesign(c, p.at, W, H, [&] { shape(c); });
+}
+
+const Look kLooks[] = {
+    {"room20-main", main},
+    {"room20-box1", boxView<gaugeFront, false>},
+    {"room20-box1-open", boxView<gaugeFront, true>},
+    {"room20-box2", boxView<wheels, false>},
+    {"room20-box2-open", boxView<wheels, true>},
+    {"room20-level-lock", levelLock},
+    {"room20-digit-lock", digitLock},
+    {"room20-car", carView<false>},
+    {"room20-car-nut-off", carView<true>},
+    {"room20-car-inside", carInside<false>},
+    {"room20-car-turned", carInside<true>},
+    {"room20-tunnel", tunnel<false>},
+    {"room20-tunnel-lit", tunnel<true>},
+    {"room20-panel", panelView},
+    {"room20-safe", safeView<0>},
+    {"room20-safe-open", safeView<1>},
+    {"room20-safe-wired", safeView<2>},
+    {"room20-door", doorView},
+    {"switch-20", switchDown},
+    {"panel-open-20", panelOpen},
+    {"tunnel-lit-20", tunnelLit},
+    {"sd", standing<screwdriver, 120, 100>},
+    {"rem", standing<remote, 120, 100>},
+};
+
+}  // namespace
+
+std::span<const Look> room20Looks() {
+  return kLooks;
+}
+
+}  // namespace art

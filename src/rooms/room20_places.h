@@ -1,0 +1,75 @@
+// Room 20's places: where each thing a player taps lies, named once for the room's table and
+// its pictures, so a tap lands on what is drawn there.
+//
+// The main view looks into a garage under yellow strip lights: the tunnel's mouth in the far
+// wall at the left, the red car in the middle, the exit door at the right; at the front box 1
+// on the floor at the left and box 2 at the right.
+#pragma once
+
+#include "shell/content.h"
+#include "shell/geometry.h"
+
+namespace places20 {
+
+// The main view.
+constexpr double kFloor = 560;
+constexpr Rect kTunnelFar{50, 250, 230, 310};
+constexpr Rect kCarFar{330, 330, 520, 230};
+constexpr Rect kDoorFar{940, 210, 180, 350};
+constexpr Rect kBox1Far{40, 590, 250, 120};
+constexpr Rect kBox2Far{880, 590, 250, 120};
+
+// A box near, on the floor: closed, its lock on its front; open, its lid stands up behind it.
+constexpr Rect kBox{300, 340, 520, 300};
+constexpr Rect kBoxLock{480, 430, 160, 90};
+constexpr Rect kBoxLid{300, 120, 520, 220};
+constexpr Rect kInBox{460, 350, 200, 90};       // what lies inside, on top of the open box
+constexpr Rect kBesideBox{860, 560, 240, 110};  // what lies on the floor beside it
+
+// Box 1's lock: four bars in glass tubes that fill from the bottom, the button below.
+constexpr double kBarBottom = 520;
+constexpr double kBarStart = 5;
+constexpr double kBarFull = 137;
+constexpr Rect levelBar(int k) {
+  return {260 + (k - 1) * 170.0, kBarBottom - kBarStart, 120, kBarStart};
+}
+constexpr Rect levelTube(int k) {
+  return {250 + (k - 1) * 170.0, kBarBottom - kBarFull - 10, 140, kBarFull + 20};
+}
+constexpr Rect kLevelEnter{500, 580, 180, 100};
+constexpr Rect kLevelPlate{200, 300, 780, 400};
+
+// Box 2's lock: three digit wheels, the button below.
+constexpr Rect digitWheel(int k) {
+  return {330 + (k - 1) * 180.0, 230, 140, 220};
+}
+constexpr Rect kDigitEnter{500, 520, 180, 100};
+constexpr Rect kDigitPlate{280, 190, 640, 460};
+
+// The car near: a wheel nut at its front, its door, and inside the steering wheel.
+constexpr Rect kCarNear{100, 220, 960, 420};
+constexpr Rect kCarNut{222, 486, 140, 140};
+constexpr Rect kCarDoor{460, 240, 300, 300};
+constexpr Rect kSteering{420, 200, 320, 320};
+constexpr Rect kWire{800, 520, 200, 110};  // fallen from behind the wheel's cover
+
+// The tunnel near: the elec panel on its wall, the switch beside it, the far wall at its end.
+constexpr Rect kPanelFar{120, 260, 240, 300};
+constexpr Rect kSwitch{440, 320, 110, 160};
+constexpr Rect kTunnelEnd{640, 220, 420, 320};  // where the code shows once the lights are on
+
+// The elec panel near: its cover with a screw slot, behind it the safe.
+constexpr Rect kPanel{300, 130, 560, 540};
+constexpr Rect kPanelScrew{520, 560, 120, 96};
+constexpr Rect kSafe{380, 200, 400, 340};
+constexpr Rect kSafeDoorOpen{160, 200, 220, 340};  // swung open to the left
+constexpr Rect kSafeSocket{480, 300, 200, 140};
+
+// The exit door near.
+constexpr Rect kDoor{420, 110, 340, 600};
+constexpr Rect kDoorLock{660, 380, 90, 110};
+
+// The clue of box 1: the level bars painted on the car's number plate.
+constexpr Rect kPlate{850, 400, 180, 70};
+
+}  // namespace places20
