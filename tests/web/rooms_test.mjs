@@ -42,15 +42,19 @@ for (const file of rooms) {
   test(`${file.replace(".txt", "")} plays to its exit in the browser`, { timeout: kTestTimeout },
        async () => {
     const lines = readFileSync(new URL(file, walkthroughs), "utf8").split("\n");
-    const taps = lines.map((line) => line.match(/^tap (\S+)$/)?.[1]).filter(Boolean);
+    // A tap by name lands on the middle of the object the stage has there; tapat at a point.
+    const taps = lines.map((line) => line.match(/^tap (\S+)$/)?.[1] ??
+                           line.match(/^tapat (\S+) (\S+)$/)?.slice(1).map(Number))
+      .filter(Boolean);
     const scenes = lines.map((line) => line.match(/^expect scene (\d+)/)?.[1]).filter(Boolean);
     const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
     const errors = collectErrors(page);
     await page.addInitScript((text) => localStorage.setItem("myStuff", text), allOpen);
     await page.goto(server.url);
     await waitForScene(page, 5);
-    for (const name of taps) {
-      const [x, y] = await pagePoint(page, await stageCentre(page, name));
+    for (const tap of taps) {
+      const at = Array.isArray(tap) ? tap : await stageCentre(page, tap);
+      const [x, y] = await pagePoint(page, at);
       await page.mouse.click(x, y);
       await nextFrame(page);
     }
