@@ -29,7 +29,6 @@
 //   <item>-<form>       a close-up view, a close-up state's look: the card with the examined item
 //                       large on it, where the state's hotspots expect it (box-closed,
 //                       box-broken). Drawn by the item's room, in its own table.
-//   room-plain          a room whose art is not written yet.
 //   puzzle controls     wheel (a combination wheel's drum), wheel-text (its value field: the
 //                       text, large and dark), symbol (a clip: state 1 to 6 shows symbol 0 to
 //                       5), colour-cell (its tint), dial (points up at rotation 0), slider (the

@@ -52,11 +52,6 @@ void darkCard(Canvas& c, const Rect& r, double radius) {
   c.fillAndStroke(vertical(r, rgb(0x3E2616), rgb(0x2A180D)), withAlpha(theme::kGold, 0.3), 1.5);
 }
 
-void roomPlain(Canvas& c, const Piece& p) {
-  straightWall(c, kViewArea, 640, p.palette);
-  finishView(c);
-}
-
 void title(Canvas& c, const Piece& p) {
   shadowedText(c, p.object.text, p.at,
                {.size = std::min(p.at.h * 0.7, 64.0), .bold = true, .color = theme::kCream});
@@ -99,8 +94,8 @@ void promo(Canvas& c, const Piece& p) {
 }
 
 const Look kLooks[] = {
-    {"menu", menuScreen},       {"promo", promo},          {"paragraph", paragraph, true},
-    {"caption", caption, true}, {"room-plain", roomPlain}, {"title", title, true},
+    {"menu", menuScreen},       {"promo", promo},       {"paragraph", paragraph, true},
+    {"caption", caption, true}, {"title", title, true},
 };
 
 }  // namespace

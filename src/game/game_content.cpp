@@ -1,5 +1,7 @@
 #include "game/game_content.h"
 
+#include <algorithm>
+
 #include "content/handler.h"
 #include "game/dispatch.h"
 #include "game/hint_marks.h"
@@ -8,7 +10,6 @@
 #include "progress/promoted_games.h"
 #include "progress/settings.h"
 #include "progress/walkthrough_dialog.h"
-#include "rooms/placeholder_rooms.h"
 #include "rooms/rooms.h"
 #include "shell/names.h"
 
@@ -47,7 +48,7 @@ void addRoom(Content& content, const Room& room) {
 }  // namespace
 
 Content gameContent() {
-  return contentWith(allRooms());
+  return contentWith({});
 }
 
 Content contentWith(const std::vector<const Room*>& rooms) {
@@ -57,8 +58,11 @@ Content contentWith(const std::vector<const Room*>& rooms) {
     place(content.scenes, scene);
   for (const Room* room : rooms)
     addRoom(content, *room);
-  for (const Room* room : placeholderRooms(rooms))
-    addRoom(content, *room);
+  for (const Room* room : allRooms()) {
+    const bool replaced = std::any_of(rooms.begin(), rooms.end(),
+                                      [&](const Room* given) { return given->code == room->code; });
+    if (!replaced) addRoom(content, *room);
+  }
   content.closeUps.fixed = {
       {.name = "close1_btn", .at = layout::kCloseButton, .look = "close", .tap = close1{}}};
   content.roomHud = roomHud();

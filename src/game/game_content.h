@@ -8,5 +8,6 @@
 #include "shell/content.h"
 
 Content gameContent();
-// The same with other rooms in place of the game's: for tests on small fixture rooms.
+// The same with each of `rooms` in place of the game's room of its code: for tests on small
+// fixture rooms.
 Content contentWith(const std::vector<const Room*>& rooms);

@@ -1,5 +1,5 @@
 // The rooms of the game. Every room is declared here once; a room joins the game with its line
-// in allRooms (rooms.cpp), the rooms without one playing as stand-ins.
+// in allRooms (rooms.cpp).
 #pragma once
 
 #include <vector>

@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "progress/menu_screens.h"
-#include "rooms/placeholder_rooms.h"
+#include "rooms/room_ranges.h"
 #include "rooms/rooms.h"
 
 namespace {
 
 TEST(DataCheck, EveryRoomHoldsTogether) {
-  std::vector<const Room*> rooms = allRooms();
-  const std::vector<const Room*> standIns = placeholderRooms(rooms);
-  EXPECT_EQ(rooms.size() + standIns.size(), 20u);
-  rooms.insert(rooms.end(), standIns.begin(), standIns.end());
+  const std::vector<const Room*> rooms = allRooms();
+  EXPECT_EQ(rooms.size(), kRoomRanges.size());
   for (const Room* room : rooms) {
     const std::vector<std::string> problems = checkRoom(*room);
     for (const std::string& problem : problems)
