@@ -7,7 +7,7 @@
 
 namespace {
 
-// Leaves the room labelled `label` through its exit, whether or not the room's module exists yet.
+// Leaves the room labelled `label` through its exit, wherever the player is in it.
 std::string finishLevelOf(TestGame& game, const std::string& label) {
   static const Handler kExit{endLevel_fnc{}};
   game.run("goto " + label);
@@ -61,23 +61,26 @@ TEST(LevelFlow, PlayingLevel12FirstOpensLevel13Only) {
             "height=106 tint=- text=\"13\" state=1\n");
 }
 
+// Every level-select button from 2 to 20 leads to the entry view of the room carrying the
+// level's letter of the play order (level 1 is the tutorial's; tutorial_test).
 TEST(LevelFlow, EveryLevelIsPlayedInTheRoomOfItsLetter) {
-  struct Case {
-    int level;
-    const char* scene;  // the entry scene of the level's room
-  };
-  const Case cases[] = {{2, "scene 28 B"},   {4, "scene 102 F"},  {9, "scene 60 D"},
-                        {12, "scene 304 Q"}, {17, "scene 367 T"}, {20, "scene 290 P"}};
+  const char* const entryScenes[] = {"scene 28 B",  "scene 41 C",  "scene 102 F", "scene 80 E",
+                                     "scene 116 G", "scene 185 K", "scene 170 J", "scene 60 D",
+                                     "scene 135 H", "scene 220 M", "scene 304 Q", "scene 239 N",
+                                     "scene 270 O", "scene 346 S", "scene 153 I", "scene 367 T",
+                                     "scene 329 R", "scene 203 L", "scene 290 P"};
   TestGame game;
   openAllLevels(game.stage());
-  for (const Case& c : cases) {
-    const std::string level = std::to_string(c.level);
-    game.run("goto lvls\ntap selectlvl_btn" + level);
-    EXPECT_EQ(game.ask("scene"), c.scene) << level;
-    EXPECT_EQ(game.ask("value lvl_txt"), "value lvl_txt " + level);
-    EXPECT_EQ(game.ask("flag " + names::levelFlag(c.level)),
-              "flag " + names::levelFlag(c.level) + " true");
-    EXPECT_EQ(levelFlagsSet(game), 1) << level;
+  for (int level = 2; level <= 20; ++level) {
+    const std::string number = std::to_string(level);
+    const std::string& scene = entryScenes[level - 2];
+    game.run("goto lvls\ntap selectlvl_btn" + number);
+    EXPECT_EQ(game.ask("scene"), scene) << number;
+    EXPECT_EQ(scene.substr(scene.size() - 1), GameStage::kLvlOrder[level - 1]) << number;
+    EXPECT_EQ(game.ask("value lvl_txt"), "value lvl_txt " + number);
+    EXPECT_EQ(game.ask("flag " + names::levelFlag(level)),
+              "flag " + names::levelFlag(level) + " true");
+    EXPECT_EQ(levelFlagsSet(game), 1) << number;
   }
 }
 
