@@ -12,6 +12,7 @@
 
 #include "content/handler.h"
 #include "content/rows.h"
+#include "content/words.h"
 #include "shell/content.h"
 #include "shell/fixed_list.h"
 #include "shell/scene_def.h"
@@ -49,6 +50,7 @@ struct Room {
   std::vector<StateDef> closeUps;  // states of the close-up overlay
   std::vector<Clue> clues;         // one at least for every lock of the room
   std::vector<HintStep> route;     // entry to exit, in the order a player takes the steps
+  Words words;                     // the room for a player who cannot see it
 };
 
 // A room as its module writes it. Its lists are written in place, so a table is a constant only
@@ -62,6 +64,7 @@ struct RoomTable {
   std::initializer_list<StateRow> closeUps;
   std::initializer_list<Clue> clues;
   std::initializer_list<HintStep> route;
+  Words words;
 };
 
 Room buildRoom(const RoomTable& table);

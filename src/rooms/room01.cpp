@@ -3,6 +3,7 @@
 // break the box; take the key out of the broken box; unlock the exit door ahead with the key
 // and leave through it.
 #include "progress/room01_places.h"
+#include "rooms/room01_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -57,6 +58,7 @@ const RoomTable kTable{
          {.flags = {"key2_test_01"}, .held = {"key2"}, .nudge = "The box is in pieces now. Was anything inside it?", .tap = "s01_getkey2"},
          {.flags = {"key2_test_01"}, .nudge = "The door ahead is locked, and you have found something that fits a lock.", .tap = "s01_opendoor", .item = "key2"},
          {.nudge = "The door is open. Out you go!", .tap = "s01_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on

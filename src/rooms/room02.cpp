@@ -4,6 +4,7 @@
 // dust. Set the closet's three symbol wheels to them, take the key from the closet and open the
 // exit door ahead with it.
 #include "rooms/room02_places.h"
+#include "rooms/room02_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -106,6 +107,7 @@ const RoomTable kTable{
          {.flags = {"key2_pos_02"}, .nudge = "The closet is open. Is anything left on its shelf?", .tap = "s02_getkey2"},
          {.flags = {"key2_test_02"}, .nudge = "The door ahead is locked, and you have found something that fits a lock.", .tap = "s02_opendoor", .item = "key2"},
          {.nudge = "The door is open. Out you go!", .tap = "s02_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "rooms/room03_places.h"
+#include "rooms/room03_words.h"
 #include "rooms/rooms.h"
 #include "shell/content.h"
 
@@ -177,6 +178,7 @@ const RoomTable kTable{
          {.flags = {"iind_03"}, .held = {"ballon2"}, .nudge = "The balloon is flat. Look at it closely: there may be more to it.", .tap = "s03_oballon"},
          {.flags = {"iind_03"}, .nudge = "The door has three sliders. Somewhere in this room, three marks are printed.", .tap = "s03_enter1"},
          {.nudge = "The door is open. Out you go!", .tap = "s03_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on

@@ -5,6 +5,7 @@
 // switch place beside the door, the switch goes into its box, and throwing it lets the door
 // open.
 #include "rooms/room04_places.h"
+#include "rooms/room04_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -173,6 +174,7 @@ const RoomTable kTable{
          {.flags = {"switch_test_04"}, .nudge = "The box behind the plate has an empty socket. Something you carry fits it.", .tap = "s04_useswitch", .item = "switch"},
          {.flags = {"ihit_04"}, .nudge = "The switch is in its place. Switches are for throwing.", .tap = "s04_act"},
          {.nudge = "The door is open. Out you go!", .tap = "s04_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on

@@ -5,6 +5,7 @@
 // shows a second paper stuck to it, which gives the three letters of the rack's second drawer.
 // The key in that drawer opens the exit door.
 #include "rooms/room05_places.h"
+#include "rooms/room05_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -203,6 +204,7 @@ const RoomTable kTable{
          {.flags = {"key2_pos_05"}, .nudge = "The right drawer is open. What is inside?", .tap = "s05_getkey2"},
          {.flags = {"key2_test_05"}, .nudge = "The exit door is locked, and you have its key.", .tap = "s05_opendoor", .item = "key2"},
          {.nudge = "The door is open. Out you go!", .tap = "s05_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on

@@ -5,6 +5,7 @@
 // smoke rises in three rings, which set the closet's three rings. The closet holds a bag, the key
 // opens the bag, and the bag holds the door key.
 #include "rooms/room06_places.h"
+#include "rooms/room06_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -191,6 +192,7 @@ const RoomTable kTable{
          {.flags = {"key2_test_06"}, .held = {"key2"}, .nudge = "The bag is open. What is inside?", .tap = "s06_getkey2"},
          {.flags = {"key2_test_06"}, .nudge = "The door ahead is locked, and you have its key now.", .tap = "s06_opendoor", .item = "key2"},
          {.nudge = "The door is open. Out you go!", .tap = "s06_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on

@@ -7,6 +7,7 @@
 // and the key they hid opens the exit door.
 #include "rooms/letter_wheel.h"
 #include "rooms/room07_places.h"
+#include "rooms/room07_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -200,6 +201,7 @@ const RoomTable kTable{
          {.flags = {"key2_test_07"}, .held = {"key2"}, .nudge = "Something shines under the chips.", .tap = "s07_getkey2"},
          {.flags = {"key2_test_07"}, .nudge = "The door is locked, and you have found its key.", .tap = "s07_opendoor", .item = "key2"},
          {.nudge = "The door is open. Out you go!", .tap = "s07_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on

@@ -7,6 +7,7 @@
 #include "puzzles/tile_board.h"
 #include "rooms/letter_wheel.h"
 #include "rooms/room08_places.h"
+#include "rooms/room08_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -177,6 +178,7 @@ const RoomTable kTable{
          {.flags = {"dia_test_08"}, .held = {"dia"}, .nudge = "The box is open. Something sparkles inside.", .tap = "s08_getdia"},
          {.flags = {"dia_test_08"}, .nudge = "The exit door has an empty socket, just the shape of what you carry.", .tap = "s08_usedia", .item = "dia"},
          {.nudge = "The door is open. Out you go!", .tap = "s08_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on

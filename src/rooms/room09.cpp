@@ -5,6 +5,7 @@
 // patch on the shirt's chest, and three numerals are stitched under it; they open the hall
 // stand's drawer, and the present in it, cut free with the scissors, holds the door key.
 #include "rooms/room09_places.h"
+#include "rooms/room09_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -211,6 +212,7 @@ const RoomTable kTable{
          {.flags = {"key2_test_09"}, .held = {"key2"}, .nudge = "Nothing holds the present shut now. Open it.", .tap = "s09_getkey2"},
          {.flags = {"key2_test_09"}, .nudge = "The exit door is locked, and you carry its key.", .tap = "s09_opendoor", .item = "key2"},
          {.nudge = "The door is open. Out you go!", .tap = "s09_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on

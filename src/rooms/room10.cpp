@@ -6,6 +6,7 @@
 // a mobile. Switched on and laid in the opened bear, the mobile wakes to show four digits, which
 // open the door.
 #include "rooms/room10_places.h"
+#include "rooms/room10_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -191,6 +192,7 @@ const RoomTable kTable{
          {.flags = {"mobile_test_10"}, .nudge = "The mobile wants charging. The bear opens at the back, and something fits inside.", .tap = "s10_usemobile", .item = "mobile2"},
          {.flags = {"icode_10"}, .nudge = "The door's lock wants four digits. The mobile has woken up; look at its screen.", .tap = "s10_enter2"},
          {.nudge = "The door is open. Out you go!", .tap = "s10_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on

@@ -5,6 +5,7 @@
 // three colours, which set the painted trunk's colour lock. The trunk holds a can, the opener
 // opens it, and the can holds the door key.
 #include "rooms/room11_places.h"
+#include "rooms/room11_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -157,6 +158,7 @@ const RoomTable kTable{
          {.flags = {"key2_test_11"}, .held = {"key2"}, .nudge = "The can is open. Something rattles inside that is not food.", .tap = "s11_getkey2"},
          {.flags = {"key2_test_11"}, .nudge = "The exit door is locked, and you have its key now.", .tap = "s11_opendoor", .item = "key2"},
          {.nudge = "The door is open. Out you go!", .tap = "s11_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on

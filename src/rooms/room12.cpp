@@ -5,6 +5,7 @@
 // together and blown at the dovecote beside the closet, the horn calls out a dove, and the dove
 // leaves the door key on the cote's board.
 #include "rooms/room12_places.h"
+#include "rooms/room12_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -192,6 +193,7 @@ const RoomTable kTable{
          {.flags = {"key2_pos_12"}, .nudge = "The horn called the dove out. See what it has left on the board.", .tap = "s12_getkey2"},
          {.flags = {"key2_test_12"}, .nudge = "The door is locked, and you have its key now.", .tap = "s12_opendoor", .item = "key2"},
          {.nudge = "The door is open. Out you go!", .tap = "s12_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on

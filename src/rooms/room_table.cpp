@@ -7,5 +7,6 @@ Room buildRoom(const RoomTable& table) {
           .scenes = buildStates(table.scenes),
           .closeUps = buildStates(table.closeUps),
           .clues = table.clues,
-          .route = table.route};
+          .route = table.route,
+          .words = table.words};
 }

@@ -10,6 +10,7 @@
 #include "app/network_wait.h"
 #include "art/cairo/stage_image.h"
 #include "game/hints.h"
+#include "game/spoken_view.h"
 #include "shell/game_stage.h"
 #include "shell/stage_tree.h"
 
@@ -193,6 +194,7 @@ std::string Console::query(const std::vector<std::string>& words) {
   if (name == "object") return objectLine(words[1]);
   if (name == "volume") return "volume " + numberText(stage_.volume());
   if (name == "hint") return hintLine();
+  if (name == "describe") return describeLines();
   if (name == "store") {
     std::string line = "store";
     for (const auto& [key, value] : stage_.platform().store.readBack())
@@ -251,6 +253,17 @@ std::string Console::valueLine(std::string_view name) {
     text = object->text;
   }
   return text.empty() ? "value " + key : "value " + key + " " + text;
+}
+
+// The view in words, then each object a tap reaches with its name and rectangle, one a line.
+std::string Console::describeLines() {
+  const SpokenView view = spokenView(stage_, rooms_);
+  std::string lines = "describe \"" + view.says + "\"";
+  for (const SpokenObject& o : view.objects) {
+    lines += "\n " + o.name + " \"" + o.says + "\" " + numberText(o.at.x) + " " +
+             numberText(o.at.y) + " " + numberText(o.at.w) + " " + numberText(o.at.h);
+  }
+  return lines;
 }
 
 // `hint - - ""` where no route leads: off the rooms, or past a route's last step.

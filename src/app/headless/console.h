@@ -40,6 +40,7 @@ class Console {
   std::string objectLine(std::string_view name);
   std::string valueLine(std::string_view name);
   std::string hintLine();
+  std::string describeLines();
 
   GameStage& stage_;
   std::ostream& out_;

@@ -1,0 +1,74 @@
+#include "game/spoken_view.h"
+
+#include <gtest/gtest.h>
+
+#include "game/words_check.h"
+#include "support/every_room.h"
+#include "support/test_game.h"
+
+namespace {
+
+TEST(SpokenView, TellsTheViewAndNamesEveryTapInReadingOrder) {
+  TestGame game;
+  game.run("goto A");
+  EXPECT_EQ(
+      game.ask("describe"),
+      "describe \"A cosy study with striped wallpaper. Ahead, a wooden door with a brass "
+      "keyhole under a red lamp; on the left, a tall bookcase; on the right, a shelf of books "
+      "and a window. A small wooden box stands on the floor on the left.\"\n"
+      " s01_goleft \"Go to the left-hand wall\" 10 140 270 560\n"
+      " s01_godoor \"Go to the door\" 450 150 260 440\n"
+      " s01_goright \"Go to the right-hand wall\" 880 140 270 560\n"
+      " menu_btn \"Menu\" 12 0 150 80\n"
+      " showwt_btn \"Walkthrough\" 980 0 170 80\n"
+      " hint_btn \"Hint\" 1160 0 110 80");
+  // Taken, the box is told no more on the floor, and the bar names it, selected once tapped.
+  game.run("tap s01_goleft\ntap s01_getbox\ntap s01_box");
+  const std::string closeUp = game.ask("describe");
+  // The view under the close-up is not told.
+  EXPECT_EQ(closeUp.substr(0, closeUp.find('\n')),
+            "describe \"The small box, close. Shut tight all round, with no lid and no keyhole.\"");
+  EXPECT_NE(closeUp.find(" s01_usehammer \"Hit the box\""), std::string::npos) << closeUp;
+  EXPECT_NE(closeUp.find(" close1_btn \"Close the close-up\""), std::string::npos) << closeUp;
+  EXPECT_NE(closeUp.find(" s01_box \"Small wooden box, selected\""), std::string::npos) << closeUp;
+  EXPECT_EQ(closeUp.find("examine_mc"), std::string::npos) << "a tap there does nothing";
+}
+
+TEST(SpokenView, NamesLocksWheelsAndLevelsByWhatTheyShow) {
+  TestGame game;
+  game.run("goto lvls");
+  const std::string levels = game.ask("describe");
+  EXPECT_NE(levels.find(" selectlvl_btn1 \"Level 1\""), std::string::npos) << levels;
+  EXPECT_NE(levels.find(" xlevel_btn5 \"Level 5, locked\""), std::string::npos) << levels;
+}
+
+TEST(WordsCheck, FindsWhatIsNotTold) {
+  static const Room room{
+      .code = "01",
+      .items = {{.name = "hammer", .slot = 1}},
+      .scenes = {{.number = 20,
+                  .objects = {{.name = "s01_opendoor", .tap = openDoor_fnc1{}},
+                              {.name = "s01_godoor", .tap = GoToNo_fnc{.scene = 25}}}}},
+      .words = {.views = {{.scene = 21, .says = "Elsewhere."}},
+                .objects = {{.object = "s01_gone", .says = "Nothing"}},
+                .items = {{.item = "box", .says = "box"}}}};
+  EXPECT_EQ(checkWords(room),
+            (std::vector<std::string>{
+                "room 01: scene 20 has no words", "room 01: s01_opendoor on scene 20 has no name",
+                "room 01: item hammer has no name",
+                "room 01: words for s01_gone, which no view of the room holds",
+                "room 01: a name for item box, which the room does not hold"}));
+}
+
+class Told : public EveryRoom {};
+
+TEST_P(Told, EveryViewEveryItemAndEveryTapIsToldInWords) {
+  const Room& room = *GetParam();
+  if (room.words.views.size() == 0) GTEST_SKIP() << "room " << room.code << " has no words yet";
+  for (const std::string& problem : checkWords(room))
+    ADD_FAILURE() << problem;
+}
+
+ROOMLOCK_FOR_EVERY_ROOM(Told);
+
+}  // namespace
