@@ -60,6 +60,7 @@ constexpr Rect kClosetNear{380, 110, 400, 590};
 constexpr Rect kClosetDoorOpen{140, 110, 240, 590};  // swung open to the left
 constexpr Rect kHeadOnShelf{480, 380, 200, 120};
 constexpr Rect kCamCorner{860, 110, 200, 130};
+constexpr Rect kHintCorner{909, 258, 92, 60};  // the paper under it, where the main view has it
 
 // --- the camera near: the main view's corner seen three times nearer ---
 

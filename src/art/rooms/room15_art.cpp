@@ -195,14 +195,17 @@ void prismShape(Canvas& c) {
   line(c, {22, 20}, {12, 50}, rgb(0xFFFFFF, 0.9), 2.5);
 }
 
-// The prism on the sill in the sun, a small fan of colour at its foot.
+// The prism on the sill in the sun, its light fanned up towards the wall in the window view's
+// colours: a player who placed it sees from the room that something came of it, and where.
 void prismLit(Canvas& c, const Piece& piece) {
   const Rect& r = piece.at;
-  fillPolygon(c,
-              {{r.centreX(), r.y + r.h * 0.6},
-               {r.x + r.w * 1.6, r.y + r.h * 0.2},
-               {r.x + r.w * 1.6, r.y + r.h}},
-              rgb(0xFFD040, 0.35));
+  const std::vector<std::string_view> colours = clueParts("s15_enter1");
+  const Point from{r.centreX(), r.y + r.h * 0.6};
+  const double x = r.x + r.w * 2.4, top = r.y - r.h * 4, bottom = r.y + r.h * 0.4;
+  const double step = (bottom - top) / std::max<std::size_t>(colours.size(), 1);
+  for (std::size_t k = 0; k < colours.size(); ++k)
+    fillPolygon(c, {from, {x, top + step * k}, {x, top + step * (k + 1)}},
+                withAlpha(hexColour(colours[k]), 0.45));
   standingDesign(c, r, 60, 70, [&] { prismShape(c); });
 }
 
