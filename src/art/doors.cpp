@@ -26,23 +26,6 @@ void knob(Canvas& c, double x, double y, double r, const Palette& p) {
                   darker(p.metal, 0.55), 1.5);
 }
 
-// The lock's plate and the keyhole: a round head and a flared slot.
-void keyhole(Canvas& c, double x, double y, double s, const Palette& p) {
-  const Rect plate{x - s * 0.55, y - s * 0.9, s * 1.1, s * 1.8};
-  dropShadow(c, plate, s * 0.3, 3, 0.35);
-  roundRectPath(c, plate, s * 0.3);
-  c.fillAndStroke(vertical(plate, lighter(p.metal, 0.3), darker(p.metal, 0.3)),
-                  darker(p.metal, 0.55), 1.5);
-  circlePath(c, x, y - s * 0.18, s * 0.2);
-  c.fill(rgb(0x120904));
-  fillPolygon(c,
-              {{x - s * 0.1, y - s * 0.1},
-               {x + s * 0.1, y - s * 0.1},
-               {x + s * 0.17, y + s * 0.45},
-               {x - s * 0.17, y + s * 0.45}},
-              rgb(0x120904));
-}
-
 void leaf(Canvas& c, const Rect& r, const Palette& p, bool lock) {
   fillRect(c, r,
            linear(r.x, r.y, r.x + r.w, r.y + r.h,
@@ -108,6 +91,22 @@ void openLeaf(Canvas& c, const Rect& r, const Palette& p) {
 }
 
 }  // namespace
+
+void keyhole(Canvas& c, double x, double y, double s, const Palette& p) {
+  const Rect plate{x - s * 0.55, y - s * 0.9, s * 1.1, s * 1.8};
+  dropShadow(c, plate, s * 0.3, 3, 0.35);
+  roundRectPath(c, plate, s * 0.3);
+  c.fillAndStroke(vertical(plate, lighter(p.metal, 0.3), darker(p.metal, 0.3)),
+                  darker(p.metal, 0.55), 1.5);
+  circlePath(c, x, y - s * 0.18, s * 0.2);
+  c.fill(rgb(0x120904));
+  fillPolygon(c,
+              {{x - s * 0.1, y - s * 0.1},
+               {x + s * 0.1, y - s * 0.1},
+               {x + s * 0.17, y + s * 0.45},
+               {x - s * 0.17, y + s * 0.45}},
+              rgb(0x120904));
+}
 
 void door(Canvas& c, const Rect& r, const Palette& p, DoorForm form) {
   const double fw = r.w * 0.075;

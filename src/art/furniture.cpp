@@ -134,6 +134,12 @@ void closet(Canvas& c, const Rect& r, const Palette& p, bool open) {
   smallKnob(c, door.x + door.w * 0.86, door.centreY(), std::max(5.0, door.w * 0.05), p);
 }
 
+void lockedCloset(Canvas& c, const Rect& r, const Palette& p) {
+  closet(c, r, p, false);
+  const Rect door = inset(r, r.w * 0.07, r.h * 0.05);
+  keyhole(c, door.x + door.w * 0.86, door.centreY() + door.w * 0.16, door.w * 0.1, p);
+}
+
 namespace {
 
 void wardrobeWith(Canvas& c, const Rect& r, const Palette& p, bool open, bool clothes) {

@@ -18,6 +18,8 @@ enum class DoorForm { kClosed, kLocked, kOpen };
 // A door in its frame; r is the frame's outside. An open door swings towards the viewer on its
 // left hinge, so its leaf reaches past r's left edge.
 void door(Canvas& c, const Rect& r, const Palette& p, DoorForm form);
+// A brass lock plate with its keyhole, centred on (x, y), s wide: where a key goes.
+void keyhole(Canvas& c, double x, double y, double s, const Palette& p);
 // The green sign that hangs beside the exit door, so nobody wonders which way is out.
 void exitSign(Canvas& c, const Rect& r, double textSize);
 // The mat before the exit door, in the room's own colour; r is its outside.
@@ -36,6 +38,8 @@ Rect drawerFront(const Rect& r, bool open);
 void chest(Canvas& c, const Rect& r, const Palette& p, int drawers);
 // A one-door cupboard; open, its door swings out to the left and shows the shelves.
 void closet(Canvas& c, const Rect& r, const Palette& p, bool open);
+// The cupboard shut with a keyhole under its knob, for one that a key opens.
+void lockedCloset(Canvas& c, const Rect& r, const Palette& p);
 // A tall two-door wardrobe on feet; open, clothes hang inside.
 void wardrobe(Canvas& c, const Rect& r, const Palette& p, bool open);
 // The wardrobe open with nothing on its rail, for a room that hangs its own things there.

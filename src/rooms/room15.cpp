@@ -76,7 +76,7 @@ constexpr ObjectRow hintOnWall() {
 constexpr ObjectRow getHint() {
   return {.name = "s15_gethint", .at = kHintNear, .tap = getItem_fnc4{}};
 }
-// The closet's views keep the camera up in their corner.
+// The closet's views keep the camera up in their corner, the paper under it until taken.
 constexpr ObjectRow toCam(const Rect& at) {
   return {.name = "s15_gocam", .at = at, .tap = GoToCo1_fnc{.flag = "pliers_test_15", .a = 283, .b = 284}};
 }
@@ -156,16 +156,16 @@ const RoomTable kTable{
          {.number = 279, .look = "room15-sun-prism",
           .objects = {backButton("s15_back1", goBack_fnc{}), toCloset(kClosetEdge)}},
          {.number = 280, .look = "room15-closet",
-          .objects = {camWhole(kCamCorner), camCut(kCamCorner), backButton("s15_back1", goBack_fnc{}), toCam(kCamCorner),
+          .objects = {camWhole(kCamCorner), camCut(kCamCorner), picture("s15_mskhint", kHintCorner, "hint", false), backButton("s15_back1", goBack_fnc{}), toCam(kCamCorner),
                       {.name = "s15_1closet", .at = kClosetNear, .tap = openDC_fnc2{.flag = "head_pos_15", .a = 281, .b = 282}}},
-          .entry = {kCamWhole, kCamCut}},
+          .entry = {kCamWhole, kCamCut, kHintTaken}},
          {.number = 281, .look = "room15-closet-open",
-          .objects = {camWhole(kCamCorner), camCut(kCamCorner), backButton("s15_back1", goBack_fnc{}), toCam(kCamCorner), closeCloset(),
+          .objects = {camWhole(kCamCorner), camCut(kCamCorner), picture("s15_mskhint", kHintCorner, "hint", false), backButton("s15_back1", goBack_fnc{}), toCam(kCamCorner), closeCloset(),
                       {.name = "s15_gethead", .at = kHeadOnShelf, .look = "head", .tap = getItem_fnc{}}},
-          .entry = {kCamWhole, kCamCut}},
+          .entry = {kCamWhole, kCamCut, kHintTaken}},
          {.number = 282, .look = "room15-closet-open",
-          .objects = {camWhole(kCamCorner), camCut(kCamCorner), backButton("s15_back1", goBack_fnc{}), toCam(kCamCorner), closeCloset()},
-          .entry = {kCamWhole, kCamCut}},
+          .objects = {camWhole(kCamCorner), camCut(kCamCorner), picture("s15_mskhint", kHintCorner, "hint", false), backButton("s15_back1", goBack_fnc{}), toCam(kCamCorner), closeCloset()},
+          .entry = {kCamWhole, kCamCut, kHintTaken}},
          {.number = 283, .look = "room15-cam",
           .objects = {hintOnWall(), backButton("s15_back1", goBack_fnc{}), getHint(),
                       {.name = "s15_usepliers", .at = kCable, .tap = useItem_fnc{.sound = "Tick"}}},

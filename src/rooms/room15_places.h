@@ -3,6 +3,7 @@
 // thing in it placed here so that its picture and its tap agree.
 #pragma once
 
+#include "rooms/zoom.h"
 #include "shell/content.h"
 #include "shell/geometry.h"
 
@@ -18,7 +19,9 @@ constexpr Rect kCloset{260, 180, 150, 410};
 constexpr Rect kCam{430, 100, 130, 96};
 constexpr Rect kHintUnderCam{462, 210, 60, 44};  // the paper taped to the wall below it
 constexpr Rect kDoor{600, 220, 170, 370};
-constexpr Rect kDoorPanel{728, 380, 30, 44};
+constexpr Rect kExitSign{kDoor.x + kDoor.w * 0.25, kDoor.y - 34, kDoor.w * 0.5, 26};
+// Above the handle, so the door's own knob stays in sight beneath it.
+constexpr Rect kDoorPanel{726, 330, 30, 44};
 // The front: the green sofa under the window with the box and the prism on its seat, the red
 // one on the right with the pliers' grip lying on its seat.
 constexpr Rect kSofa1{10, 480, 250, 236};
@@ -34,18 +37,19 @@ constexpr Rect kBox{440, 330, 300, 170};
 constexpr Rect kBoxLid{440, 190, 300, 130};  // the open box's lid, standing up behind it
 constexpr Rect kBoxLock{540, 420, 100, 44};  // its colour lock, on its front
 constexpr Rect kPsInBox{500, 340, 180, 110};
-constexpr Rect kPrismNear{200, 360, 140, 120};
+// On the right cushion, as the main view has it beside the box.
+constexpr Rect kPrismNear{790, 380, 140, 120};
 
 // --- sofa 2 near: the grip on the seat, the key beneath it ---
 
 constexpr Rect kHandNear{380, 360, 320, 150};
-constexpr Rect kKey1Near{480, 400, 130, 100};
+constexpr Rect kKey1Near{480, 440, 130, 80};  // resting on the seat
 
 // --- the window near: the sill takes the prism, the closet's edge stands at the right ---
 
 constexpr Rect kWindowNear{260, 100, 520, 390};
 constexpr Rect kSill{220, 490, 600, 40};
-constexpr Rect kPrismSpot{450, 420, 140, 110};  // on the sill, in the sunbeam
+constexpr Rect kPrismSpot{450, 380, 140, 110};  // standing on the sill, in the sunbeam
 // The light the prism splits, falling on the wall to the right of the window as three bands.
 constexpr Rect kBands{820, 150, 120, 330};
 constexpr Rect kClosetEdge{960, 110, 200, 520};
@@ -56,18 +60,25 @@ constexpr Rect kClosetNear{380, 110, 400, 590};
 constexpr Rect kClosetDoorOpen{140, 110, 240, 590};  // swung open to the left
 constexpr Rect kHeadOnShelf{480, 380, 200, 120};
 constexpr Rect kCamCorner{860, 110, 200, 130};
+constexpr Rect kHintCorner{909, 258, 92, 60};  // the paper under it, where the main view has it
 
-// --- the camera near: its cable down the wall, the paper taped below, the door at the right ---
+// --- the camera near: the main view's corner seen three times nearer ---
 
-constexpr Rect kCamNear{300, 120, 420, 220};
-constexpr Rect kCable{560, 340, 120, 260};
-constexpr Rect kHintNear{300, 440, 180, 150};
-constexpr Rect kDoorEdge{940, 160, 220, 540};
+// The camera, its cable to the socket box, the paper beneath and the top of the exit door are
+// the main view's own, so this view cannot draw them anywhere else.
+constexpr Zoom kCamSeen{3, -1020, -175};
+// In the main view's units: from the camera's back down to the socket box.
+constexpr Rect kCableRun{458, 132, 98, 66};
+constexpr Rect kCable = kCamSeen(kCableRun);
+constexpr Rect kHintNear = kCamSeen(kHintUnderCam);
+// The door's corner with its sign, where this view leads to the door.
+constexpr Rect kDoorEdge =
+    kCamSeen({kDoor.x, kExitSign.y, kDoor.w, kDoor.h}).cutTo(layout::kCloseUp);
 
 // --- the door near ---
 
 constexpr Rect kDoorNear{380, 100, 400, 600};
-constexpr Rect kPanelNear{700, 380, 70, 100};
+constexpr Rect kPanelNear{676, 278, 70, 100};  // above the knob, as the main view has it
 
 // --- the locks ---
 

@@ -14,6 +14,7 @@
 #include "art/props/sofa.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
+#include "art/rooms/zoomed.h"
 #include "art/ui_pictures.h"
 #include "art/widget_pictures.h"
 #include "rooms/room15_places.h"
@@ -194,14 +195,17 @@ void prismShape(Canvas& c) {
   line(c, {22, 20}, {12, 50}, rgb(0xFFFFFF, 0.9), 2.5);
 }
 
-// The prism on the sill in the sun, a small fan of colour at its foot.
+// The prism on the sill in the sun, its light fanned up towards the wall in the window view's
+// colours: a player who placed it sees from the room that something came of it, and where.
 void prismLit(Canvas& c, const Piece& piece) {
   const Rect& r = piece.at;
-  fillPolygon(c,
-              {{r.centreX(), r.y + r.h * 0.6},
-               {r.x + r.w * 1.6, r.y + r.h * 0.2},
-               {r.x + r.w * 1.6, r.y + r.h}},
-              rgb(0xFFD040, 0.35));
+  const std::vector<std::string_view> colours = clueParts("s15_enter1");
+  const Point from{r.centreX(), r.y + r.h * 0.6};
+  const double x = r.x + r.w * 2.4, top = r.y - r.h * 4, bottom = r.y + r.h * 0.4;
+  const double step = (bottom - top) / std::max<std::size_t>(colours.size(), 1);
+  for (std::size_t k = 0; k < colours.size(); ++k)
+    fillPolygon(c, {from, {x, top + step * k}, {x, top + step * (k + 1)}},
+                withAlpha(hexColour(colours[k]), 0.45));
   standingDesign(c, r, 60, 70, [&] { prismShape(c); });
 }
 
@@ -222,27 +226,41 @@ void gripShape(Canvas& c) {
   c.fill(kSteelDark);
 }
 
-// The pliers' head: the two steel jaws with their ridged bite and the hole of the pivot, 90 x 50.
+// The pliers' head: two steel jaws shut on each other, toothed where they bite, tapering to a
+// snub nose, with the hole of the pivot at their root, 90 x 50. Drawn as one flat blade they were
+// taken for a ruler.
 void jawsShape(Canvas& c) {
-  floorShadow(c, 45, 47, 40, 3, 0.3);
-  c.moveTo(10, 16);
-  c.lineTo(86, 20);
-  c.lineTo(86, 26);
-  c.lineTo(10, 36);
-  c.curveTo(2, 34, 2, 18, 10, 16);
-  c.closePath();
-  c.fillAndStroke(horizontal({0, 0, 90, 1}, kSteelDark, kSteel), rgb(0x2A3036), 1.5);
-  for (double x = 40; x < 84; x += 7)
-    line(c, {x, 22}, {x, 27}, rgb(0x2A3036), 1.2);
-  circlePath(c, 14, 26, 5);
-  c.fillAndStroke(rgb(0x1A1E22), rgb(0x2A3036), 1.5);
+  floorShadow(c, 45, 48, 40, 3, 0.3);
+  const Color edge = rgb(0x2A3036);
+  for (const double dy : {-1.0, 1.0}) {
+    c.moveTo(14, 36 + dy * 12);
+    c.curveTo(40, 36 + dy * 12, 66, 36 + dy * 7, 88, 36 + dy * 2);
+    c.lineTo(88, 36);
+    c.lineTo(14, 36);
+    c.closePath();
+    c.fillAndStroke(vertical({0, 36 + std::min(0.0, dy * 12), 1, 12}, kSteel, kSteelDark), edge,
+                    1.5);
+  }
+  circlePath(c, 14, 36, 12);
+  c.fillAndStroke(kSteel, edge, 1.5);
+  // The teeth along the bite.
+  for (double x = 44; x < 84; x += 6) {
+    c.moveTo(x, 36);
+    c.lineTo(x + 3, 33);
+    c.lineTo(x + 6, 36);
+    c.lineTo(x + 3, 39);
+    c.closePath();
+    c.stroke(edge, 1.1);
+  }
+  circlePath(c, 14, 36, 5);
+  c.fillAndStroke(rgb(0x1A1E22), edge, 1.5);
 }
 
 // The pliers whole: the jaws fitted on the grip's pivot, 190 x 60.
 void pliersShape(Canvas& c) {
   gripShape(c);
   c.save();
-  c.translate(104, 4);
+  c.translate(104, -6);
   jawsShape(c);
   c.restore();
 }
@@ -289,15 +307,21 @@ void finish(Canvas& c, const Palette& p) {
   finishView(c);
 }
 
+// The exit door as the main view lays it out, its panel dark: it has no keyhole, for the key in
+// this room is the closet's and only the panel's letters open the door.
+void exitDoor(Canvas& c, const Palette& p) {
+  door(c, kDoor, p, DoorForm::kClosed);
+  letterPanel(c, kDoorPanel, false);
+  exitSign(c, kExitSign, 15);
+}
+
 void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, kFloor, p);
   window(c, kWindow, p);
   sunlit(c, kWindow, kFloor + 60);
-  closet(c, kCloset, p, false);
-  door(c, kDoor, p, DoorForm::kLocked);
-  letterPanel(c, kDoorPanel, false);
-  exitSign(c, {kDoor.x + kDoor.w * 0.25, kDoor.y - 34, kDoor.w * 0.5, 26}, 15);
+  lockedCloset(c, kCloset, p);
+  exitDoor(c, p);
   rug(c, 600, 650, 220, 36, p);
   sofa(c, kSofa2, p, kRedCloth);
   sofa(c, kSofa1, p, kGreenCloth);
@@ -345,7 +369,7 @@ void sunView(Canvas& c, const Piece& piece) {
   window(c, kWindowNear, p);
   sunlit(c, kWindowNear, 720);
   fillRect(c, kSill, vertical(kSill, lighter(p.trim, 0.3), p.trim));
-  closet(c, {kClosetEdge.x, kClosetEdge.y, kClosetEdge.w * 1.6, kClosetEdge.h}, p, false);
+  lockedCloset(c, {kClosetEdge.x, kClosetEdge.y, kClosetEdge.w * 1.6, kClosetEdge.h}, p);
   if (prism) {
     // The beam through the glass fans out to the wall beside the window.
     c.moveTo(kPrismSpot.centreX(), kPrismSpot.y + kPrismSpot.h * 0.5);
@@ -356,9 +380,15 @@ void sunView(Canvas& c, const Piece& piece) {
     bands(c, kBands);
     standingDesign(c, kPrismSpot, 60, 70, [&] { prismShape(c); });
   } else {
-    fillRect(c, inset(kPrismSpot, 10, kPrismSpot.h * 0.35),
-             radial(kPrismSpot.centreX(), kPrismSpot.y + kPrismSpot.h * 0.6, kPrismSpot.w * 0.5,
-                    {{0, withAlpha(kSun, 0.8)}, {1, withAlpha(kSun, 0)}}));
+    // A bright patch on the sill where the beam lands: the place to stand something in it.
+    const double sx = kPrismSpot.centreX(), sy = kSill.y;
+    c.save();
+    c.translate(sx, sy);
+    c.scale(1, 0.22);
+    circlePath(c, 0, 0, kPrismSpot.w * 0.5);
+    c.restore();
+    c.fill(
+        radial(sx, sy, kPrismSpot.w * 0.5, {{0, withAlpha(kSun, 0.95)}, {1, withAlpha(kSun, 0)}}));
   }
   finish(c, p);
 }
@@ -367,20 +397,22 @@ template <bool open>
 void closetView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 700, p);
-  closet(c, kClosetNear, p, open);
+  if (open) {
+    closet(c, kClosetNear, p, true);
+  } else {
+    lockedCloset(c, kClosetNear, p);
+  }
   finish(c, p);
 }
 
 template <bool cut>
 void camView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
-  straightWall(c, kViewArea, 700, p);
-  camera(c, {kCamNear.x, kCamNear.y, kCamNear.w, kCamNear.h + kCable.h}, cut);
-  if (cut) {
-    door(c, {kDoorEdge.x, kDoorEdge.y, kDoorEdge.w * 2, kDoorEdge.h}, p, DoorForm::kLocked);
-    letterPanel(c, {kDoorEdge.x + kDoorEdge.w * 0.6, kDoorEdge.y + kDoorEdge.h * 0.4, 50, 70},
-                true);
-  }
+  zoomed(c, kCamSeen, [&] {
+    straightWall(c, kViewArea, kFloor, p);
+    exitDoor(c, p);
+    camera(c, kCam, cut);
+  });
   finish(c, p);
 }
 
@@ -457,8 +489,8 @@ const Look kLooks[] = {
     {"room15-closet-open", closetView<true>},
     {"room15-cam", camView<false>},
     {"room15-cam-cut", camView<true>},
-    {"room15-door", doorView<DoorForm::kLocked, false>},
-    {"room15-door-awake", doorView<DoorForm::kLocked, true>},
+    {"room15-door", doorView<DoorForm::kClosed, false>},
+    {"room15-door-awake", doorView<DoorForm::kClosed, true>},
     {"room15-door-open", doorView<DoorForm::kOpen, false>},
     {"room15-letter-lock", letterLockView},
     {"cam", camPicture},
