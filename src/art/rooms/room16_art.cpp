@@ -6,6 +6,7 @@
 // change with heat: poured full of hot tea, it glows and shows the box's five letters.
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "art/interior.h"
@@ -278,6 +279,16 @@ void teapot(Canvas& c) {
   c.fillAndStroke(kTeal, kTealDark, 2);
   circlePath(c, 58, 22, 5);
   c.fillAndStroke(kBrass, kBrassDark, 1.5);
+  // Steam at the spout: the tea is still hot, the one thing that wakes the mug's band.
+  // A grey edge keeps it from vanishing against the pale wallpaper.
+  for (double x : {5.0, 15.0}) {
+    for (const auto& [colour, width] : {std::pair{withAlpha(rgb(0x6E675E), 0.45), 4.5},
+                                        std::pair{withAlpha(rgb(0xFFFFFF), 0.95), 2.0}}) {
+      c.moveTo(x, 20);
+      c.curveTo(x - 5, 14, x + 5, 8, x, 1);
+      c.stroke(colour, width);
+    }
+  }
 }
 
 template <bool filled>
