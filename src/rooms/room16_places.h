@@ -27,8 +27,8 @@ constexpr Rect kGoRack{690, 240, 210, 362};
 // The front of the main view: the low chest with the box on it at the left, the tea table with
 // the pot on it at the right.
 constexpr Rect kChestFar{30, 470, 270, 200};
-constexpr Rect kBoxFar{80, 400, 170, 72};  // standing on the chest
-constexpr Rect kBoxLockFar{105, 436, 120, 24};
+constexpr Rect kBoxFar{80, 400, 170, 72};      // standing on the chest
+constexpr Rect kBoxLockFar{90, 430, 150, 34};  // as large as the front allows, to read
 constexpr Rect kGoChest{20, 380, 290, 300};
 constexpr Rect kTableFar{900, 520, 230, 180};
 constexpr Rect kPotFar{960, 436, 110, 86};  // standing on the table top

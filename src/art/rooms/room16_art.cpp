@@ -6,6 +6,7 @@
 // change with heat: poured full of hot tea, it glows and shows the box's five letters.
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "art/interior.h"
@@ -108,14 +109,24 @@ void rack(Canvas& c, const Rect& r, const Rect& drawerAt, const Rect& lock, doub
 // --- the tea box on the chest: dark teal wood with brass corners and five little letter
 // wheels on its front ---
 
+// Seen from across the room a drum's rims and arrows would leave its letter no room, so there
+// each wheel is a plain ivory window and the letters still tell a solved lock from a fresh one.
 void letterPlate(Canvas& c, const Rect& r, const Palette& p, std::string_view word) {
   lockPlate(c, r, p);
+  const bool far = r.h < 40;
   const double w = (r.w - 12) / 5;
   for (int k = 0; k < 5; ++k) {
+    const std::string_view letter = word.empty() ? "A" : word.substr(k, 1);
+    if (far) {
+      const Rect window{r.x + 6 + k * w + 1.5, r.y + 3, w - 3, r.h - 6};
+      roundRectPath(c, window, window.w * 0.15);
+      c.fillAndStroke(rgb(0xECE3CF), rgb(0x24282D), 1.5);
+      wheelValue(c, letter, inset(window, 1, 1));
+      continue;
+    }
     const Rect drum{r.x + 6 + k * w + 2, r.y + 5, w - 4, r.h - 10};
     wheelDrum(c, drum);
-    wheelValue(c, word.empty() ? "A" : word.substr(k, 1),
-               inset(drum, drum.w * 0.15, drum.h * 0.25));
+    wheelValue(c, letter, inset(drum, drum.w * 0.15, drum.h * 0.25));
   }
 }
 
@@ -190,8 +201,9 @@ void main(Canvas& c, const Piece& piece) {
   finishView(c);
 }
 
+// The table stands against the side wall, which the main view shows bare: a picture over it here
+// would read as a second one to search.
 void teaTable(Canvas& c, const Palette& p) {
-  wallPicture(c, {500, 120, 160, 100}, p, Scenery::kHills);
   table(c, kTableNear, p);
 }
 template <bool open>
@@ -267,6 +279,16 @@ void teapot(Canvas& c) {
   c.fillAndStroke(kTeal, kTealDark, 2);
   circlePath(c, 58, 22, 5);
   c.fillAndStroke(kBrass, kBrassDark, 1.5);
+  // Steam at the spout: the tea is still hot, the one thing that wakes the mug's band.
+  // A grey edge keeps it from vanishing against the pale wallpaper.
+  for (double x : {5.0, 15.0}) {
+    for (const auto& [colour, width] : {std::pair{withAlpha(rgb(0x6E675E), 0.45), 4.5},
+                                        std::pair{withAlpha(rgb(0xFFFFFF), 0.95), 2.0}}) {
+      c.moveTo(x, 20);
+      c.curveTo(x - 5, 14, x + 5, 8, x, 1);
+      c.stroke(colour, width);
+    }
+  }
 }
 
 template <bool filled>
