@@ -60,11 +60,12 @@ constexpr double kWdShelfY = 334;  // the shelf's top, 0.4 down the doors
 constexpr Rect kGuitarInWd{345, 345, 200, 322};
 constexpr Rect kGunInWd{630, kWdShelfY - 100, 170, 100};
 
-// The bed near: the pillow at its head, lifted off the spray.
+// The bed near: the pillow at its head; lifted off the spray, it stands on end against the wall
+// at the head, on the mattress (whose top is kBedNear's).
 constexpr Rect kBedNear{120, 400, 920, 300};
 constexpr Rect kPillow{180, 330, 300, 130};
-constexpr Rect kPillowUp{180, 150, 300, 130};
-constexpr Rect kSprayOnBed{280, 330, 100, 130};
+constexpr Rect kPillowUp{170, 120, 130, kBedNear.y - 120};
+constexpr Rect kSprayOnBed{320, 330, 100, 130};
 
 // The exit door as its view sees it.
 constexpr Rect kDoorNear = kAtDoor(kDoor);

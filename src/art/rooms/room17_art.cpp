@@ -183,7 +183,7 @@ void wardrobeAt(Canvas& c, const Rect& body, const Palette& p, int open) {
 // --- the bed, the poster over it and the pillow ---
 
 void pillow(Canvas& c, const Rect& r) {
-  roundRectPath(c, r, r.h * 0.35);
+  roundRectPath(c, r, std::min(r.w, r.h) * 0.35);
   c.fillAndStroke(vertical(r, rgb(0xFFFFFF), rgb(0xD6D0E0)), rgb(0x9A92AA), 2);
 }
 
@@ -507,7 +507,8 @@ void mug(Canvas& c) {
   c.fillAndStroke(filled ? kCola : rgb(0xE6E0D6), rgb(0x8C857A), 2);
 }
 
-// A spray can in a 60 x 120 design: a green can, a white cap and its nozzle.
+// A spray can in a 60 x 120 design: a green can, a white cap and its nozzle puffing a little
+// mist, so it is not taken for a bottle.
 void sprayCan(Canvas& c) {
   floorShadow(c, 30, 118, 24, 3, 0.3);
   const Rect can{8, 34, 44, 84};
@@ -517,6 +518,10 @@ void sprayCan(Canvas& c) {
   roundRectPath(c, {14, 14, 32, 22}, 5);
   c.fillAndStroke(rgb(0xF2F2F2), kInk, 2);
   fillRect(c, {22, 4, 12, 12}, kInk);
+  for (const Point& d : {Point{42, 6}, Point{50, 2}, Point{52, 11}, Point{57, 6}}) {
+    circlePath(c, d.x, d.y, 2.6);
+    c.fill(withAlpha(lighter(kSprayed, 0.4), 0.9));
+  }
 }
 
 // The twin-face clock small, in a 160 x 100 design: its hands at twelve, or set as the note says.
