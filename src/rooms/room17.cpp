@@ -21,6 +21,8 @@ constexpr WallView kRackFromMain{kRackFar.x - kRackNear.x * kRackScale, kRackFar
 constexpr double kComScale = kComFar.w / kComNear.w;
 constexpr WallView kComFromMain{kComFar.x - kComNear.x * kComScale, kComFar.y - kComNear.y * kComScale, kComScale};
 constexpr WallView kNear{0, 0, 1};
+// The door's view sees the com at its left edge, through the main view.
+constexpr WallView kComFromDoor{kAtDoor.x + kComFromMain.x * kAtDoor.s, kAtDoor.y + kComFromMain.y * kAtDoor.s, kComFromMain.s * kAtDoor.s};
 
 // The locks once opened show what opened them, in every view of them; the shot door shows its
 // lock blown away.
@@ -176,11 +178,14 @@ const RoomTable kTable{
          {.number = 324, .look = "room17-bed-lifted",
           .objects = {back(), putPillowBack()}},
          {.number = 325, .look = "room17-door",
-          .objects = {back(), {.name = "s17_usegun", .at = kDoorNear, .tap = useItem_fncx{.sound = "Gun"}}}},
+          .objects = {sizesSet(kComFromDoor), back(), {.name = "s17_usegun", .at = kDoorNear, .tap = useItem_fncx{.sound = "Gun"}}},
+          .entry = {kSizesSet}},
          {.number = 326, .look = "room17-door-shot",
-          .objects = {back(), {.name = "s17_opendoor", .at = kDoorNear, .tap = GoToNo_fnc{.scene = 327, .sound = "Opendoor"}}}},
+          .objects = {sizesSet(kComFromDoor), back(), {.name = "s17_opendoor", .at = kDoorNear, .tap = GoToNo_fnc{.scene = 327, .sound = "Opendoor"}}},
+          .entry = {kSizesSet}},
          {.number = 327, .look = "room17-door-open",
-          .objects = {back(), {.name = "s17_endlevel", .at = kDoorNear, .look = "exit", .tap = endLevel_fnc{}}}}},
+          .objects = {sizesSet(kComFromDoor), back(), {.name = "s17_endlevel", .at = kDoorNear, .look = "exit", .tap = endLevel_fnc{}}},
+          .entry = {kSizesSet}}},
     .closeUps =
         {{.number = 101, .label = "guitar_17", .look = "guitar-stickers-17"},
          {.number = 102, .label = "hint_17", .look = "hint-clock-17"},

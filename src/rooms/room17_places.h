@@ -4,7 +4,8 @@
 // The main view looks into a band rehearsal bedroom: on the far wall the low rack with two
 // drawers at the left, the com beside it, the exit door in the middle and the tall wardrobe at
 // the right; the bed lies across the front at the right. The far wall is laid out once, as the
-// main view sees it; the door's view shows the same wall scaled and moved.
+// main view sees it; the door's view shows the same wall scaled and moved, low enough that the
+// exit sign over the door stays clear of the top bar.
 #pragma once
 
 #include "rooms/wall_view.h"
@@ -14,7 +15,7 @@
 namespace places17 {
 
 constexpr WallView kMainView{0, 0, 1};
-constexpr WallView kAtDoor{-468, -255, 1.6};
+constexpr WallView kAtDoor{-468, -230, 1.6};
 
 // The far wall as the main view shows it; its floor line is kFloor.
 constexpr double kFloor = 590;
@@ -48,21 +49,23 @@ constexpr Rect kDrawer3Inside{360, 190, 440, 140};
 constexpr Rect kHintInDrawer{500, 210, 160, 110};
 constexpr Rect kCokeInDrawer{530, 440, 100, 130};
 
-// The wardrobe near: two doors, the guitar behind the left one, the gun on the shelf behind the
-// right one. An open door stands out beside the body.
+// The wardrobe near: two doors, the guitar standing on the floor behind the left one, the gun
+// lying on the shelf behind the right one. An open door stands out beside the body.
 constexpr Rect kWardrobeNear{300, 100, 560, 600};
 constexpr Rect kWdDoor1{310, 110, 270, 560};
 constexpr Rect kWdDoor2{580, 110, 270, 560};
 constexpr Rect kWdLeaf1{200, 110, 110, 560};
 constexpr Rect kWdLeaf2{850, 110, 110, 560};
-constexpr Rect kGuitarInWd{370, 170, 150, 440};
-constexpr Rect kGunInWd{630, 330, 170, 100};
+constexpr double kWdShelfY = 334;  // the shelf's top, 0.4 down the doors
+constexpr Rect kGuitarInWd{345, 345, 200, 322};
+constexpr Rect kGunInWd{630, kWdShelfY - 100, 170, 100};
 
-// The bed near: the pillow at its head, lifted off the spray.
+// The bed near: the pillow at its head; lifted off the spray, it stands on end against the wall
+// at the head, on the mattress (whose top is kBedNear's).
 constexpr Rect kBedNear{120, 400, 920, 300};
 constexpr Rect kPillow{180, 330, 300, 130};
-constexpr Rect kPillowUp{180, 150, 300, 130};
-constexpr Rect kSprayOnBed{280, 330, 100, 130};
+constexpr Rect kPillowUp{170, 120, 130, kBedNear.y - 120};
+constexpr Rect kSprayOnBed{320, 330, 100, 130};
 
 // The exit door as its view sees it.
 constexpr Rect kDoorNear = kAtDoor(kDoor);

@@ -48,6 +48,13 @@ double cubeSize(int k) {
 constexpr double kRackScale = kRackFar.w / kRackNear.w;
 constexpr double kComScale = kComFar.w / kComNear.w;
 
+// An ice cube as the cup shows it; the size lock's squares are drawn alike, so the cubes read
+// in the lock's own terms.
+void iceCube(Canvas& c, const Rect& r) {
+  roundRectPath(c, r, std::min(6.0, r.w * 0.12));
+  c.fillAndStroke(withAlpha(kIce, 0.9), rgb(0x8AB4CC), std::max(1.0, r.w * 0.04));
+}
+
 // --- drawer 2's lock: four windows in a steel plate, grey until solved ---
 
 void colourPlate(Canvas& c, const Rect& r, const std::vector<Color>& colours) {
@@ -71,7 +78,7 @@ void sizePlate(Canvas& c, const Rect& r, bool solved) {
     const double x = r.x + r.w * (0.12 + k * 0.3), y = r.y + r.h * 0.1;
     rectPath(c, {x, y, well, well});
     c.fillAndStroke(rgb(0x2A2E36), kInk, 1);
-    fillRect(c, {x, y, side, side}, kIce);
+    iceCube(c, {x, y, side, side});
   }
 }
 
@@ -111,6 +118,15 @@ void comAt(Canvas& c, const Palette& p, int open, bool sprayed) {
     // The spray's green mist lies over the drawer's bottom, round the note it brought out.
     ellipsePath(c, kDrawer3Inside.centreX(), kDrawer3Inside.centreY() + 20, 200, 50);
     c.fill(withAlpha(kSprayed, 0.35));
+  } else if (open == 3) {
+    // The empty drawer is not quite empty: a faint glint of writing on its bottom, where
+    // something hidden waits for the spray.
+    for (int k = 0; k < 3; ++k) {
+      const double x = kHintInDrawer.x - 30 + k * 70, y = kDrawer3.y + 10 + (k % 2) * 8;
+      line(c, {x, y + 6}, {x + 20, y}, withAlpha(kIce, 0.55), 3);
+      line(c, {x + 20, y}, {x + 40, y + 8}, withAlpha(kIce, 0.55), 3);
+      line(c, {x + 40, y + 8}, {x + 56, y + 2}, withAlpha(kIce, 0.55), 3);
+    }
   }
 }
 
@@ -140,7 +156,7 @@ void wardrobeAt(Canvas& c, const Rect& body, const Palette& p, int open) {
     const Rect& d = doors[k];
     if (open == k + 1) {
       fillRect(c, d, vertical(d, rgb(0x231C2E), rgb(0x3A3048)));
-      fillRect(c, {d.x, d.y + d.h * 0.4, d.w, 8 * s}, p.woodDark);  // the shelf
+      fillRect(c, {d.x, body.y + (kWdShelfY - kWardrobeNear.y) * s, d.w, 8 * s}, p.woodDark);
       rectPath(c, leaves[k]);
       c.fillAndStroke(horizontal(leaves[k], lighter(p.wood, 0.15), p.woodDark),
                       darker(p.woodDark, 0.4), 2 * s);
@@ -151,7 +167,12 @@ void wardrobeAt(Canvas& c, const Rect& body, const Palette& p, int open) {
     const double knobX = k == 0 ? d.x + d.w - 24 * s : d.x + 24 * s;
     circlePath(c, knobX, d.centreY(), 9 * s);
     c.fillAndStroke(p.metal, darker(p.metal, 0.4), 1.5 * s);
-    if (k == 1) {  // the keyhole under the right door's knob
+    if (k == 1) {
+      // The keyhole under the right door's knob, in a brass plate the left door lacks: the
+      // lock is on this door only.
+      const Rect plate{knobX - 11 * s, d.centreY() + 22 * s, 22 * s, 36 * s};
+      roundRectPath(c, plate, 6 * s);
+      c.fillAndStroke(p.metal, darker(p.metal, 0.4), 1.5 * s);
       circlePath(c, knobX, d.centreY() + 36 * s, 5 * s);
       c.fill(kInk);
       fillRect(c, {knobX - 2 * s, d.centreY() + 36 * s, 4 * s, 12 * s}, kInk);
@@ -162,7 +183,7 @@ void wardrobeAt(Canvas& c, const Rect& body, const Palette& p, int open) {
 // --- the bed, the poster over it and the pillow ---
 
 void pillow(Canvas& c, const Rect& r) {
-  roundRectPath(c, r, r.h * 0.35);
+  roundRectPath(c, r, std::min(r.w, r.h) * 0.35);
   c.fillAndStroke(vertical(r, rgb(0xFFFFFF), rgb(0xD6D0E0)), rgb(0x9A92AA), 2);
 }
 
@@ -193,8 +214,8 @@ void poster(Canvas& c, const Rect& r) {
 
 // --- the far wall ---
 
-void farWall(Canvas& c, const Palette& p) {
-  door(c, kDoor, p, DoorForm::kLocked);
+void farWall(Canvas& c, const Palette& p, DoorForm exit) {
+  door(c, kDoor, p, exit);
   exitSign(c, {620, 198, 90, 24}, 13);
   scaledTo(c, kRackFar.x - kRackNear.x * kRackScale, kRackFar.y - kRackNear.y * kRackScale,
            kRackScale, [&] { rackAt(c, p, 0); });
@@ -210,11 +231,16 @@ void finish(Canvas& c, const Palette& p) {
 
 // --- the views ---
 
-void main(Canvas& c, const Piece& piece) {
-  const Palette& p = piece.palette;
+// The room down to the far wall, as the main view sees it; the door's view sees it nearer.
+void roomShell(Canvas& c, const Palette& p, DoorForm exit) {
   perspectiveRoom(c, kViewArea, {250, 130, 660, 460}, p);
   poster(c, {980, 110, 130, 60});
-  farWall(c, p);
+  farWall(c, p, exit);
+}
+
+void main(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  roomShell(c, p, DoorForm::kLocked);
   rug(c, 560, 660, 220, 36, p);
   bed(c, kBedFar, p);
   pillow(c, {kBedFar.x + 30, kBedFar.y - 20, 120, 40});
@@ -259,12 +285,18 @@ void shotHole(Canvas& c, const Rect& r) {
 
 // The door near, shut, shot (its lock a hole, the view only reached after the shot) or open.
 enum class Exit { kLocked, kShot, kOpen };
+// Walking up to it keeps the com and the wardrobe beside it and the sign over it, as the main
+// view has them.
 template <Exit form>
 void doorView(Canvas& c, const Piece& piece) {
-  straightWall(c, kViewArea, kDoorNear.y + kDoorNear.h, piece.palette);
-  door(c, kDoorNear, piece.palette, form == Exit::kOpen ? DoorForm::kOpen : DoorForm::kLocked);
+  c.save();
+  rectPath(c, kViewArea);
+  c.clip();
+  scaledTo(c, kAtDoor.x, kAtDoor.y, kAtDoor.s, [&] {
+    roomShell(c, piece.palette, form == Exit::kOpen ? DoorForm::kOpen : DoorForm::kLocked);
+  });
+  c.restore();
   if (form == Exit::kShot) shotHole(c, kAtDoor(kDoorLock));
-  exitSign(c, {kDoorNear.x + kDoorNear.w + 30, kDoorNear.y + 20, 160, 40}, 24);
   finish(c, piece.palette);
 }
 
@@ -294,6 +326,9 @@ void sizeLock(Canvas& c, const Piece& piece) {
   finishView(c);
 }
 
+void iceShape(Canvas& c, const Piece& piece) {
+  iceCube(c, piece.at);
+}
 void coloursSet(Canvas& c, const Piece& piece) {
   colourPlate(c, piece.at, stickerColours());
 }
@@ -306,26 +341,37 @@ void lockShot(Canvas& c, const Piece& piece) {
 
 // --- the close-ups ---
 
-// The guitar large, its body wearing four round stickers in a row, left to right.
-void guitarCard(Canvas& c, const Piece& piece) {
-  closeUpCard(c, piece.at);
-  const double cx = 580;
-  fillRect(c, {cx - 14, 140, 28, 230}, rgb(0x4A2E1A));  // the neck
-  fillRect(c, {cx - 22, 124, 44, 40}, rgb(0x2A1A10));   // the head
-  ellipsePath(c, cx, 430, 150, 120);
-  c.fillAndStroke(vertical({cx - 150, 310, 300, 240}, kGuitarBody, kGuitarDark), kGuitarDark, 4);
-  ellipsePath(c, cx, 350, 100, 70);
-  c.fillAndStroke(vertical({cx - 100, 280, 200, 140}, kGuitarBody, kGuitarDark), kGuitarDark, 4);
-  circlePath(c, cx, 360, 30);
+// The orange guitar in a 320 x 440 design, its body wearing the four round stickers in a row,
+// left to right: the same guitar in the wardrobe, in the bar and large in its close-up, so the
+// stickers are seen wherever it is. Large, each sticker is numbered under it.
+constexpr double kGuitarW = 320, kGuitarH = 440;
+double stickerX(int k) {
+  return 55 + 70.0 * k;
+}
+template <bool numbered>
+void guitar(Canvas& c) {
+  const double cx = kGuitarW / 2;
+  fillRect(c, {cx - 14, 16, 28, 230}, rgb(0x4A2E1A));  // the neck
+  fillRect(c, {cx - 22, 0, 44, 40}, rgb(0x2A1A10));    // the head
+  ellipsePath(c, cx, 306, 150, 120);
+  c.fillAndStroke(vertical({cx - 150, 186, 300, 240}, kGuitarBody, kGuitarDark), kGuitarDark, 4);
+  ellipsePath(c, cx, 226, 100, 70);
+  c.fillAndStroke(vertical({cx - 100, 156, 200, 140}, kGuitarBody, kGuitarDark), kGuitarDark, 4);
+  circlePath(c, cx, 236, 30);
   c.fill(rgb(0x1A0E08));
   const std::vector<Color> colours = stickerColours();
   for (int k = 0; k < static_cast<int>(colours.size()); ++k) {
-    circlePath(c, cx - 150 + 100.0 * k, 470, 34);
+    circlePath(c, stickerX(k), 330, 30);
     c.fillAndStroke(colours[k], rgb(0xFFFFFF), 4);
+    if (numbered)
+      c.text(std::to_string(k + 1), {stickerX(k) - 26, 366, 52, 34},
+             {.size = 26, .bold = true, .color = rgb(0xFFFFFF)});
   }
-  for (int k = 0; k < 4; ++k)
-    c.text(std::to_string(k + 1), {cx - 176 + 100.0 * k, 512, 52, 34},
-           {.size = 26, .bold = true, .color = rgb(0xFFFFFF)});
+}
+
+void guitarCard(Canvas& c, const Piece& piece) {
+  closeUpCard(c, piece.at);
+  inDesign(c, {380, 130, 400, 520}, kGuitarW, kGuitarH, [&] { guitar<true>(c); });
 }
 
 // The clock face drawn small on the note, or large as the close-up's.
@@ -442,8 +488,7 @@ void cupCard(Canvas& c, const Piece& piece) {
   for (int k = 0; k < 3; ++k) {
     const double side = cubeSize(k) * 0.9;
     const Rect cube{460 + k * 110.0 + (90 - side) / 2, 220 - side / 2, side, side};
-    roundRectPath(c, cube, 6);
-    c.fillAndStroke(withAlpha(kIce, 0.9), rgb(0x8AB4CC), 3);
+    iceCube(c, cube);
   }
 }
 
@@ -462,7 +507,8 @@ void mug(Canvas& c) {
   c.fillAndStroke(filled ? kCola : rgb(0xE6E0D6), rgb(0x8C857A), 2);
 }
 
-// A spray can in a 60 x 120 design: a green can, a white cap and its nozzle.
+// A spray can in a 60 x 120 design: a green can, a white cap and its nozzle puffing a little
+// mist, so it is not taken for a bottle.
 void sprayCan(Canvas& c) {
   floorShadow(c, 30, 118, 24, 3, 0.3);
   const Rect can{8, 34, 44, 84};
@@ -472,6 +518,10 @@ void sprayCan(Canvas& c) {
   roundRectPath(c, {14, 14, 32, 22}, 5);
   c.fillAndStroke(rgb(0xF2F2F2), kInk, 2);
   fillRect(c, {22, 4, 12, 12}, kInk);
+  for (const Point& d : {Point{42, 6}, Point{50, 2}, Point{52, 11}, Point{57, 6}}) {
+    circlePath(c, d.x, d.y, 2.6);
+    c.fill(withAlpha(lighter(kSprayed, 0.4), 0.9));
+  }
 }
 
 // The twin-face clock small, in a 160 x 100 design: its hands at twelve, or set as the note says.
@@ -487,6 +537,30 @@ void smallClock(Canvas& c) {
     clockDial(c, face);
     turned(c, face, k == 0, hands[k]);
   }
+}
+
+// A bottle of coke in a 60 x 140 design: dark glass, a red label round its middle, a red cap.
+void cokeBottle(Canvas& c) {
+  floorShadow(c, 30, 138, 24, 3, 0.3);
+  fillPolygon(c, {{22, 12}, {38, 12}, {40, 40}, {54, 66}, {54, 136}, {6, 136}, {6, 66}, {20, 40}},
+              horizontal({6, 12, 48, 124}, lighter(kCola, 0.25), kCola));
+  fillRect(c, {6, 82, 48, 28}, rgb(0xD8262B));
+  line(c, {12, 98}, {48, 92}, rgb(0xFFFFFF), 3);
+  roundRectPath(c, {19, 2, 22, 12}, 3);
+  c.fillAndStroke(rgb(0xD8262B), kInk, 2);
+}
+
+// A dark pistol in a 160 x 100 design, lying on its side, muzzle to the right.
+void pistol(Canvas& c) {
+  floorShadow(c, 80, 98, 70, 3, 0.3);
+  const Color steel = rgb(0x6E747E);
+  roundRectPath(c, {30, 20, 124, 30}, 6);  // the barrel and slide
+  c.fillAndStroke(vertical({30, 20, 124, 30}, lighter(steel, 0.3), steel), kInk, 2);
+  fillPolygon(c, {{34, 46}, {76, 46}, {66, 98}, {22, 98}},
+              vertical({22, 46, 54, 52}, steel, darker(steel, 0.4)));
+  circlePath(c, 88, 60, 12);  // the trigger guard
+  c.stroke(kInk, 4);
+  fillRect(c, {146, 28, 8, 14}, kInk);  // the muzzle
 }
 
 using Shape = void (*)(Canvas&);
@@ -530,6 +604,10 @@ const Look kLooks[] = {
     {"spray", standing<sprayCan, 60, 120>},
     {"clock", standing<smallClock<false>, 160, 100>},
     {"clock2", standing<smallClock<true>, 160, 100>},
+    {"guitar", standing<guitar<false>, 320, 440>},
+    {"coke", standing<cokeBottle, 60, 140>},
+    {"gun", standing<pistol, 160, 100>},
+    {"size-shape", iceShape},
 };
 
 }  // namespace
