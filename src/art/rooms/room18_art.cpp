@@ -99,7 +99,10 @@ void beaker(Canvas& c) {  // 120 x 100
     c.fill(withAlpha(rgb(0xFFFFFF), 0.7));
   }
   if (state == Beaker::kFilled) {
-    fillRect(c, {36, 38, 40, 5}, withAlpha(kSteelKey, 0.9));  // a glint floating up
+    // Key1 bobbing at the surface, half under water, so the cup plainly holds something to fish
+    // out before it is tapped.
+    key(c, {22, 26, 72, 24}, kSteelKey);
+    fillRect(c, {16, 40, 80, 8}, withAlpha(kWater, 0.55));
   }
   roundRectPath(c, glass, 6);
   c.fillAndStroke(withAlpha(rgb(0xE8F4F8), 0.35), rgb(0x5A7480), 3);
@@ -161,6 +164,14 @@ void robot(Canvas& c) {  // 100 x 130
     line(c, {20, 56}, {34, 70}, kInk, 2);
     line(c, {80, 100}, {68, 86}, kInk, 2);
   } else {
+    // The chest hatch the laser bursts, screwed shut, so the robot is seen to hold something.
+    roundRectPath(c, {28, 62, 44, 32}, 4);
+    c.stroke(kInk, 1.5);
+    for (double sx : {31.5, 68.5})
+      for (double sy : {65.5, 90.5}) {
+        circlePath(c, sx, sy, 1.6);
+        c.fill(kInk);
+      }
     for (int k = 0; k < 3; ++k) {
       circlePath(c, 34 + k * 16, 78, 5);
       c.fill(k == 1 ? kRaspberry : rgb(0xE3B23C));
@@ -235,11 +246,12 @@ void rack(Canvas& c, const Rect& r, const Rect& drawerAt, double shelfY, const P
   const double lower = (shelfY + drawerAt.y) / 2;
   for (double y : {shelfY, lower})
     fillRect(c, {r.x, y, r.w, board}, vertical({0, y, 1, board}, kWood, kWoodDark));
-  // Toy blocks on the lower shelf: nothing to take there.
+  // Toy blocks on the lower shelf, side by side in its middle as every view of the rack shows
+  // them: nothing to take there.
   const double b = (lower - shelfY) * 0.35;
   for (int k = 0; k < 3; ++k) {
     const Color colours[] = {kRaspberry, rgb(0xE3B23C), rgb(0x3F7CC4)};
-    rectPath(c, {r.x + r.w * (0.2 + k * 0.22), lower - b, b, b});
+    rectPath(c, {r.centreX() + (k - 1.5) * b * 1.1 + b * 0.05, lower - b, b, b});
     c.fillAndStroke(colours[k], kInk, std::max(1.0, b * 0.05));
   }
   fillRect(c, {r.x, drawerAt.y - board, r.w, drawerAt.h + 2 * board}, kWoodDark);
