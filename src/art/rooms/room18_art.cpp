@@ -99,7 +99,10 @@ void beaker(Canvas& c) {  // 120 x 100
     c.fill(withAlpha(rgb(0xFFFFFF), 0.7));
   }
   if (state == Beaker::kFilled) {
-    fillRect(c, {36, 38, 40, 5}, withAlpha(kSteelKey, 0.9));  // a glint floating up
+    // Key1 bobbing at the surface, half under water, so the cup plainly holds something to fish
+    // out before it is tapped.
+    key(c, {22, 26, 72, 24}, kSteelKey);
+    fillRect(c, {16, 40, 80, 8}, withAlpha(kWater, 0.55));
   }
   roundRectPath(c, glass, 6);
   c.fillAndStroke(withAlpha(rgb(0xE8F4F8), 0.35), rgb(0x5A7480), 3);
@@ -109,23 +112,31 @@ void beaker(Canvas& c) {  // 120 x 100
   if (state == Beaker::kKey) key(c, {20, 0, 80, 34}, kSteelKey);
 }
 
-// The toy copter seen from above: a long red body carrying four two-bladed rotors, numbered as
-// the dresser's dials are. Its blades stand as the clue says, so the copter is the clue in the
-// bar too.
+// The toy copter seen from above: a red body with its glass nose at the left and its tail at the
+// right, carrying four two-bladed rotors in a row, numbered as the dresser's dials are. Nose and
+// tail make it a toy a player recognises, not a strip of discs; its blades stand as the clue says,
+// so the copter is the clue in the bar too.
 void copter(Canvas& c) {  // 200 x 100
   const std::vector<int> angles = rotorAngles();
-  roundRectPath(c, {14, 40, 172, 22}, 11);
-  c.fillAndStroke(horizontal({14, 0, 172, 1}, kRaspberry, kRaspberryDark), kRaspberryDark, 2);
+  const double y = 51;
+  fillRect(c, {160, y - 3, 26, 6}, kRaspberryDark);  // the tail boom
+  ellipsePath(c, 189, y, 6, 13);
+  c.fillAndStroke(kRaspberry, kRaspberryDark, 1.5);
+  line(c, {189, y - 12}, {189, y + 12}, kInk, 2);  // the tail rotor
+  roundRectPath(c, {24, y - 10, 142, 20}, 10);
+  c.fillAndStroke(horizontal({24, 0, 142, 1}, kRaspberry, kRaspberryDark), kRaspberryDark, 2);
+  ellipsePath(c, 24, y, 17, 13);
+  c.fillAndStroke(vertical({0, y - 13, 1, 26}, rgb(0xBFE6F5), rgb(0x6FB3D2)), kRaspberryDark, 2);
   for (int k = 0; k < 4; ++k) {
-    const double x = 30 + k * 47, y = 51;
-    circlePath(c, x, y, 21);
+    const double x = 58 + k * 33;
+    circlePath(c, x, y, 16);
     c.fillAndStroke(withAlpha(rgb(0xFFFFFF), 0.55), kInk, 1.5);
     const double a = (k < static_cast<int>(angles.size()) ? angles[k] : 0) * kPi / 180;
-    const double dx = std::sin(a) * 19, dy = -std::cos(a) * 19;
-    line(c, {x - dx, y - dy}, {x + dx, y + dy}, kInk, 6);
-    circlePath(c, x, y, 4);
+    const double dx = std::sin(a) * 14.5, dy = -std::cos(a) * 14.5;
+    line(c, {x - dx, y - dy}, {x + dx, y + dy}, kInk, 5);
+    circlePath(c, x, y, 3.5);
     c.fill(rgb(0xE3B23C));
-    c.text(std::to_string(k + 1), {x - 10, 76, 20, 22}, {.size = 18, .bold = true, .color = kInk});
+    c.text(std::to_string(k + 1), {x - 10, 72, 20, 22}, {.size = 18, .bold = true, .color = kInk});
   }
 }
 
@@ -161,6 +172,14 @@ void robot(Canvas& c) {  // 100 x 130
     line(c, {20, 56}, {34, 70}, kInk, 2);
     line(c, {80, 100}, {68, 86}, kInk, 2);
   } else {
+    // The chest hatch the laser bursts, screwed shut, so the robot is seen to hold something.
+    roundRectPath(c, {28, 62, 44, 32}, 4);
+    c.stroke(kInk, 1.5);
+    for (double sx : {31.5, 68.5})
+      for (double sy : {65.5, 90.5}) {
+        circlePath(c, sx, sy, 1.6);
+        c.fill(kInk);
+      }
     for (int k = 0; k < 3; ++k) {
       circlePath(c, 34 + k * 16, 78, 5);
       c.fill(k == 1 ? kRaspberry : rgb(0xE3B23C));
@@ -235,11 +254,12 @@ void rack(Canvas& c, const Rect& r, const Rect& drawerAt, double shelfY, const P
   const double lower = (shelfY + drawerAt.y) / 2;
   for (double y : {shelfY, lower})
     fillRect(c, {r.x, y, r.w, board}, vertical({0, y, 1, board}, kWood, kWoodDark));
-  // Toy blocks on the lower shelf: nothing to take there.
+  // Toy blocks on the lower shelf, side by side in its middle as every view of the rack shows
+  // them: nothing to take there.
   const double b = (lower - shelfY) * 0.35;
   for (int k = 0; k < 3; ++k) {
     const Color colours[] = {kRaspberry, rgb(0xE3B23C), rgb(0x3F7CC4)};
-    rectPath(c, {r.x + r.w * (0.2 + k * 0.22), lower - b, b, b});
+    rectPath(c, {r.centreX() + (k - 1.5) * b * 1.1 + b * 0.05, lower - b, b, b});
     c.fillAndStroke(colours[k], kInk, std::max(1.0, b * 0.05));
   }
   fillRect(c, {r.x, drawerAt.y - board, r.w, drawerAt.h + 2 * board}, kWoodDark);
