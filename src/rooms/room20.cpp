@@ -35,6 +35,11 @@ constexpr ObjectRow panelOpen() {
   return {.name = "s20_mskpanel", .kind = ObjectKind::kPicture, .at = kPanelFar, .look = "panel-open-20", .hidden = true};
 }
 constexpr ShowIf kPanelOpen{.flag = "sd_test_20", .object = "s20_mskpanel"};
+// The wire runs out of the safe once it is in, in the tunnel and at the closed safe alike.
+constexpr ObjectRow cable(const Rect& at) {
+  return {.name = "s20_mskcable", .kind = ObjectKind::kPicture, .at = at, .look = "cable-20", .hidden = true};
+}
+constexpr ShowIf kWired{.flag = "wire_test_20", .object = "s20_mskcable"};
 
 constexpr ObjectRow back() {
   return backButton("s20_back1", goBack_fnc{});
@@ -82,12 +87,13 @@ const RoomTable kTable{
           .objects =
               {{.name = "s20_msktunnel", .kind = ObjectKind::kPicture, .at = kTunnelFar, .look = "tunnel-lit-20", .hidden = true},
                {.name = "s20_mskdoor", .kind = ObjectKind::kPicture, .at = kDoorFar, .look = "door-open", .hidden = true},
+               {.name = "s20_msknut", .kind = ObjectKind::kPicture, .at = kFrontWheelFar, .look = "wheel-bare-20", .hidden = true},
                {.name = "s20_gobox1", .at = kBox1Far, .tap = GoToNo_fnc{.scene = 368}},
                {.name = "s20_gobox2", .at = kBox2Far, .tap = GoToNo_fnc{.scene = 377}},
                {.name = "s20_godoor", .at = kDoorFar, .tap = GoToNo_fnc{.scene = 387}},
                {.name = "s20_gotunnel", .at = kTunnelFar, .tap = GoToCo1_fnc{.flag = "ihit_20", .a = 381, .b = 382}},
                {.name = "s20_gocar", .at = kCarFar, .tap = GoToCo1_fnc{.flag = "wrench_test_20", .a = 372, .b = 373}}},
-          .entry = {ShowIf{.flag = "ihit_20", .object = "s20_msktunnel"}, ShowIf{.flag = "key2_test_20", .object = "s20_mskdoor"}, RoomEntry{}}},
+          .entry = {ShowIf{.flag = "ihit_20", .object = "s20_msktunnel"}, ShowIf{.flag = "key2_test_20", .object = "s20_mskdoor"}, ShowIf{.flag = "wrench_test_20", .object = "s20_msknut"}, RoomEntry{}}},
          {.number = 368, .look = "room20-box1",
           .objects = {lyingWrench(), takeWrench(), back(),
                       {.name = "s20_1box", .at = kBox, .tap = openDC_fnc3{.f1 = "ilvl_20", .f2 = "rem_pos_20", .a = 371, .b = 369, .c = 370}}},
@@ -135,16 +141,17 @@ const RoomTable kTable{
                       digitWindow("locktxt1_20", 1), digitWindow("locktxt2_20", 2), digitWindow("locktxt3_20", 3),
                       {.name = "s20_enter2", .at = kDigitEnter, .look = "enter", .tap = checkCode_fnc1{.scene = 378, .code = "255", .sound = "Openbox"}}}},
          {.number = 381, .look = "room20-tunnel",
-          .objects = {panelOpen(), back(), toPanel(),
+          .objects = {panelOpen(), cable(kTunnelCable), back(), toPanel(),
                       {.name = "s20_swit", .at = kSwitch, .look = "switch-20", .hidden = true, .tap = activHit_fnc{.scene = 382, .sound = "Lock"}}},
-          .entry = {kPanelOpen, ShowIf{.flag = "wire_test_20", .object = "s20_swit"}}},
+          .entry = {kPanelOpen, kWired, ShowIf{.flag = "wire_test_20", .object = "s20_swit"}}},
          {.number = 382, .look = "room20-tunnel-lit",
-          .objects = {panelOpen(), back(), toPanel()},
-          .entry = {kPanelOpen}},
+          .objects = {panelOpen(), cable(kTunnelCable), back(), toPanel()},
+          .entry = {kPanelOpen, kWired}},
          {.number = 383, .look = "room20-panel",
           .objects = {backToTunnel(), {.name = "s20_usesd", .at = kPanelScrew, .tap = useItem_fncx{.sound = "Tick"}}}},
          {.number = 384, .look = "room20-safe",
-          .objects = {backToTunnel(), {.name = "s20_1safe", .at = kSafe, .tap = openDC_fnc1{.flag = "wire_test_20", .a = 385, .b = 386}}}},
+          .objects = {cable(kSafeCable), backToTunnel(), {.name = "s20_1safe", .at = kSafe, .tap = openDC_fnc1{.flag = "wire_test_20", .a = 385, .b = 386}}},
+          .entry = {kWired}},
          {.number = 385, .look = "room20-safe-open",
           .objects = {backToTunnel(), {.name = "s20_usewire", .at = kSafeSocket, .tap = useItem_fnc{.sound = "Zip"}},
                       {.name = "s20_xsafe", .at = kSafeDoorOpen, .tap = CloseDC_fnc{.scene = 384}}}},
