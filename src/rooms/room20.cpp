@@ -41,6 +41,16 @@ constexpr ObjectRow cable(const Rect& at) {
 }
 constexpr ShowIf kWired{.flag = "wire_test_20", .object = "s20_mskcable"};
 
+// A solved lock keeps its bars and its digits, near and from the main view.
+constexpr ObjectRow barsSet(const Rect& at) {
+  return {.name = "s20_msklvl", .kind = ObjectKind::kPicture, .at = at, .look = "gauge-solved-20", .hidden = true};
+}
+constexpr ShowIf kBarsSet{.flag = "ilvl_20", .object = "s20_msklvl"};
+constexpr ObjectRow codeSet(const Rect& at) {
+  return {.name = "s20_mskcode", .kind = ObjectKind::kPicture, .at = at, .look = "wheels-solved-20", .hidden = true};
+}
+constexpr ShowIf kCodeSet{.flag = "icode_20", .object = "s20_mskcode"};
+
 constexpr ObjectRow back() {
   return backButton("s20_back1", goBack_fnc{});
 }
@@ -88,16 +98,17 @@ const RoomTable kTable{
               {{.name = "s20_msktunnel", .kind = ObjectKind::kPicture, .at = kTunnelFar, .look = "tunnel-lit-20", .hidden = true},
                {.name = "s20_mskdoor", .kind = ObjectKind::kPicture, .at = kDoorFar, .look = "door-open", .hidden = true},
                {.name = "s20_msknut", .kind = ObjectKind::kPicture, .at = kFrontWheelFar, .look = "wheel-bare-20", .hidden = true},
+               barsSet(kBox1LockFar), codeSet(kBox2LockFar),
                {.name = "s20_gobox1", .at = kBox1Far, .tap = GoToNo_fnc{.scene = 368}},
                {.name = "s20_gobox2", .at = kBox2Far, .tap = GoToNo_fnc{.scene = 377}},
                {.name = "s20_godoor", .at = kDoorFar, .tap = GoToNo_fnc{.scene = 387}},
                {.name = "s20_gotunnel", .at = kTunnelFar, .tap = GoToCo1_fnc{.flag = "ihit_20", .a = 381, .b = 382}},
                {.name = "s20_gocar", .at = kCarFar, .tap = GoToCo1_fnc{.flag = "wrench_test_20", .a = 372, .b = 373}}},
-          .entry = {ShowIf{.flag = "ihit_20", .object = "s20_msktunnel"}, ShowIf{.flag = "key2_test_20", .object = "s20_mskdoor"}, ShowIf{.flag = "wrench_test_20", .object = "s20_msknut"}, RoomEntry{}}},
+          .entry = {ShowIf{.flag = "ihit_20", .object = "s20_msktunnel"}, ShowIf{.flag = "key2_test_20", .object = "s20_mskdoor"}, ShowIf{.flag = "wrench_test_20", .object = "s20_msknut"}, kBarsSet, kCodeSet, RoomEntry{}}},
          {.number = 368, .look = "room20-box1",
-          .objects = {lyingWrench(), takeWrench(), back(),
+          .objects = {lyingWrench(), takeWrench(), back(), barsSet(kBoxLock),
                       {.name = "s20_1box", .at = kBox, .tap = openDC_fnc3{.f1 = "ilvl_20", .f2 = "rem_pos_20", .a = 371, .b = 369, .c = 370}}},
-          .entry = {kWrenchTaken}},
+          .entry = {kWrenchTaken, kBarsSet}},
          {.number = 369, .look = "room20-box1-open",
           .objects = {lyingWrench(), takeWrench(), back(),
                       {.name = "s20_xbox", .at = kBoxLid, .tap = CloseDC_fnc{.scene = 368}},
@@ -123,9 +134,9 @@ const RoomTable kTable{
          {.number = 376, .look = "room20-car-turned",
           .objects = {back(), turnBack()}},
          {.number = 377, .look = "room20-box2",
-          .objects = {lyingSd(), takeSd(), back(),
+          .objects = {lyingSd(), takeSd(), back(), codeSet(kBoxLock),
                       {.name = "s20_2box", .at = kBox, .tap = openDC_fnc3{.f1 = "icode_20", .f2 = "key2_pos_20", .a = 380, .b = 378, .c = 379}}},
-          .entry = {kSdTaken}},
+          .entry = {kSdTaken, kCodeSet}},
          {.number = 378, .look = "room20-box2-open",
           .objects = {lyingSd(), takeSd(), back(),
                       {.name = "s20_cbox", .at = kBoxLid, .tap = CloseDC_fnc{.scene = 377}},

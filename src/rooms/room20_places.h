@@ -18,6 +18,11 @@ constexpr Rect kTunnelFar{50, 250, 230, 310};
 constexpr Rect kDoorFar{940, 210, 180, 350};
 constexpr Rect kBox1Far{40, 590, 250, 120};
 constexpr Rect kBox2Far{880, 590, 250, 120};
+// The boxes' locks on their fronts, as the main view sees them.
+constexpr Rect kBox1LockFar{kBox1Far.x + kBox1Far.w * 0.35, kBox1Far.y + kBox1Far.h * 0.35,
+                            kBox1Far.w * 0.3, kBox1Far.h * 0.3};
+constexpr Rect kBox2LockFar{kBox2Far.x + kBox2Far.w * 0.3, kBox2Far.y + kBox2Far.h * 0.35,
+                            kBox2Far.w * 0.4, kBox2Far.h * 0.3};
 
 // A box near, on the floor: closed, its lock on its front; open, its lid stands up behind it.
 constexpr Rect kBox{300, 340, 520, 300};

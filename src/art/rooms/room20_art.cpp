@@ -72,19 +72,33 @@ void hazardBand(Canvas& c, const Rect& r) {
 
 // --- the steel boxes: box 1 with a gauge of four tubes, box 2 with three digit wheels ---
 
-void gauge(Canvas& c, const Rect& r) {
+// `taps` holds each bar's taps of the four it takes to fill; empty, every bar stands at its foot.
+void gauge(Canvas& c, const Rect& r, std::string_view taps = "") {
   fillRoundRect(c, r, r.h * 0.12, kInk);
   for (int k = 0; k < 4; ++k) {
     const Rect tube = part(r, 0.08 + k * 0.23, 0.14, 0.15, 0.72);
     fillRect(c, tube, kGlass);
-    fillRect(c, {tube.x, tube.y + tube.h - 3, tube.w, 3}, rgb(0x3F8FD0));
+    const double h = k < static_cast<int>(taps.size()) ? tube.h * (taps[k] - '0') / 4 : 3;
+    fillRect(c, {tube.x, tube.y + tube.h - h, tube.w, h}, rgb(0x3F8FD0));
   }
 }
 
-void wheels(Canvas& c, const Rect& r, const Palette& p) {
+void wheelsReading(Canvas& c, const Rect& r, const Palette& p, std::string_view code) {
   lockPlate(c, r, p);
   for (int k = 0; k < 3; ++k)
-    digitWheel(c, part(r, 0.08 + k * 0.3, 0.15, 0.24, 0.7), p, "0", kInk);
+    digitWheel(c, part(r, 0.08 + k * 0.3, 0.15, 0.24, 0.7), p, std::string(1, code[k]), kInk);
+}
+
+void wheels(Canvas& c, const Rect& r, const Palette& p) {
+  wheelsReading(c, r, p, "000");
+}
+
+// A solved lock stays as the player left it, on the box near and in the main view alike.
+void gaugeSolved(Canvas& c, const Piece& piece) {
+  gauge(c, piece.at, barsClue());
+}
+void wheelsSolved(Canvas& c, const Piece& piece) {
+  wheelsReading(c, piece.at, piece.palette, codeClue());
 }
 
 using Front = void (*)(Canvas&, const Rect&, const Palette&);
@@ -396,9 +410,9 @@ void main(Canvas& c, const Piece& piece) {
   exitSign(c, {kDoorFar.x + 55, kDoorFar.y - 34, 70, 24}, 13);
   zoomed(c, kCarInMain, [&] { carSide(c, false); });
   steelBox(c, kBox1Far, false);
-  gauge(c, part(kBox1Far, 0.35, 0.35, 0.3, 0.3));
+  gauge(c, kBox1LockFar);
   steelBox(c, kBox2Far, false);
-  wheels(c, part(kBox2Far, 0.3, 0.35, 0.4, 0.3), p);
+  wheels(c, kBox2LockFar, p);
   finishView(c);
 }
 
@@ -486,6 +500,8 @@ const Look kLooks[] = {
     {"wire", standing<wire, 120, 100>},
     {"cable-20", cable},
     {"wheel-bare-20", bareWheel},
+    {"gauge-solved-20", gaugeSolved},
+    {"wheels-solved-20", wheelsSolved},
 };
 
 }  // namespace
