@@ -14,9 +14,10 @@ namespace {
 
 using namespace places20;
 
-// The items lying on the floor beside the boxes stay drawn in the box views until taken.
-constexpr ObjectRow lyingWrench() {
-  return {.name = "s20_mskwrench", .kind = ObjectKind::kPicture, .at = kBesideBox, .look = "wrench"};
+// The items lying on the floor beside the boxes stay drawn in the box views until taken; the
+// main view sees the wrench too (box 2's tool lies beyond its right edge).
+constexpr ObjectRow lyingWrench(const Rect& at = kBesideBox) {
+  return {.name = "s20_mskwrench", .kind = ObjectKind::kPicture, .at = at, .look = "wrench"};
 }
 constexpr ObjectRow takeWrench() {
   return {.name = "s20_getwrench", .at = kBesideBox, .tap = getItem_fnc4{}};
@@ -99,12 +100,13 @@ const RoomTable kTable{
                {.name = "s20_mskdoor", .kind = ObjectKind::kPicture, .at = kDoorFar, .look = "door-open", .hidden = true},
                {.name = "s20_msknut", .kind = ObjectKind::kPicture, .at = kFrontWheelFar, .look = "wheel-bare-20", .hidden = true},
                barsSet(kBox1LockFar), codeSet(kBox2LockFar),
-               {.name = "s20_gobox1", .at = kBox1Far, .tap = GoToNo_fnc{.scene = 368}},
+               lyingWrench(kWrenchFar),
+               {.name = "s20_gobox1", .at = kBox1Way, .tap = GoToNo_fnc{.scene = 368}},
                {.name = "s20_gobox2", .at = kBox2Far, .tap = GoToNo_fnc{.scene = 377}},
                {.name = "s20_godoor", .at = kDoorFar, .tap = GoToNo_fnc{.scene = 387}},
                {.name = "s20_gotunnel", .at = kTunnelFar, .tap = GoToCo1_fnc{.flag = "ihit_20", .a = 381, .b = 382}},
                {.name = "s20_gocar", .at = kCarFar, .tap = GoToCo1_fnc{.flag = "wrench_test_20", .a = 372, .b = 373}}},
-          .entry = {ShowIf{.flag = "ihit_20", .object = "s20_msktunnel"}, ShowIf{.flag = "key2_test_20", .object = "s20_mskdoor"}, ShowIf{.flag = "wrench_test_20", .object = "s20_msknut"}, kBarsSet, kCodeSet, RoomEntry{}}},
+          .entry = {ShowIf{.flag = "ihit_20", .object = "s20_msktunnel"}, ShowIf{.flag = "key2_test_20", .object = "s20_mskdoor"}, ShowIf{.flag = "wrench_test_20", .object = "s20_msknut"}, kBarsSet, kCodeSet, kWrenchTaken, RoomEntry{}}},
          {.number = 368, .look = "room20-box1",
           .objects = {lyingWrench(), takeWrench(), back(), barsSet(kBoxLock),
                       {.name = "s20_1box", .at = kBox, .tap = openDC_fnc3{.f1 = "ilvl_20", .f2 = "rem_pos_20", .a = 371, .b = 369, .c = 370}}},

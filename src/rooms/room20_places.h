@@ -18,6 +18,11 @@ constexpr Rect kTunnelFar{50, 250, 230, 310};
 constexpr Rect kDoorFar{940, 210, 180, 350};
 constexpr Rect kBox1Far{40, 590, 250, 120};
 constexpr Rect kBox2Far{880, 590, 250, 120};
+// The wrench lying on the floor beside box 1, as the box near shows it; the way to box 1 takes
+// a tap on it too.
+constexpr Rect kWrenchFar{300, 640, 110, 64};
+constexpr Rect kBox1Way{kBox1Far.x, kBox1Far.y, kWrenchFar.x + kWrenchFar.w - kBox1Far.x,
+                        kBox1Far.h};
 // The boxes' locks on their fronts, as the main view sees them.
 constexpr Rect kBox1LockFar{kBox1Far.x + kBox1Far.w * 0.35, kBox1Far.y + kBox1Far.h * 0.35,
                             kBox1Far.w * 0.3, kBox1Far.h * 0.3};
