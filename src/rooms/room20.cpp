@@ -14,9 +14,10 @@ namespace {
 
 using namespace places20;
 
-// The items lying on the floor beside the boxes stay drawn in the box views until taken.
-constexpr ObjectRow lyingWrench() {
-  return {.name = "s20_mskwrench", .kind = ObjectKind::kPicture, .at = kBesideBox, .look = "wrench"};
+// The items lying on the floor beside the boxes stay drawn in the box views until taken; the
+// main view sees the wrench too (box 2's tool lies beyond its right edge).
+constexpr ObjectRow lyingWrench(const Rect& at = kBesideBox) {
+  return {.name = "s20_mskwrench", .kind = ObjectKind::kPicture, .at = at, .look = "wrench"};
 }
 constexpr ObjectRow takeWrench() {
   return {.name = "s20_getwrench", .at = kBesideBox, .tap = getItem_fnc4{}};
@@ -35,6 +36,21 @@ constexpr ObjectRow panelOpen() {
   return {.name = "s20_mskpanel", .kind = ObjectKind::kPicture, .at = kPanelFar, .look = "panel-open-20", .hidden = true};
 }
 constexpr ShowIf kPanelOpen{.flag = "sd_test_20", .object = "s20_mskpanel"};
+// The wire runs out of the safe once it is in, in the tunnel and at the closed safe alike.
+constexpr ObjectRow cable(const Rect& at) {
+  return {.name = "s20_mskcable", .kind = ObjectKind::kPicture, .at = at, .look = "cable-20", .hidden = true};
+}
+constexpr ShowIf kWired{.flag = "wire_test_20", .object = "s20_mskcable"};
+
+// A solved lock keeps its bars and its digits, near and from the main view.
+constexpr ObjectRow barsSet(const Rect& at) {
+  return {.name = "s20_msklvl", .kind = ObjectKind::kPicture, .at = at, .look = "gauge-solved-20", .hidden = true};
+}
+constexpr ShowIf kBarsSet{.flag = "ilvl_20", .object = "s20_msklvl"};
+constexpr ObjectRow codeSet(const Rect& at) {
+  return {.name = "s20_mskcode", .kind = ObjectKind::kPicture, .at = at, .look = "wheels-solved-20", .hidden = true};
+}
+constexpr ShowIf kCodeSet{.flag = "icode_20", .object = "s20_mskcode"};
 
 constexpr ObjectRow back() {
   return backButton("s20_back1", goBack_fnc{});
@@ -82,16 +98,19 @@ const RoomTable kTable{
           .objects =
               {{.name = "s20_msktunnel", .kind = ObjectKind::kPicture, .at = kTunnelFar, .look = "tunnel-lit-20", .hidden = true},
                {.name = "s20_mskdoor", .kind = ObjectKind::kPicture, .at = kDoorFar, .look = "door-open", .hidden = true},
-               {.name = "s20_gobox1", .at = kBox1Far, .tap = GoToNo_fnc{.scene = 368}},
+               {.name = "s20_msknut", .kind = ObjectKind::kPicture, .at = kFrontWheelFar, .look = "wheel-bare-20", .hidden = true},
+               barsSet(kBox1LockFar), codeSet(kBox2LockFar),
+               lyingWrench(kWrenchFar),
+               {.name = "s20_gobox1", .at = kBox1Way, .tap = GoToNo_fnc{.scene = 368}},
                {.name = "s20_gobox2", .at = kBox2Far, .tap = GoToNo_fnc{.scene = 377}},
                {.name = "s20_godoor", .at = kDoorFar, .tap = GoToNo_fnc{.scene = 387}},
                {.name = "s20_gotunnel", .at = kTunnelFar, .tap = GoToCo1_fnc{.flag = "ihit_20", .a = 381, .b = 382}},
                {.name = "s20_gocar", .at = kCarFar, .tap = GoToCo1_fnc{.flag = "wrench_test_20", .a = 372, .b = 373}}},
-          .entry = {ShowIf{.flag = "ihit_20", .object = "s20_msktunnel"}, ShowIf{.flag = "key2_test_20", .object = "s20_mskdoor"}, RoomEntry{}}},
+          .entry = {ShowIf{.flag = "ihit_20", .object = "s20_msktunnel"}, ShowIf{.flag = "key2_test_20", .object = "s20_mskdoor"}, ShowIf{.flag = "wrench_test_20", .object = "s20_msknut"}, kBarsSet, kCodeSet, kWrenchTaken, RoomEntry{}}},
          {.number = 368, .look = "room20-box1",
-          .objects = {lyingWrench(), takeWrench(), back(),
+          .objects = {lyingWrench(), takeWrench(), back(), barsSet(kBoxLock),
                       {.name = "s20_1box", .at = kBox, .tap = openDC_fnc3{.f1 = "ilvl_20", .f2 = "rem_pos_20", .a = 371, .b = 369, .c = 370}}},
-          .entry = {kWrenchTaken}},
+          .entry = {kWrenchTaken, kBarsSet}},
          {.number = 369, .look = "room20-box1-open",
           .objects = {lyingWrench(), takeWrench(), back(),
                       {.name = "s20_xbox", .at = kBoxLid, .tap = CloseDC_fnc{.scene = 368}},
@@ -117,9 +136,9 @@ const RoomTable kTable{
          {.number = 376, .look = "room20-car-turned",
           .objects = {back(), turnBack()}},
          {.number = 377, .look = "room20-box2",
-          .objects = {lyingSd(), takeSd(), back(),
+          .objects = {lyingSd(), takeSd(), back(), codeSet(kBoxLock),
                       {.name = "s20_2box", .at = kBox, .tap = openDC_fnc3{.f1 = "icode_20", .f2 = "key2_pos_20", .a = 380, .b = 378, .c = 379}}},
-          .entry = {kSdTaken}},
+          .entry = {kSdTaken, kCodeSet}},
          {.number = 378, .look = "room20-box2-open",
           .objects = {lyingSd(), takeSd(), back(),
                       {.name = "s20_cbox", .at = kBoxLid, .tap = CloseDC_fnc{.scene = 377}},
@@ -135,16 +154,17 @@ const RoomTable kTable{
                       digitWindow("locktxt1_20", 1), digitWindow("locktxt2_20", 2), digitWindow("locktxt3_20", 3),
                       {.name = "s20_enter2", .at = kDigitEnter, .look = "enter", .tap = checkCode_fnc1{.scene = 378, .code = "255", .sound = "Openbox"}}}},
          {.number = 381, .look = "room20-tunnel",
-          .objects = {panelOpen(), back(), toPanel(),
+          .objects = {panelOpen(), cable(kTunnelCable), back(), toPanel(),
                       {.name = "s20_swit", .at = kSwitch, .look = "switch-20", .hidden = true, .tap = activHit_fnc{.scene = 382, .sound = "Lock"}}},
-          .entry = {kPanelOpen, ShowIf{.flag = "wire_test_20", .object = "s20_swit"}}},
+          .entry = {kPanelOpen, kWired, ShowIf{.flag = "wire_test_20", .object = "s20_swit"}}},
          {.number = 382, .look = "room20-tunnel-lit",
-          .objects = {panelOpen(), back(), toPanel()},
-          .entry = {kPanelOpen}},
+          .objects = {panelOpen(), cable(kTunnelCable), back(), toPanel()},
+          .entry = {kPanelOpen, kWired}},
          {.number = 383, .look = "room20-panel",
           .objects = {backToTunnel(), {.name = "s20_usesd", .at = kPanelScrew, .tap = useItem_fncx{.sound = "Tick"}}}},
          {.number = 384, .look = "room20-safe",
-          .objects = {backToTunnel(), {.name = "s20_1safe", .at = kSafe, .tap = openDC_fnc1{.flag = "wire_test_20", .a = 385, .b = 386}}}},
+          .objects = {cable(kSafeCable), backToTunnel(), {.name = "s20_1safe", .at = kSafe, .tap = openDC_fnc1{.flag = "wire_test_20", .a = 385, .b = 386}}},
+          .entry = {kWired}},
          {.number = 385, .look = "room20-safe-open",
           .objects = {backToTunnel(), {.name = "s20_usewire", .at = kSafeSocket, .tap = useItem_fnc{.sound = "Zip"}},
                       {.name = "s20_xsafe", .at = kSafeDoorOpen, .tap = CloseDC_fnc{.scene = 384}}}},

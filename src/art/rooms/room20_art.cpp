@@ -3,6 +3,8 @@
 // wall at the left, the exit door stands at the right; box 1 and box 2, steel boxes with black
 // and yellow hazard bands, stand at the front. Box 1's four bars are read off the car's number
 // plate; box 2's three digits are painted at the tunnel's end, dark until its lights are on.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@
 #include "art/props/lock_plate.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/room_art.h"
+#include "art/rooms/zoomed.h"
 #include "art/ui_pictures.h"
 #include "art/widget_pictures.h"
 #include "rooms/room20_places.h"
@@ -31,6 +34,7 @@ constexpr Color kSteel = rgb(0x9AA3AD), kSteelDark = rgb(0x56606B);
 constexpr Color kHazard = rgb(0xF2C21B), kInk = rgb(0x1C1C1C);
 constexpr Color kTyre = rgb(0x202226);
 constexpr Color kGlass = rgb(0xBFE3F2);
+constexpr Color kWireOrange = rgb(0xE04A1A);
 
 std::string_view barsClue() {
   return clueReading(room20(), "s20_enter1");
@@ -39,7 +43,7 @@ std::string_view codeClue() {
   return clueReading(room20(), "s20_enter2");
 }
 
-// --- the garage's shell: concrete wall, oil-stained floor, the strip lights ---
+// --- the garage's shell: concrete wall, floor, the strip lights ---
 
 void garage(Canvas& c, double floorY) {
   fillRect(c, {kViewArea.x, kViewArea.y, kViewArea.w, floorY - kViewArea.y},
@@ -48,8 +52,6 @@ void garage(Canvas& c, double floorY) {
     line(c, {kViewArea.x, y}, {kViewArea.x + kViewArea.w, y}, withAlpha(kConcreteDark, 0.5), 2);
   const Rect floor{kViewArea.x, floorY, kViewArea.w, kViewArea.y + kViewArea.h - floorY};
   fillRect(c, floor, vertical(floor, rgb(0x4A4E57), rgb(0x2E3138)));
-  ellipsePath(c, 580, floorY + 80, 160, 22);
-  c.fill(withAlpha(rgb(0x101216), 0.5));
   for (double x = 150; x < 1160; x += 330) {
     fillRect(c, {x, kViewArea.y + 6, 220, 14}, rgb(0xFFF3B0));
     fillRect(c, {x - 6, kViewArea.y, 232, 8}, kSteelDark);
@@ -70,19 +72,33 @@ void hazardBand(Canvas& c, const Rect& r) {
 
 // --- the steel boxes: box 1 with a gauge of four tubes, box 2 with three digit wheels ---
 
-void gauge(Canvas& c, const Rect& r) {
+// `taps` holds each bar's taps of the four it takes to fill; empty, every bar stands at its foot.
+void gauge(Canvas& c, const Rect& r, std::string_view taps = "") {
   fillRoundRect(c, r, r.h * 0.12, kInk);
   for (int k = 0; k < 4; ++k) {
     const Rect tube = part(r, 0.08 + k * 0.23, 0.14, 0.15, 0.72);
     fillRect(c, tube, kGlass);
-    fillRect(c, {tube.x, tube.y + tube.h - 3, tube.w, 3}, rgb(0x3F8FD0));
+    const double h = k < static_cast<int>(taps.size()) ? tube.h * (taps[k] - '0') / 4 : 3;
+    fillRect(c, {tube.x, tube.y + tube.h - h, tube.w, h}, rgb(0x3F8FD0));
   }
 }
 
-void wheels(Canvas& c, const Rect& r, const Palette& p) {
+void wheelsReading(Canvas& c, const Rect& r, const Palette& p, std::string_view code) {
   lockPlate(c, r, p);
   for (int k = 0; k < 3; ++k)
-    digitWheel(c, part(r, 0.08 + k * 0.3, 0.15, 0.24, 0.7), p, "0", kInk);
+    digitWheel(c, part(r, 0.08 + k * 0.3, 0.15, 0.24, 0.7), p, std::string(1, code[k]), kInk);
+}
+
+void wheels(Canvas& c, const Rect& r, const Palette& p) {
+  wheelsReading(c, r, p, "000");
+}
+
+// A solved lock stays as the player left it, on the box near and in the main view alike.
+void gaugeSolved(Canvas& c, const Piece& piece) {
+  gauge(c, piece.at, barsClue());
+}
+void wheelsSolved(Canvas& c, const Piece& piece) {
+  wheelsReading(c, piece.at, piece.palette, codeClue());
 }
 
 using Front = void (*)(Canvas&, const Rect&, const Palette&);
@@ -131,7 +147,21 @@ void wheelAt(Canvas& c, const Rect& r, bool nutOff) {
   }
 }
 
-// The number plate: four little bars, each filled to its mark, under the lock's own tubes.
+// The oil the car has dripped under its engine: a ragged, glossy patch that reads as a stain on
+// the floor, not as a hatch or a pit to tap.
+void oilStain(Canvas& c, const Rect& car) {
+  const double x = car.x + car.w * 0.3, y = car.y + car.h + car.h * 0.03, s = car.h / 230;
+  for (auto [dx, dy, rx, ry] : {std::array{0.0, 0.0, 70.0, 12.0}, std::array{-50.0, 6.0, 34.0, 8.0},
+                                std::array{46.0, -4.0, 40.0, 9.0}}) {
+    ellipsePath(c, x + dx * s, y + dy * s, rx * s, ry * s);
+    c.fill(withAlpha(rgb(0x0C0D10), 0.55));
+  }
+  ellipsePath(c, x - 10 * s, y - 3 * s, 30 * s, 3 * s);
+  c.fill(withAlpha(rgb(0x8A7FB0), 0.35));
+}
+
+// The number plate: four little bars, each filled to its mark, under the lock's own tubes, with
+// the lock's marks at every quarter so a bar reads as so many taps.
 void plate(Canvas& c, const Rect& r) {
   fillRoundRect(c, r, 6, rgb(0xF4F1E6));
   rectPath(c, inset(r, 3));
@@ -144,10 +174,15 @@ void plate(Canvas& c, const Rect& r) {
     fillRect(c, {tube.x, tube.y + tube.h * (1 - full), tube.w, tube.h * full}, rgb(0x3F8FD0));
     rectPath(c, tube);
     c.stroke(kInk, 1.5);
+    for (int d = 1; d < 4; ++d)
+      line(c, {tube.x, tube.y + tube.h * d / 4}, {tube.x + tube.w * 0.4, tube.y + tube.h * d / 4},
+           kInk, 1.5);
   }
 }
 
-void carSide(Canvas& c, const Rect& r, bool nutOff, bool small) {
+void carSide(Canvas& c, bool nutOff) {
+  const Rect r = kCarNear;
+  oilStain(c, r);
   floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.5, r.h * 0.06, 0.6);
   const Rect body{r.x, r.y + r.h * 0.35, r.w, r.h * 0.45};
   roundRectPath(c, body, r.h * 0.1);
@@ -164,11 +199,13 @@ void carSide(Canvas& c, const Rect& r, bool nutOff, bool small) {
                {r.x + r.w * 0.68, r.y + 10},
                {r.x + r.w * 0.78, body.y - 4}},
               kGlass);
-  const double wr = r.h * 0.2;
-  for (double f : {0.2, 0.8})
-    wheelAt(c, {r.x + r.w * f - wr, r.y + r.h - 2 * wr, 2 * wr, 2 * wr}, f < 0.5 && nutOff);
-  if (small) return;
-  line(c, {kCarDoor.x, kCarDoor.y + 60}, {kCarDoor.x, kCarDoor.y + kCarDoor.h - 60}, kInk, 3);
+  for (double f : {kFrontWheel, 0.8})
+    wheelAt(c, carWheel(r, f), f == kFrontWheel && nutOff);
+  // The door is the whole of its hotspot: its window between two pillars, its seams below.
+  for (double x : {kCarDoor.x, kCarDoor.x + kCarDoor.w}) {
+    line(c, {x, r.y + 10}, {x, body.y}, kCarRedDark, 12);
+    line(c, {x, body.y}, {x, body.y + body.h * 0.85}, kInk, 3);
+  }
   fillRoundRect(c, {kCarDoor.x + kCarDoor.w - 70, kCarDoor.y + 140, 50, 14}, 5, kSteel);
   plate(c, kPlate);
 }
@@ -176,7 +213,7 @@ void carSide(Canvas& c, const Rect& r, bool nutOff, bool small) {
 template <bool nutOff>
 void carView(Canvas& c, const Piece&) {
   garage(c, 600);
-  carSide(c, {kCarNear.x, kCarNear.y, kCarNear.w, kCarNear.h}, nutOff, false);
+  carSide(c, nutOff);
   finishView(c);
 }
 
@@ -201,24 +238,31 @@ void carInside(Canvas& c, const Piece&) {
   const Rect dash{kViewArea.x, 420, kViewArea.w, 300};
   fillRect(c, dash, vertical(dash, kCarRedDark, rgb(0x3A0A06)));
   steering(c, kSteering, turned ? 1.2 : 0);
-  if (turned) {  // the wheel's cover has sprung open below it
-    fillRect(c, {kWire.x - 20, kWire.y - 30, kWire.w + 40, 24}, kInk);
+  if (turned) {  // the cover beside the wheel has dropped open on its hinge: a hollow behind it
+    fillRoundRect(c, kWireNook, 12, vertical(kWireNook, rgb(0x0E0F12), rgb(0x26282E)));
+    const double foot = kWireNook.y + kWireNook.h;
+    fillPolygon(c,
+                {{kWireNook.x, foot},
+                 {kWireNook.x + kWireNook.w, foot},
+                 {kWireNook.x + kWireNook.w + 16, foot + 50},
+                 {kWireNook.x - 16, foot + 50}},
+                vertical({0, foot, 1, 50}, kCarRed, kCarRedDark));
   }
   finishView(c);
 }
 
 // --- the tunnel: a dark bore with the elec panel on its wall; lit, its end shows the code ---
 
-void elecPanel(Canvas& c, const Rect& r, bool coverOff) {
+// The panel and what lies behind it are drawn in the panel near's units; the tunnel sees them
+// through its zoom, so its screws and its safe are the ones the player handles up close.
+void behindPanel(Canvas& c, const Palette& p, bool safeOpen) {
+  fillRect(c, kPanel, rgb(0x2A2E35));
+  safe(c, kSafe, p, safeOpen);
+}
+
+void elecPanel(Canvas& c) {
+  const Rect r = kPanel;
   dropShadow(c, r, 6, 6, 0.4);
-  if (coverOff) {
-    fillRect(c, r, rgb(0x2A2E35));
-    const Rect s = part(r, 0.15, 0.2, 0.7, 0.6);
-    fillRoundRect(c, s, 6, vertical(s, kSteel, kSteelDark));
-    circlePath(c, s.centreX(), s.centreY(), s.w * 0.15);
-    c.stroke(kInk, 3);
-    return;
-  }
   fillRoundRect(c, r, 8, vertical(r, rgb(0xB8BEC6), kSteelDark));
   hazardBand(c, part(r, 0, 0.06, 1, 0.1));
   const double bolt = r.w * 0.06;
@@ -238,6 +282,22 @@ void elecPanel(Canvas& c, const Rect& r, bool coverOff) {
                {r.centreX() + 20, r.y + r.h * 0.52},
                {r.centreX(), r.y + r.h * 0.52}},
               kHazard);
+  // The one screw the cover hangs on has a slot a finger wide.
+  circlePath(c, kPanelScrew.centreX(), kPanelScrew.centreY(), 36);
+  c.fillAndStroke(rgb(0xD0D4DA), kInk, 3);
+  line(c, {kPanelScrew.centreX() - 26, kPanelScrew.centreY()},
+       {kPanelScrew.centreX() + 26, kPanelScrew.centreY()}, kInk, 7);
+}
+
+// The wire from the safe, from its rectangle's top left to its bottom right, sagging between.
+void cableRun(Canvas& c, const Rect& r) {
+  c.moveTo(r.x, r.y);
+  c.curveTo(r.x + r.w * 0.3, r.y + r.h * 1.3, r.x + r.w, r.y + r.h * 1.4, r.x + r.w, r.y + r.h);
+  c.stroke(kWireOrange, std::max(4.0, r.h * 0.06));
+}
+
+void cable(Canvas& c, const Piece& piece) {
+  cableRun(c, piece.at);
 }
 
 // The switch's handle stands down until it is thrown, then up.
@@ -269,25 +329,20 @@ void tunnel(Canvas& c, const Piece&) {
     c.text(std::string(codeClue()), inset(end, 40, 50),
            {.size = 180, .bold = true, .color = kCarRed});
   }
-  elecPanel(c, kPanelFar, false);
+  zoomed(c, kPanelInTunnel, [&] { elecPanel(c); });
   if (lit) switchLever(c, kSwitch, true);  // the dark tunnel's switch is its own hotspot
   finishView(c);
 }
 
 void panelOpen(Canvas& c, const Piece& piece) {
-  elecPanel(c, piece.at, true);
+  zoomed(c, kPanelInTunnel, [&] { behindPanel(c, piece.palette, false); });
 }
 
 // --- the elec panel near, the safe behind its cover ---
 
 void panelView(Canvas& c, const Piece&) {
   fillRect(c, kViewArea, vertical(kViewArea, rgb(0x3A3E46), rgb(0x24272D)));
-  elecPanel(c, kPanel, false);
-  // The one screw the cover hangs on has a slot a finger wide.
-  circlePath(c, kPanelScrew.centreX(), kPanelScrew.centreY(), 36);
-  c.fillAndStroke(rgb(0xD0D4DA), kInk, 3);
-  line(c, {kPanelScrew.centreX() - 26, kPanelScrew.centreY()},
-       {kPanelScrew.centreX() + 26, kPanelScrew.centreY()}, kInk, 7);
+  elecPanel(c);
   finishView(c);
 }
 
@@ -298,17 +353,18 @@ void socket(Canvas& c, bool wired) {
     c.fill(kInk);
   }
   if (!wired) return;
+  // Out over the safe's open front and away to the right, where the closed safe lets it out.
   c.moveTo(kSafeSocket.centreX(), kSafeSocket.centreY());
-  c.curveTo(kSafeSocket.centreX() + 80, kSafeSocket.y + 200, 760, 640, 900, 700);
-  c.stroke(rgb(0xE04A1A), 14);
-  fillRoundRect(c, part(kSafeSocket, 0.25, 0.3, 0.5, 0.4), 6, rgb(0xE04A1A));
+  c.curveTo(kSafeSocket.centreX() + 80, kSafeSocket.y + 220, kSafeCable.x, kSafeCable.y + 40,
+            kSafeCable.x + kSafeCable.w, kSafeCable.y + kSafeCable.h);
+  c.stroke(kWireOrange, 14);
+  fillRoundRect(c, part(kSafeSocket, 0.25, 0.3, 0.5, 0.4), 6, kWireOrange);
 }
 
 template <int form>
 void safeView(Canvas& c, const Piece& piece) {
   fillRect(c, kViewArea, vertical(kViewArea, rgb(0x3A3E46), rgb(0x24272D)));
-  fillRect(c, kPanel, rgb(0x2A2E35));
-  safe(c, kSafe, piece.palette, form > 0);
+  behindPanel(c, piece.palette, form > 0);
   if (form > 0) socket(c, form == 2);
   finishView(c);
 }
@@ -352,11 +408,11 @@ void main(Canvas& c, const Piece& piece) {
   tunnelMouth(c, kTunnelFar, false);
   door(c, kDoorFar, p, DoorForm::kLocked);
   exitSign(c, {kDoorFar.x + 55, kDoorFar.y - 34, 70, 24}, 13);
-  carSide(c, kCarFar, false, true);
+  zoomed(c, kCarInMain, [&] { carSide(c, false); });
   steelBox(c, kBox1Far, false);
-  gauge(c, part(kBox1Far, 0.35, 0.35, 0.3, 0.3));
+  gauge(c, kBox1LockFar);
   steelBox(c, kBox2Far, false);
-  wheels(c, part(kBox2Far, 0.3, 0.35, 0.4, 0.3), p);
+  wheels(c, kBox2LockFar, p);
   finishView(c);
 }
 
@@ -391,6 +447,27 @@ void remote(Canvas& c) {
   c.fill(kSteel);
 }
 
+// The wire from the car: an orange cable in a coil, its plug's two pins made for the safe's two
+// holes, and orange as it hangs from the socket once it is in.
+void wire(Canvas& c) {
+  for (double k : {0.0, 8.0, 16.0}) {
+    ellipsePath(c, 48 + k, 54, 34, 26);
+    c.stroke(darker(kWireOrange, 0.25), 9);
+    ellipsePath(c, 48 + k, 54, 34, 26);
+    c.stroke(kWireOrange, 6);
+  }
+  line(c, {82, 60}, {96, 40}, kWireOrange, 6);
+  roundRectPath(c, {90, 16, 24, 28}, 5);
+  c.fillAndStroke(kWireOrange, kInk, 2);
+  for (double x : {96.0, 108.0})
+    line(c, {x, 16}, {x, 4}, kSteel, 4);
+}
+
+// A front wheel with its nut off, laid over the main view's car once the wrench has done it.
+void bareWheel(Canvas& c, const Piece& piece) {
+  wheelAt(c, piece.at, true);
+}
+
 template <void (*shape)(Canvas&), int W, int H>
 void standing(Canvas& c, const Piece& p) {
   standingDesign(c, p.at, W, H, [&] { shape(c); });
@@ -420,6 +497,11 @@ const Look kLooks[] = {
     {"tunnel-lit-20", tunnelLit},
     {"sd", standing<screwdriver, 120, 100>},
     {"rem", standing<remote, 120, 100>},
+    {"wire", standing<wire, 120, 100>},
+    {"cable-20", cable},
+    {"wheel-bare-20", bareWheel},
+    {"gauge-solved-20", gaugeSolved},
+    {"wheels-solved-20", wheelsSolved},
 };
 
 }  // namespace
