@@ -5,6 +5,7 @@
 // letter panel; the paper taped under the camera gives the handheld's arrows, and the handheld,
 // solved, shows the door's three letters.
 #include "rooms/room15_places.h"
+#include "rooms/room15_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -216,6 +217,7 @@ const RoomTable kTable{
          {.flags = {"iarr_15"}, .nudge = "The handheld game wants its arrows pressed in the right order. The paper from the wall shows an order.", .tap = "s15_enter3"},
          {.flags = {"ichar_15"}, .nudge = "The door's panel woke up and wants three letters. What did the handheld show once it was solved?", .tap = "s15_enter2"},
          {.nudge = "The door is open. Out you go!", .tap = "s15_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on

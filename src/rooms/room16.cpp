@@ -5,6 +5,7 @@
 // door key. The exit leads out of the game, to the end screen.
 #include "rooms/letter_wheel.h"
 #include "rooms/room16_places.h"
+#include "rooms/room16_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -125,6 +126,7 @@ const RoomTable kTable{
          {.flags = {"key2_pos_16"}, .nudge = "The box is open. What is inside?", .tap = "s16_getkey2"},
          {.flags = {"key2_test_16"}, .nudge = "The exit door is locked, and you have its key now.", .tap = "s16_opendoor", .item = "key2"},
          {.nudge = "The door is open. Out you go, and out of the last room!", .tap = "s16_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on

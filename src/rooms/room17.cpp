@@ -5,6 +5,7 @@
 // as they must be set. The set clock gives the key to the wardrobe's right door, behind which
 // lies the gun that shoots the exit door's lock away.
 #include "rooms/room17_places.h"
+#include "rooms/room17_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -218,6 +219,7 @@ const RoomTable kTable{
          {.flags = {"gun_pos_17"}, .nudge = "The wardrobe's right door is open. Something lies on the shelf.", .tap = "s17_getgun"},
          {.flags = {"gun_test_17"}, .nudge = "The exit door has no key. Its lock will not stand up to what you carry now.", .tap = "s17_usegun", .item = "gun"},
          {.nudge = "The lock is shot away. Push the door open and out you go!", .tap = "s17_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on

@@ -4,6 +4,7 @@
 // from the rack's drawer (its two arrow keys pressed as the card beside the rack shows) and
 // frees the door key.
 #include "rooms/room18_places.h"
+#include "rooms/room18_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -172,6 +173,7 @@ const RoomTable kTable{
          {.flags = {"key2_test_18"}, .held = {"key2"}, .nudge = "The broken robot has something inside. Look at it closely.", .tap = "s18_getkey2"},
          {.flags = {"key2_test_18"}, .nudge = "The exit door is locked, and you have its key now.", .tap = "s18_opendoor", .item = "key2"},
          {.nudge = "The door is open. Out you go!", .tap = "s18_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on

@@ -5,6 +5,7 @@
 // box 2's code on its far wall. Box 2 holds the door key.
 #include "rooms/letter_wheel.h"
 #include "rooms/room20_places.h"
+#include "rooms/room20_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -191,6 +192,7 @@ const RoomTable kTable{
          {.flags = {"key2_pos_20"}, .nudge = "The box is open. What is inside?", .tap = "s20_getkey2"},
          {.flags = {"key2_test_20"}, .nudge = "The exit door is locked, and you have its key now.", .tap = "s20_opendoor", .item = "key2"},
          {.nudge = "The door is open. Out you go, out of the last room!", .tap = "s20_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on
