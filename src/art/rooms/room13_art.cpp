@@ -57,15 +57,21 @@ void potShape(Canvas& c) {
     fillRoundRect(c, {x, 30, 12, 8}, 3, rgb(0x12212E));
 }
 
-// A flat dish of white china in a 120 x 60 design, with a blue rim; filled, oil stands in it.
+// A flat dish of white china in a 120 x 60 design, with a blue rim and a pouring lip, so it
+// reads as the thing that fills the narrow lamp the wide pot cannot; filled, oil stands in it.
 void dishShape(Canvas& c, bool filled) {
-  floorShadow(c, 60, 54, 54, 4, 0.3);
-  ellipsePath(c, 60, 36, 56, 18);
+  floorShadow(c, 56, 54, 50, 4, 0.3);
+  c.moveTo(92, 24);
+  c.curveTo(104, 26, 112, 28, 119, 33);
+  c.curveTo(112, 38, 104, 42, 92, 46);
+  c.closePath();
+  c.fillAndStroke(kLinen, rgb(0x2A5A9A), 3);
+  ellipsePath(c, 52, 36, 48, 18);
   c.fillAndStroke(vertical({0, 18, 1, 36}, kLinen, rgb(0xC9C3B4)), rgb(0x2A5A9A), 3);
-  ellipsePath(c, 60, 34, 38, 11);
+  ellipsePath(c, 52, 34, 32, 11);
   c.fillAndStroke(filled ? kOil : rgb(0xE8E2D4), rgb(0x9A9282), 1.5);
   if (filled) {
-    ellipsePath(c, 50, 31, 14, 3);
+    ellipsePath(c, 44, 31, 12, 3);
     c.fill(withAlpha(rgb(0xFFFFFF), 0.5));
   }
 }
