@@ -76,7 +76,7 @@ constexpr Rect sizeButton(int k) {
 constexpr Rect kSizeEnter{480, 540, 200, 88};
 constexpr Rect kSizePanel{270, 150, 620, 500};
 
-// The floor near: the board and its two nails; under it the box sunk in the floor, its lid,
+// The floor near: the board and its four nails; under it the box sunk in the floor, its lid,
 // and open, the pyramid inside.
 constexpr Rect kBoard{240, 380, 680, 140};
 constexpr Rect kFloorBox{330, 320, 500, 280};
