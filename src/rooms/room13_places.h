@@ -14,13 +14,15 @@ namespace places13 {
 // The main view.
 constexpr double kFloor = 590;
 constexpr Rect kCommodeFar{330, 430, 160, 160};
+constexpr Rect kGoCommode{330, 400, 160, 190};  // the commode and the pliers on its top
 constexpr Rect kDoorFar{520, 228, 170, 362};
+constexpr Rect kGoDoor{520, 228, 240, 366};  // the door and the floor by it, where the hammer lies
 constexpr Rect kClosetFar{760, 250, 190, 340};
-constexpr Rect kGoCloset{750, 240, 300, 400};  // the closet and the stool beside it
+constexpr Rect kGoCloset{760, 240, 290, 400};  // the closet and the stool beside it
 constexpr Rect kBedFar{10, 500, 300, 200};
 constexpr Rect kBoardFar{470, 620, 300, 60};  // the loose floorboard, or the box once it is up
 constexpr Rect kGoFloor{450, 600, 340, 110};
-constexpr Rect kHammerFar{700, 556, 80, 36};  // by the door, on the floor
+constexpr Rect kHammerFar{694, 556, 64, 36};  // by the door, on the floor
 // The things lying about, each where its own view shows it: on the quilt, on the commode's
 // top, on the stool beside the closet.
 constexpr Rect kPotFar{110, 532, 70, 46};
@@ -74,7 +76,7 @@ constexpr Rect sizeButton(int k) {
 constexpr Rect kSizeEnter{480, 540, 200, 88};
 constexpr Rect kSizePanel{270, 150, 620, 500};
 
-// The floor near: the board and its two nails; under it the box sunk in the floor, its lid,
+// The floor near: the board and its four nails; under it the box sunk in the floor, its lid,
 // and open, the pyramid inside.
 constexpr Rect kBoard{240, 380, 680, 140};
 constexpr Rect kFloorBox{330, 320, 500, 280};

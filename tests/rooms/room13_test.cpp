@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rooms/room13_places.h"
 #include "support/test_game.h"
 
 namespace {
@@ -20,6 +21,28 @@ class Room13 : public ::testing::Test {
   }
   TestGame game;
 };
+
+// A thing lying about, tapped where the main view draws it, leads to the view it is taken in:
+// the pliers on the commode's top and the hammer on the floor beside the door lie off their
+// furniture's own outline.
+TEST_F(Room13, TheThingsLyingAboutLeadToWhereTheyAreTaken) {
+  using namespace places13;
+  const struct {
+    Rect seen;
+    const char* leads;
+  } cases[] = {{kPotFar, "scene 221\n"},
+               {kBulbFar, "scene 221\n"},
+               {kPliersFar, "scene 222\n"},
+               {kMatchesFar, "scene 226\n"},
+               {kHammerFar, "scene 236\n"}};
+  for (const auto& c : cases) {
+    game.run("goto M");
+    EXPECT_EQ(game.run("tapat " + std::to_string(c.seen.centreX()) + " " +
+                       std::to_string(c.seen.centreY())),
+              c.leads)
+        << "at " << c.seen.x << "," << c.seen.y;
+  }
+}
 
 // The pliers draw the nails and stay in the bar; the hammer knocks the board up and is spent;
 // from then on the floor opens on the closed box, which has no lock. Leaving half-way through

@@ -57,15 +57,21 @@ void potShape(Canvas& c) {
     fillRoundRect(c, {x, 30, 12, 8}, 3, rgb(0x12212E));
 }
 
-// A flat dish of white china in a 120 x 60 design, with a blue rim; filled, oil stands in it.
+// A flat dish of white china in a 120 x 60 design, with a blue rim and a pouring lip, so it
+// reads as the thing that fills the narrow lamp the wide pot cannot; filled, oil stands in it.
 void dishShape(Canvas& c, bool filled) {
-  floorShadow(c, 60, 54, 54, 4, 0.3);
-  ellipsePath(c, 60, 36, 56, 18);
+  floorShadow(c, 56, 54, 50, 4, 0.3);
+  c.moveTo(92, 24);
+  c.curveTo(104, 26, 112, 28, 119, 33);
+  c.curveTo(112, 38, 104, 42, 92, 46);
+  c.closePath();
+  c.fillAndStroke(kLinen, rgb(0x2A5A9A), 3);
+  ellipsePath(c, 52, 36, 48, 18);
   c.fillAndStroke(vertical({0, 18, 1, 36}, kLinen, rgb(0xC9C3B4)), rgb(0x2A5A9A), 3);
-  ellipsePath(c, 60, 34, 38, 11);
+  ellipsePath(c, 52, 34, 32, 11);
   c.fillAndStroke(filled ? kOil : rgb(0xE8E2D4), rgb(0x9A9282), 1.5);
   if (filled) {
-    ellipsePath(c, 50, 31, 14, 3);
+    ellipsePath(c, 44, 31, 12, 3);
     c.fill(withAlpha(rgb(0xFFFFFF), 0.5));
   }
 }
@@ -74,16 +80,20 @@ void dishDesign(Canvas& c) {
   dishShape(c, filled);
 }
 
-// An oil lamp's round glass on its brass foot, in an 80 x 120 design: dry, filled with oil, or
-// lit, its flame standing on the wick.
-enum class Lamp { kDry, kFilled, kLit };
+// An oil lamp's round glass on its brass foot, in an 80 x 120 design, the winder of its wick
+// beside the burner so it reads as a lamp and not a bulb: dry, filled with oil, lit with the wick
+// wound low, or wound up into a tall flame. Lit low it hardly glows, and begs a turn of the knob.
+enum class Lamp { kDry, kFilled, kLow, kHigh };
 
 void lampShape(Canvas& c, Lamp form) {
+  const bool lit = form == Lamp::kLow || form == Lamp::kHigh;
   floorShadow(c, 40, 116, 30, 4, 0.3);
-  if (form == Lamp::kLit) {
-    circlePath(c, 40, 62, 52);
-    c.fill(
-        radial(40, 62, 52, {{0, withAlpha(rgb(0xFFE7A0), 0.8)}, {1, withAlpha(rgb(0xFFE7A0), 0)}}));
+  if (lit) {
+    const double glow = form == Lamp::kHigh ? 52 : 30;
+    circlePath(c, 40, 62, glow);
+    c.fill(radial(40, 62, glow,
+                  {{0, withAlpha(rgb(0xFFE7A0), form == Lamp::kHigh ? 0.8 : 0.5)},
+                   {1, withAlpha(rgb(0xFFE7A0), 0)}}));
   }
   fillPolygon(c, {{22, 116}, {58, 116}, {50, 100}, {30, 100}}, kBrass);
   c.moveTo(22, 116);
@@ -100,12 +110,20 @@ void lampShape(Canvas& c, Lamp form) {
   }
   line(c, {28, 62}, {30, 84}, withAlpha(rgb(0xFFFFFF), 0.8), 3);
   fillRect(c, {33, 36, 14, 12}, kBrass);
-  line(c, {40, 36}, {40, 26}, kInk, 3);  // the wick
-  if (form == Lamp::kLit) {
-    c.moveTo(40, 2);
-    c.curveTo(50, 14, 48, 26, 40, 28);
-    c.curveTo(32, 26, 30, 14, 40, 2);
-    c.fillAndStroke(vertical({0, 2, 1, 26}, rgb(0xFFF3B0), rgb(0xF08A24)), rgb(0xD0601A), 1.5);
+  line(c, {47, 42}, {53, 42}, kBrassDark, 3);  // the winder's stem
+  circlePath(c, 57, 42, 6);
+  c.fillAndStroke(kBrass, kBrassDark, 1.5);
+  for (double dy : {-3.0, 0.0, 3.0})
+    line(c, {54.5, 42 + dy}, {59.5, 42 + dy}, kBrassDark, 1);  // its knurled edge
+  line(c, {40, 36}, {40, 26}, kInk, 3);                        // the wick
+  if (lit) {
+    const double tip = form == Lamp::kHigh ? 2 : 16;
+    const double bulge = form == Lamp::kHigh ? 10 : 5;
+    c.moveTo(40, tip);
+    c.curveTo(40 + bulge, tip + (28 - tip) * 0.45, 40 + bulge * 0.8, 26, 40, 28);
+    c.curveTo(40 - bulge * 0.8, 26, 40 - bulge, tip + (28 - tip) * 0.45, 40, tip);
+    c.fillAndStroke(vertical({0, tip, 1, 28 - tip}, rgb(0xFFF3B0), rgb(0xF08A24)), rgb(0xD0601A),
+                    1.5);
   }
 }
 template <Lamp form>
@@ -123,6 +141,42 @@ void pliersShape(Canvas& c) {
   fillPolygon(c, {{6, 33}, {48, 36}, {50, 28}, {8, 29}}, kSteelDark);
   circlePath(c, 48, 28, 7);
   c.fillAndStroke(kSteel, kSteelDark, 2);
+}
+
+// A club hammer, its handle's end at `end` and turned by `turn`: a square steel head with a
+// striking face at each end and no claw, a tool to knock with, not to draw nails.
+void clubHammerShape(Canvas& c, Point end, double turn) {
+  c.save();
+  c.translate(end.x, end.y);
+  c.rotate(turn);
+  const Rect handle{0, -8, 150, 16};
+  roundRectPath(c, handle, 8);
+  c.fillAndStroke(vertical(handle, rgb(0xD9A066), rgb(0x8E5A2C)), rgb(0x4A2A12), 2.5);
+  const Rect head{144, -34, 34, 68};
+  roundRectPath(c, head, 4);
+  c.fillAndStroke(horizontal(head, rgb(0xE4E8EA), rgb(0x5E686E)), rgb(0x2E3438), 2.5);
+  for (double y : {-40.0, 30.0}) {
+    const Rect face{140, y, 42, 10};
+    roundRectPath(c, face, 3);
+    c.fillAndStroke(horizontal(face, rgb(0xF2F4F5), rgb(0x7F8A90)), rgb(0x2E3438), 2);
+  }
+  line(c, {152, -28}, {152, 26}, withAlpha(rgb(0xFFFFFF), 0.7), 3);
+  c.restore();
+}
+
+// Lying on the floor it fills a wide place; in the bar's square slot it stands slanted.
+void clubHammer(Canvas& c, const Piece& p) {
+  if (p.at.w > p.at.h * 1.4) {
+    inDesign(c, p.at, 220, 150, [&] {
+      floorShadow(c, 112, 132, 96, 10, 0.32);
+      clubHammerShape(c, {20, 104}, -0.1);
+    });
+    return;
+  }
+  inDesign(c, p.at, 200, 200, [&] {
+    floorShadow(c, 100, 182, 70, 9, 0.28);
+    clubHammerShape(c, {36, 172}, -0.8);
+  });
 }
 
 // A box of matches, in a 100 x 60 design: the tray half out, red heads showing.
@@ -237,9 +291,25 @@ void lockSign(Canvas& c, const Rect& r, Sign&& sign) {
   sign();
 }
 
+// Below its one drawer the commode is an open shelf, so the locked drawer is all of it that
+// looks as if it opened. The library's chest is drawers to its feet; the shelf is cut into its
+// lower two, where the chest lays them out.
+void openShelf(Canvas& c, const Rect& r, const Palette& p) {
+  const Rect body{r.x, r.y + r.h * 0.05, r.w, r.h * 0.87};
+  const double gap = body.h * 0.04, dh = (body.h - gap * 4) / 3;
+  const Rect hollow{body.x + body.w * 0.05, body.y + gap * 2 + dh, body.w * 0.9, dh * 2 + gap};
+  fillRect(c, hollow, vertical(hollow, rgb(0x1E140C), darker(p.wood, 0.5)));
+  const Rect board{hollow.x, hollow.y + hollow.h * 0.48, hollow.w, hollow.h * 0.07};
+  fillRect(c, board, vertical(board, lighter(p.wood, 0.1), p.woodDark));
+  fillRect(c, {hollow.x, hollow.y, hollow.w, hollow.h * 0.06}, withAlpha(rgb(0x000000), 0.35));
+  rectPath(c, hollow);
+  c.stroke(p.woodDark, std::max(1.0, r.w * 0.006));
+}
+
 // The commode in r, its top drawer shut, with the arrow lock's cross of keys, or pulled out.
 void commode(Canvas& c, const Rect& r, const Palette& p, bool open) {
   chest(c, r, p, 3);
+  openShelf(c, r, p);
   if (open) {
     drawer(c, part(r, 0.04, 0.05, 0.92, 0.27), p, true);
     return;
@@ -364,22 +434,26 @@ void main(Canvas& c, const Piece& piece) {
   exitSign(c, {570, 198, 70, 24}, 13);
   lockedCloset(c, kClosetFar, p, false);
   table(c, kStoolFar, p);
-  // The loose board among the others, its two nail heads showing.
+  // The loose board among the others, its nail heads showing two at each end, as near.
   fillRect(c, kBoardFar, vertical(kBoardFar, lighter(p.floor, 0.1), p.floor));
   rectPath(c, kBoardFar);
   c.stroke(rgb(0x2E1E10), 3);
   for (double fx : {0.05, 0.95})
-    nail(c, kBoardFar.x + kBoardFar.w * fx, kBoardFar.centreY(), 0.6);
+    for (double fy : {0.3, 0.7})
+      nail(c, kBoardFar.x + kBoardFar.w * fx, kBoardFar.y + kBoardFar.h * fy, 0.45);
   brassBed(c, kBedFar);
   litByLamp(c, {.x = 600, .drop = 30, .floorY = 640, .rx = 420, .ry = 90}, p);
   finishView(c);
 }
 
-// The box under the board as the main view sees it, once the board is up.
+// The box under the board as the main view sees it, once the board is up: its lid shut, with
+// the ring it lifts by, as the floor near shows it.
 void floorBoxFar(Canvas& c, const Piece& piece) {
-  fillRect(c, piece.at, rgb(0x1E140C));
-  fillRect(c, inset(piece.at, 8),
-           vertical(piece.at, lighter(piece.palette.wood, 0.1), piece.palette.woodDark));
+  const Rect& r = piece.at;
+  fillRect(c, r, rgb(0x1E140C));
+  fillRect(c, inset(r, 8), vertical(r, lighter(piece.palette.wood, 0.1), piece.palette.woodDark));
+  ellipsePath(c, r.centreX(), r.centreY(), r.w * 0.04, r.h * 0.16);
+  c.stroke(piece.palette.metal, 2.5);
 }
 
 using Near = void (*)(Canvas&, const Palette&);
@@ -497,11 +571,11 @@ void ironCard(Canvas& c, const Piece& p) {
          {.size = a.h * 0.2, .bold = true, .color = kInk});
 }
 
-// The lit lamp throws three shadows on the card behind it, large, middling and small: the
-// sizes of the closet's shapes, as many taps as each has grown.
+// The lit lamp, its wick wound up, throws three shadows on the card behind it, large, middling
+// and small: the sizes of the closet's shapes, as many taps as each has grown.
 void lampShadows(Canvas& c, const Piece& p) {
   closeUpCard(c, p.at);
-  inDesign(c, {160, 300, 220, 300}, 80, 120, [&] { lampShape(c, Lamp::kLit); });
+  inDesign(c, {160, 300, 220, 300}, 80, 120, [&] { lampShape(c, Lamp::kHigh); });
   // Each shadow falls in a frame as large as the lock's wells, from its top left corner as the
   // lock's shapes grow, so the two are compared at a glance.
   const std::string taps = reading("s13_enter2");
@@ -538,18 +612,19 @@ const Look kLooks[] = {
     {"iron-stamped", ironCard},
     {"bulb-dry", card<lampDesign<Lamp::kDry>, 80, 120, kBulbCard>},
     {"bulb-filled", card<lampDesign<Lamp::kFilled>, 80, 120, kBulbCard>},
-    {"bulb-lit", card<lampDesign<Lamp::kLit>, 80, 120, kBulbCard>},
+    {"bulb-lit", card<lampDesign<Lamp::kLow>, 80, 120, kBulbCard>},
     {"bulb-shadows", lampShadows},
     {"pot", standing<potShape, 120, 90>},
     {"bulb", standing<lampDesign<Lamp::kDry>, 80, 120>},
     {"bulb2", standing<lampDesign<Lamp::kFilled>, 80, 120>},
-    {"bulb3", standing<lampDesign<Lamp::kLit>, 80, 120>},
+    {"bulb3", standing<lampDesign<Lamp::kLow>, 80, 120>},
     {"pliers", standing<pliersShape, 130, 56>},
     {"matches", standing<matchesShape, 100, 60>},
     {"pyramid", standing<pyramidShape, 120, 100>},
     {"dish", standing<dishDesign<false>, 120, 60>},
     {"dish2", standing<dishDesign<true>, 120, 60>},
     {"iron", standing<ironShape, 130, 90>},
+    {"hammer", clubHammer},
 };
 
 }  // namespace
