@@ -5,6 +5,7 @@
 // it, and the bulb, filled and lit, throws the closet lock's three sizes. The closet holds the
 // iron, stamped with the door's four digits.
 #include "rooms/room13_places.h"
+#include "rooms/room13_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -213,6 +214,7 @@ const RoomTable kTable{
          {.flags = {"iron_pos_13"}, .nudge = "The closet is open. What is inside?", .tap = "s13_getiron"},
          {.flags = {"icode_13"}, .nudge = "The door's lock wants four digits. Irons are stamped underneath.", .tap = "s13_enter3"},
          {.nudge = "The door is open. Out you go!", .tap = "s13_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on
