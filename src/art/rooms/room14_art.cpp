@@ -211,6 +211,12 @@ void mouseCrate(Canvas& c, const Rect& r, const Palette& p, CrateForm form) {
   const double hr = r.h * 0.14;
   circlePath(c, r.x + r.w * 0.3, r.y + r.h * 0.8 - hr, hr);
   c.fill(rgb(0x1A120C));
+  if (form == CrateForm::kShut) {  // two eyes in the dark: somebody small lives in there
+    for (double side : {-1.0, 1.0}) {
+      circlePath(c, r.x + r.w * 0.3 + side * hr * 0.3, r.y + r.h * 0.8 - hr * 1.1, hr * 0.13);
+      c.fill(rgb(0xE8E2D4));
+    }
+  }
   if (form == CrateForm::kFed) {  // the mouse at its door, crumbs before it
     ellipsePath(c, r.x + r.w * 0.3, r.y + r.h * 0.8 - hr * 0.6, hr * 0.8, hr * 0.55);
     c.fill(kMouse);
