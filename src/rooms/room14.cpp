@@ -20,6 +20,10 @@ constexpr ShowIf kPanPlaced{.flag = "pan_test_14", .object = "s14_msk1"};
 constexpr ShowIf kEggsIn{.flag = "eggs_test_14", .object = "s14_msk2"};
 constexpr ShowIf kDoorUnlocked{.flag = "key2_test_14", .object = "s14_mskdoor"};
 constexpr ShowIf kCheesePlaced{.flag = "cheese_test_14", .object = "s14_mskcheese"};
+// Once the mouse has opened its crate the main view shows it open and the mouse gone, as the
+// table does.
+constexpr ShowIf kCrateOpened{.flag = "ihit_14", .object = "s14_mskcrate"};
+constexpr HideIf kMouseGone{.flag = "ihit_14", .object = "s14_mskcheese"};
 constexpr ShowIf kLockSet{.flag = "icode_14", .object = "s14_msklock"};
 
 // The ways out of the main view and the views beside it.
@@ -124,13 +128,15 @@ const RoomTable kTable{
                {.name = "s14_msk1", .kind = ObjectKind::kPicture, .at = kPanOnCooker, .look = "pan", .hidden = true},
                {.name = "s14_msk2", .kind = ObjectKind::kPicture, .at = kEggsInPan, .look = "eggs-fried", .hidden = true},
                {.name = "s14_mskcheese", .kind = ObjectKind::kPicture, .at = kCrateOnTable, .look = "crate-fed", .hidden = true},
+               {.name = "s14_mskcrate", .kind = ObjectKind::kPicture, .at = kCrateOnTable, .look = "crate-open", .hidden = true},
                lockSet(kClosetLockFar),
                {.name = "s14_mskdoor", .kind = ObjectKind::kPicture, .at = kDoor, .look = "door-ajar", .hidden = true},
                {.name = "s14_gotree", .at = kTree, .tap = GoToCo1_fnc{.flag = "mug_pos_14", .a = 240, .b = 241}},
                {.name = "s14_gocook", .at = kCooker, .tap = GoToCo2_fnc{.f1 = "pan_test_14", .f2 = "eggs_test_14", .a = 242, .b = 243, .c = 245}},
-               toTable(kKitchenTable), toDrawers(kChest), toCloset(kCloset),
+               // The table comes last: its tap reaches over the foot of the chest and the closet.
+               toDrawers(kChestTapFar), toCloset(kCloset), toTable(kTableTapFar),
                {.name = "s14_godoor", .at = kDoor, .tap = GoToNo_fnc{.scene = 267}}},
-          .entry = {kMugTaken, kPanPlaced, kEggsIn, kCheesePlaced, kLockSet, kDoorUnlocked, RoomEntry{}}},
+          .entry = {kMugTaken, kPanPlaced, kEggsIn, kCheesePlaced, kCrateOpened, kMouseGone, kLockSet, kDoorUnlocked, RoomEntry{}}},
          {.number = 240, .look = "room14-tree",
           .objects = {back(), {.name = "s14_getmug", .at = kMugNear, .look = "mug", .tap = getItem_fnc{}}}},
          {.number = 241, .look = "room14-tree", .objects = {back()}},

@@ -16,14 +16,18 @@ constexpr double kFloor = 600;
 constexpr Rect kTree{30, 250, 170, 350};
 constexpr Rect kMugOnTree{110, 300, 70, 60};
 constexpr Rect kCooker{210, 340, 180, 260};
-constexpr Rect kPanOnCooker{240, 300, 120, 44};
-constexpr Rect kEggsInPan{262, 296, 76, 26};
+constexpr Rect kPanOnCooker{265, 346, 112, 42};  // on the burner, as the near view has it
+constexpr Rect kEggsInPan{270, 358, 60, 20};
 constexpr Rect kChest{400, 320, 200, 280};
 constexpr Rect kDishOnChest{440, 274, 120, 46};
+constexpr Rect kChestTapFar{400, 270, 200, 330};  // the dish on top leads to the chest's view too
 constexpr Rect kCloset{610, 160, 220, 440};
 constexpr Rect kClosetLockFar{746, 345, 40, 22};  // its digit lock, on the right-hand door
 constexpr Rect kDoor{860, 170, 200, 430};
 constexpr Rect kKitchenTable{300, 610, 440, 110};
+// A finger aims at the crate and the plate as much as at the table under them, so the table's
+// tap reaches up over both; it stops below the bottom drawer's pull.
+constexpr Rect kTableTapFar{300, 578, 440, 142};
 constexpr Rect kCrateOnTable{580, 556, 100, 70};
 constexpr Rect kPlateOnTable{380, 596, 120, 24};
 
@@ -31,7 +35,7 @@ constexpr Rect kPlateOnTable{380, 596, 120, 24};
 // An open drawer is pulled out over the one below it, so that one cannot be tapped.
 constexpr Rect kChestNear{330, 290, 500, 400};
 constexpr Rect kDish{580, 200, 200, 90};
-constexpr Rect kDishLid{330, 200, 200, 90};  // lifted off, set down beside the dish
+constexpr Rect kDishLid{430, 220, 150, 70};  // lifted off beside the dish, clear of the tiles
 constexpr Rect kHintInDish{620, 190, 120, 88};
 constexpr Rect drawerSpot(int k) {
   return {350, 300 + (k - 1) * 100.0, 460, 90};
@@ -71,18 +75,19 @@ constexpr Rect kMugNear{520, 240, 200, 170};
 
 // The cooker near: its burner, the pan on it, the knob that lights it.
 constexpr Rect kHob{300, 300, 560, 160};
-constexpr Rect kPanNear{380, 230, 400, 150};
-constexpr Rect kKnob{700, 500, 120, 120};
+constexpr Rect kPanNear{455, 295, 400, 150};  // its body over the burner's ring
+constexpr Rect kKnob{780, 520, 110, 110};     // beside the oven's window, not over it
 
 // The table near: a plate, and the mouse's crate with its hole.
 constexpr Rect kPlateNear{260, 420, 320, 130};
 constexpr Rect kCrateNear{660, 300, 320, 240};
 constexpr Rect kKey2InCrate{740, 400, 160, 88};
 
-// The exit door near, the closet's edge at its left and the table's corner at its right.
+// The exit door near, the closet's edge at its left and, in front of that, the table's right-hand
+// end: the main view has the table standing left of the door, before the closet.
 constexpr Rect kDoorNear{430, 110, 300, 590};
 constexpr Rect kClosetEdge{0, 120, 170, 560};
-constexpr Rect kTableCorner{880, 560, 280, 160};
+constexpr Rect kTableCorner{170, 580, 240, 140};
 
 // The drawer's lock: three discs growing in their wells, each from kSizeStart across in
 // kSizeSteps taps to kSizeEnd, each with its button below.

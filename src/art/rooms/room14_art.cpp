@@ -3,6 +3,7 @@
 // two-door closet and the exit door; the table stands in front. The blue tiles on the wall above
 // the chest, small and large, are the bottom drawer's lock: its three squares grow to their
 // sizes. The recipe from the dish gives the closet's three digits.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -87,6 +88,37 @@ void chestBody(Canvas& c, const Rect& body, const Palette& p) {
   dropShadow(c, body, 6, 6, 0.3);
   fillRect(c, body, vertical(body, p.wood, p.woodDark));
   fillRect(c, {body.x - 8, body.y - 12, body.w + 16, 14}, p.woodDark);
+}
+
+// Drawers 2 and 3 show what holds them shut before a player tries them: a keyhole on the
+// middle one, the three wells of its size lock on the bottom one.
+void drawerLock(Canvas& c, const Rect& front, int k) {
+  const double h = front.h * 0.42, cx = front.x + front.w * 0.82, cy = front.centreY();
+  const Color brass = rgb(0xE2B04A), hole = rgb(0x1A120C);
+  if (k == 2) {
+    const Rect plate{cx - h * 0.3, cy - h * 0.5, h * 0.6, h};
+    fillRoundRect(c, plate, h * 0.12, vertical(plate, lighter(brass, 0.2), darker(brass, 0.2)));
+    circlePath(c, cx, cy - h * 0.12, h * 0.12);
+    c.fill(hole);
+    fillPolygon(c,
+                {{cx - h * 0.06, cy - h * 0.05},
+                 {cx + h * 0.06, cy - h * 0.05},
+                 {cx + h * 0.1, cy + h * 0.3},
+                 {cx - h * 0.1, cy + h * 0.3}},
+                hole);
+  } else if (k == 3) {  // kept narrow enough to clear the pull on the far view's small chest
+    const double s = std::min(h, front.w * 0.09), x = front.x + front.w * 0.84;
+    const Rect plate{x - s, cy - s * 0.4, s * 2, s * 0.8};
+    fillRoundRect(c, plate, s * 0.12, vertical(plate, lighter(brass, 0.2), darker(brass, 0.2)));
+    for (int w = 0; w < 3; ++w) {
+      rectPath(c, {plate.x + s * (0.14 + 0.62 * w), cy - s * 0.24, s * 0.48, s * 0.48});
+      c.fillAndStroke(rgb(0xE8E2D4), darker(brass, 0.45), std::max(1.0, s * 0.05));
+    }
+  }
+}
+void chestDrawer(Canvas& c, const Rect& r, int k, const Palette& p, bool open) {
+  drawer(c, r, p, open);
+  drawerLock(c, drawerFront(r, open), k);
 }
 
 // A covered dish: an oval platter under a domed lid.
@@ -179,6 +211,12 @@ void mouseCrate(Canvas& c, const Rect& r, const Palette& p, CrateForm form) {
   const double hr = r.h * 0.14;
   circlePath(c, r.x + r.w * 0.3, r.y + r.h * 0.8 - hr, hr);
   c.fill(rgb(0x1A120C));
+  if (form == CrateForm::kShut) {  // two eyes in the dark: somebody small lives in there
+    for (double side : {-1.0, 1.0}) {
+      circlePath(c, r.x + r.w * 0.3 + side * hr * 0.3, r.y + r.h * 0.8 - hr * 1.1, hr * 0.13);
+      c.fill(rgb(0xE8E2D4));
+    }
+  }
   if (form == CrateForm::kFed) {  // the mouse at its door, crumbs before it
     ellipsePath(c, r.x + r.w * 0.3, r.y + r.h * 0.8 - hr * 0.6, hr * 0.8, hr * 0.55);
     c.fill(kMouse);
@@ -199,13 +237,12 @@ void farWall(Canvas& c, const Palette& p) {
     }
   clueTiles(c, kChestWallFar);
   mugTree(c, kTree, p);
+  // The knob where the cooker's own view has it, scaled down.
   cooker(c, kCooker, {kCooker.x + 10, kCooker.y + 8, kCooker.w - 20, 34},
-         {kCooker.x + kCooker.w * 0.75, kCooker.y + 50, 26, 26});
+         {kCooker.x + kCooker.w * 0.81, kCooker.y + kCooker.h * 0.6, 31, 31});
   chestBody(c, kChest, p);
-  for (int k = 0; k < 3; ++k) {
-    const Rect d{kChest.x + 12, kChest.y + 14 + k * 88.0, kChest.w - 24, 78};
-    drawer(c, d, p, false);
-  }
+  for (int k = 1; k <= 3; ++k)
+    chestDrawer(c, {kChest.x + 12, kChest.y + 14 + (k - 1) * 88.0, kChest.w - 24, 78}, k, p, false);
   dish(c, kDishOnChest, true);
   twoDoorCloset(c, {kCloset.x, kCloset.y, kCloset.w / 2 - 2, kCloset.h},
                 {kCloset.x + kCloset.w / 2 + 2, kCloset.y, kCloset.w / 2 - 2, kCloset.h}, kCloset,
@@ -266,16 +303,16 @@ void chestView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   chestWall(c, p);
   for (int k = 1; k <= 3; ++k)
-    if (k != open) drawer(c, drawerSpot(k), p, false);
+    if (k != open) chestDrawer(c, drawerSpot(k), k, p, false);
   dish(c, kDish, true);
-  if (open) drawer(c, drawerSpot(open), p, true);
+  if (open) chestDrawer(c, drawerSpot(open), open, p, true);
   finish(c, p);
 }
 void dishView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   chestWall(c, p);
   for (int k = 1; k <= 3; ++k)
-    drawer(c, drawerSpot(k), p, false);
+    chestDrawer(c, drawerSpot(k), k, p, false);
   dish(c, kDish, false);
   dishLid(c, kDishLid);
   finish(c, p);
@@ -333,7 +370,7 @@ void doorView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, 700, p);
   twoDoorCloset(c, {-250, 130, 200, 560}, {-46, 130, 200, 560}, {}, {}, p, 0);
   door(c, kDoorNear, p, DoorForm::kLocked);
-  tableTop(c, {kTableCorner.x, kTableCorner.y + 20, 500, 300}, p);
+  tableTop(c, {kTableCorner.x + kTableCorner.w - 500, kTableCorner.y + 10, 500, 300}, p);
   finish(c, p);
 }
 
@@ -349,6 +386,10 @@ void mugShape(Canvas& c, bool milk) {  // 100 x 90
   fillRect(c, {10, 50, 64, 8}, kEnamel);
   ellipsePath(c, 42, 12, 32, 8);
   c.fillAndStroke(milk ? kMilk : rgb(0x1F3F52), kTileLine, 2);
+  if (milk) {  // the bow of the key at its bottom, glinting through the milk
+    ellipsePath(c, 50, 12, 7, 3.5);
+    c.stroke(rgb(0xD9A43A), 2.5);
+  }
 }
 void mugEmptyShape(Canvas& c) {
   mugShape(c, false);
@@ -363,10 +404,20 @@ void panShape(Canvas& c) {  // 160 x 60: a black frying pan seen from a little a
   ellipsePath(c, 50, 30, 38, 17);
   c.fill(rgb(0x45454C));
 }
+// Holes in the round, so that on its board in a drawer or in the bar it reads as cheese, not as
+// a lamp's glass.
+void cheeseEyes(Canvas& c) {
+  const double eyes[][3] = {{66, 38, 7}, {94, 60, 6}, {70, 66, 4.5}, {92, 36, 3.5}, {56, 54, 3}};
+  for (const auto& e : eyes) {
+    circlePath(c, e[0], e[1], e[2]);
+    c.fill(kCheeseRind);
+  }
+}
 void cheeseRound(Canvas& c, bool cut) {  // on the board, 160 x 100
   if (!cut) {
     circlePath(c, 80, 50, 36);
     c.fillAndStroke(kCheese, kCheeseRind, 4);
+    cheeseEyes(c);
     return;
   }
   // A wedge cut out towards the right, lying beside the round.
@@ -374,10 +425,16 @@ void cheeseRound(Canvas& c, bool cut) {  // on the board, 160 x 100
   c.arc(80, 50, 36, 0.35, 6.283 - 0.35);
   c.closePath();
   c.fillAndStroke(kCheese, kCheeseRind, 4);
+  cheeseEyes(c);
   fillPolygon(c, {{128, 50}, {156, 38}, {156, 62}}, kCheese);
 }
 void boardShape(Canvas& c, bool cut) {  // 160 x 100
-  fillRoundRect(c, {4, 26, 152, 64}, 24, vertical({0, 26, 1, 64}, rgb(0xC8965E), rgb(0x8E6234)));
+  // A square-ish board with a handle, grained: a long rounded bar read as a torch's body.
+  const Paint wood = vertical({0, 20, 1, 76}, rgb(0xC8965E), rgb(0x8E6234));
+  fillRoundRect(c, {112, 46, 44, 24}, 10, wood);
+  fillRoundRect(c, {4, 18, 124, 80}, 14, wood);
+  for (double y : {34.0, 52.0, 70.0, 86.0})
+    line(c, {12, y}, {120, y + 2}, withAlpha(rgb(0x6E4A28), 0.35), 1.5);
   circlePath(c, 146, 58, 5);
   c.fill(rgb(0x5E4024));
   cheeseRound(c, cut);
