@@ -5,6 +5,7 @@
 // the dish opens the closet's other door on a knife, and the cut cheese left on the table brings
 // the mouse out: it leaves the door key in its crate.
 #include "rooms/room14_places.h"
+#include "rooms/room14_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -244,6 +245,7 @@ const RoomTable kTable{
          {.flags = {"key2_pos_14"}, .nudge = "The mouse left something shiny in its crate.", .tap = "s14_getkey2"},
          {.flags = {"key2_test_14"}, .nudge = "The door is locked, and you have its key now.", .tap = "s14_opendoor", .item = "key2"},
          {.nudge = "The door is open. Out you go!", .tap = "s14_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on
