@@ -15,20 +15,34 @@ struct Said {
   std::string_view says;
 };
 constexpr Said kHeard[] = {
-    {"sndClosed", "It does not open."},     {"sndOpendoor", "A door opens."},
-    {"sndOpendrwr", "A drawer slides open."}, {"sndClosedrwr", "A drawer slides shut."},
-    {"sndOpenbox", "A lid opens."},          {"sndClosebox", "A lid shuts."},
-    {"sndOpencloset", "A cupboard opens."},  {"sndClosecloset", "A cupboard shuts."},
-    {"sndOpenwd", "A wardrobe opens."},      {"sndClosewd", "A wardrobe shuts."},
-    {"sndOpensafe", "A heavy door swings open."}, {"sndClosesafe", "A heavy door shuts."},
-    {"sndOpenbook", "A book opens."},        {"sndClosebook", "A book shuts."},
-    {"sndPaperflip", "Paper rustles."},      {"sndBeepreset", "A beep."},
-    {"sndCrash", "Crash!"},                  {"sndGlass", "Glass breaks."},
-    {"sndBlade", "A blade cuts."},           {"sndZip", "A zip opens."},
-    {"sndSpill", "Something spills."},       {"sndWater1", "Water pours."},
-    {"sndLighter", "A flame catches."},      {"sndSpray", "A hiss of spray."},
-    {"sndGun", "A shot."},                   {"sndHorn", "A horn blows."},
-    {"sndToy", "A toy whirrs."},             {"sndMovechair", "Something heavy scrapes aside."},
+    {"sndClosed", "It does not open."},
+    {"sndOpendoor", "A door opens."},
+    {"sndOpendrwr", "A drawer slides open."},
+    {"sndClosedrwr", "A drawer slides shut."},
+    {"sndOpenbox", "A lid opens."},
+    {"sndClosebox", "A lid shuts."},
+    {"sndOpencloset", "A cupboard opens."},
+    {"sndClosecloset", "A cupboard shuts."},
+    {"sndOpenwd", "A wardrobe opens."},
+    {"sndClosewd", "A wardrobe shuts."},
+    {"sndOpensafe", "A heavy door swings open."},
+    {"sndClosesafe", "A heavy door shuts."},
+    {"sndOpenbook", "A book opens."},
+    {"sndClosebook", "A book shuts."},
+    {"sndPaperflip", "Paper rustles."},
+    {"sndBeepreset", "A beep."},
+    {"sndCrash", "Crash!"},
+    {"sndGlass", "Glass breaks."},
+    {"sndBlade", "A blade cuts."},
+    {"sndZip", "A zip opens."},
+    {"sndSpill", "Something spills."},
+    {"sndWater1", "Water pours."},
+    {"sndLighter", "A flame catches."},
+    {"sndSpray", "A hiss of spray."},
+    {"sndGun", "A shot."},
+    {"sndHorn", "A horn blows."},
+    {"sndToy", "A toy whirrs."},
+    {"sndMovechair", "Something heavy scrapes aside."},
 };
 
 void add(std::string& news, std::string_view said) {
@@ -65,7 +79,7 @@ std::string Narrator::news(GameStage& stage, const std::vector<const Room*>& roo
   } else if (view.says != says_) {
     // The same view told anew: what it adds now (a caption, a mask shown) is what is new.
     add(news, view.says.starts_with(says_) ? std::string_view(view.says).substr(says_.size())
-                                          : std::string_view(view.says));
+                                           : std::string_view(view.says));
   }
   scene_ = stage.scene();
   closeUp_ = closeUp;

@@ -289,6 +289,11 @@ void GameStage::play(std::string_view name) {
   const int id = SoundBank::find(name);
   if (id < 0) return;
   platform_.audio.play(id, SoundBank::members()[id].member, 1);
+  // Kept by the bank's own name, which outlives the game; a front-end that never asks keeps
+  // only the latest few.
+  constexpr std::size_t kHeardKept = 8;
+  if (heard_.size() == kHeardKept) heard_.erase(heard_.begin());
+  heard_.push_back(SoundBank::members()[id].member);
 }
 
 void GameStage::startMusicOnce() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -86,6 +87,9 @@ class GameStage {
   // --- sound ---
   // Plays snd<Name>; a Name the bank does not hold plays nothing.
   void play(std::string_view name);
+  // The Names played since the last call, the latest few: what a player who cannot see hears
+  // told in words.
+  std::vector<std::string_view> takeHeard() { return std::exchange(heard_, {}); }
   // Starts the music once per run (the loading wait's end).
   void startMusicOnce();
   // Plays the music anew from its beginning, replacing the running playback.
@@ -186,6 +190,7 @@ class GameStage {
   int scene_ = 0;
   double volume_ = 1;  // the platform's own until start-up sets it
   std::optional<platform::PlaybackId> music_;
+  std::vector<std::string_view> heard_;
   int reportedCloseUp_ = 0;
   std::bitset<kSceneCount> scenesSeen_;
   std::bitset<kCloseUpStates> closeUpsSeen_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/narrator.h"
 #include "game/words_check.h"
 #include "support/every_room.h"
 #include "support/test_game.h"
@@ -70,5 +71,26 @@ TEST_P(Told, EveryViewEveryItemAndEveryTapIsToldInWords) {
 }
 
 ROOMLOCK_FOR_EVERY_ROOM(Told);
+
+}  // namespace
+
+namespace {
+
+TEST(Narrator, TellsANewViewWhatComesIntoTheBarAndWhatIsHeard) {
+  TestGame game;
+  Narrator narrator;
+  auto news = [&] {
+    return narrator.news(game.stage(), allRooms(), spokenView(game.stage(), allRooms()));
+  };
+  game.run("goto A");
+  EXPECT_TRUE(news().starts_with("A cosy study")) << "a new view is told whole";
+  EXPECT_EQ(news(), "") << "nothing new";
+  game.run("tap s01_goright\ntap s01_gethammer");
+  EXPECT_EQ(news(),
+            "In the bar: Hammer. The right-hand wall. A window with red curtains, a sea picture, "
+            "a bookshelf and an empty low table.");
+  game.run("tap s01_back1\ntap s01_godoor\ntap s01_opendoor");
+  EXPECT_EQ(news(), "It does not open. The door. A wooden door with a brass keyhole.");
+}
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "app/web/web_settings.h"
 #include "art/painter.h"
 #include "game/game_content.h"
+#include "game/spoken_view.h"
 #include "game/ways.h"
+#include "rooms/rooms.h"
 #include "shell/stage_tree.h"
 
 namespace {
@@ -84,12 +86,75 @@ EM_JS(void, rl_clear, (), {
   x.fillStyle = "#000";
   x.fillRect(0, 0, x.canvas.width, x.canvas.height);
 });
+// The accessible layer beside the canvas (index.html): the news spoken by its live region, the
+// view's words, and one button per object a tap reaches, in reading order, each tapping at its
+// place. A focused button rings its object on the stage; Escape taps the way back.
+EM_JS(void, rl_spoken, (const char* json, int length), {
+  var told = JSON.parse(UTF8ToString(json, length));
+  var layer = document.getElementById("controls"), ring = document.getElementById("ring");
+  if (!layer) return;
+  var canvas = document.getElementById("stage");
+  if (told.news) {
+    // The same words twice are spoken twice only if the region changes in between.
+    var news = document.getElementById("news");
+    news.textContent = "";
+    setTimeout(function() { news.textContent = told.news; }, 30);
+  }
+  document.getElementById("view").textContent = told.says;
+  var focused = document.activeElement && document.activeElement.dataset
+                    ? document.activeElement.dataset.object : null;
+  var place = function(button) {
+    var box = canvas.getBoundingClientRect(), k = box.width / canvas.width;
+    var at = button.rl.at;
+    ring.style.left = box.left + (told.fit[0] + at[0] * told.fit[2]) * k + "px";
+    ring.style.top = box.top + (told.fit[1] + at[1] * told.fit[2]) * k + "px";
+    ring.style.width = at[2] * told.fit[2] * k + "px";
+    ring.style.height = at[3] * told.fit[2] * k + "px";
+    ring.hidden = false;
+  };
+  layer.textContent = "";
+  ring.hidden = true;
+  told.objects.forEach(function(o) {
+    var button = document.createElement("button");
+    button.textContent = o.says;
+    button.dataset.object = o.name;
+    button.rl = o;
+    button.addEventListener("focus", function() { place(button); });
+    button.addEventListener("blur", function() { ring.hidden = true; });
+    button.addEventListener("click", function() {
+      Module.rl.unlockAudio();
+      Module._rl_tap_at(o.x, o.y);
+    });
+    layer.appendChild(button);
+    if (o.name === focused) button.focus();
+  });
+  if (focused && !layer.contains(document.activeElement) && layer.firstChild)
+    layer.firstChild.focus();
+});
+EM_JS(void, rl_access_setup, (), {
+  document.addEventListener("keydown", function(event) {
+    if (event.key !== "Escape") return;
+    var layer = document.getElementById("controls");
+    var back = layer && (layer.querySelector('[data-object="close1_btn"]') ||
+                         Array.prototype.find.call(layer.children, function(b) {
+                           return b.textContent === "Back";
+                         }));
+    if (back) {
+      event.preventDefault();
+      back.click();
+    }
+  });
+});
 // clang-format on
 
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void rl_pointer(int kind, int id, double x, double y) {
   if (game) game->pointer(kind, id, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void rl_tap_at(double x, double y) {
+  if (game) game->tapAt(x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE int rl_where(const char* name, double* centre) {
@@ -142,6 +207,7 @@ WebGame::WebGame()
 void WebGame::start() {
   game = this;
   rl_page_setup();
+  rl_access_setup();
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
   stage_.start();
@@ -208,7 +274,62 @@ void WebGame::draw() {
   canvas.restore();
   if (!drawn_) rl_first_frame();
   drawn_ = true;
+  tell();
   planAhead();
+}
+
+namespace {
+
+void quoted(std::string& out, std::string_view text) {
+  out += '"';
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+}  // namespace
+
+// The accessible layer follows every change the stage shows.
+void WebGame::tell() {
+  const SpokenView view = spokenView(stage_, allRooms());
+  const std::string news = narrator_.news(stage_, allRooms(), view);
+  std::string json = "{\"news\":";
+  quoted(json, news);
+  json += ",\"says\":";
+  quoted(json, view.says);
+  json += ",\"fit\":[" + std::to_string(fit_.x) + "," + std::to_string(fit_.y) + "," +
+          std::to_string(fit_.scale) + "],\"objects\":[";
+  for (std::size_t i = 0; i < view.objects.size(); ++i) {
+    const SpokenObject& o = view.objects[i];
+    if (i) json += ',';
+    json += "{\"name\":";
+    quoted(json, o.name);
+    json += ",\"says\":";
+    quoted(json, o.says);
+    json += ",\"x\":" + std::to_string(o.x) + ",\"y\":" + std::to_string(o.y) + ",\"at\":[" +
+            std::to_string(o.at.x) + "," + std::to_string(o.at.y) + "," + std::to_string(o.at.w) +
+            "," + std::to_string(o.at.h) + "]}";
+  }
+  json += "]}";
+  rl_spoken(json.data(), static_cast<int>(json.size()));
+}
+
+// A tap at a point of the stage, as the accessible layer's buttons give it.
+void WebGame::tapAt(double x, double y) {
+  advanceClock();
+  if (pointerId_ >= 0) return;
+  ahead_.clear();
+  stage_.touchDown(x, y);
+  stage_.touchUp(x, y);
+  schedule();
 }
 
 // What no view one tap away wants goes before any picture is drawn ahead: the last view's

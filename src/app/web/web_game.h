@@ -18,6 +18,7 @@
 #include "app/web/web_store.h"
 #include "app/web/web_xml.h"
 #include "art/stage_fit.h"
+#include "game/narrator.h"
 #include "platform/stage_listener.h"
 #include "shell/game_stage.h"
 
@@ -41,6 +42,7 @@ class WebGame : public platform::StageListener {
   void setActive(bool active);
   // The centre of the shown object `name` that takes taps, in stage units: for the page's tests.
   bool centreOf(const char* name, double& x, double& y);
+  void tapAt(double x, double y);
   void resized();
 
   void sceneShown(int scene) override;
@@ -51,6 +53,7 @@ class WebGame : public platform::StageListener {
  private:
   void advanceClock();
   void draw();
+  void tell();
   // After a frame, or a tap that changed nothing: which views one tap away are still to draw
   // ahead.
   void planAhead();
@@ -64,6 +67,7 @@ class WebGame : public platform::StageListener {
   WebNetwork network_;
   WebXmlReader xml_;
   GameStage stage_;
+  Narrator narrator_;
   // A page keeps every picture at four bytes a pixel, where the window keeps a view in two: twice
   // the window's budget holds as many views.
   PictureCache pictures_{5};
