@@ -1,8 +1,9 @@
 // Room 19: an archer's den in cool grey and amber, remembered by the big red-and-white target
-// painted on the wall over the desk. The chest of drawers with the tablet on it stands at the
-// left, the desk beside it, the exit door in the middle and the tall wardrobe at the right. The
-// tablet's picture, put right, is the clue of two locks at once: the chest's sliders above and
-// the wardrobe drawer's six pictures in order below.
+// painted on the wall over the desk; the drum in the wardrobe wears the same rings on its head.
+// The chest of drawers with the tablet on it stands at the left, the desk beside it, the exit
+// door in the middle and the tall wardrobe at the right. The tablet's picture, put right, is the
+// clue of two locks at once: the chest's sliders above and the wardrobe drawer's six pictures in
+// order below.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -330,10 +331,38 @@ constexpr std::string_view glyphOf(char kind) {
       return "🥪";
     case 'g':
       return "👜";
-    case 'p':
-      return "🐷";
     default:
-      return "🥁";
+      return "🐷";
+  }
+}
+
+// The drum's head is a little target, ringed like the one on the wall, so the drum reads as the
+// thing the bow is for.
+void drumShape(Canvas& c) {
+  const double cx = 80, top = 54, bottom = 104, rx = 66, ry = 26;
+  const Color hoop = rgb(0x8FCBE3), edge = rgb(0x5A1612);
+  const Paint shell = horizontal({cx - rx, top, rx * 2, 1}, rgb(0xE0483A), rgb(0xA32A20));
+  ellipsePath(c, cx, bottom + 6, rx, ry);
+  c.fillAndStroke(hoop, darker(hoop, 0.45), 2);
+  ellipsePath(c, cx, bottom, rx, ry);
+  c.fill(shell);
+  fillRect(c, {cx - rx, top, rx * 2, bottom - top}, shell);
+  for (int k = 0; k <= 4; ++k) {
+    const double x = cx - rx * 0.75 + k * rx * 0.375;
+    line(c, {x, top + ry}, {x, bottom + ry * 0.6}, rgb(0xF4EFE6), 3);
+  }
+  for (int ring = 0; ring < 5; ++ring) {
+    ellipsePath(c, cx, top, rx * (1 - ring * 0.2), ry * (1 - ring * 0.2));
+    if (ring == 0)
+      c.fillAndStroke(kTargetRed, hoop, 6);
+    else
+      c.fillAndStroke(ring % 2 == 0 ? kTargetRed : kTargetWhite, edge, 1.5);
+  }
+  ellipsePath(c, cx, top, rx * 0.12, ry * 0.12);
+  c.fill(rgb(0xE8B530));
+  for (const auto& [from, to] : {std::pair{Point{6, 6}, Point{34, 52}}, {{154, 6}, {126, 52}}}) {
+    line(c, from, to, rgb(0x5A3418), 8);
+    line(c, from, to, rgb(0xC08040), 5);
   }
 }
 
@@ -346,7 +375,10 @@ void hole(Canvas& c, const Rect& r) {
 }
 
 void thing(Canvas& c, const Rect& r, char kind, bool opened) {
-  glyph(c, r, glyphOf(kind));
+  if (kind == 'd')
+    inDesign(c, r, 160, 140, [&] { drumShape(c); });
+  else
+    glyph(c, r, glyphOf(kind));
   if (opened) hole(c, r);
 }
 
@@ -390,6 +422,7 @@ const Look kLooks[] = {
     {"tab", tab},
     {"bag", thing<'g', false>},
     {"bag2", thing<'g', true>},
+    {"drum", thing<'d', false>},
     {"drum2", thing<'d', true>},
     {"pig2", thing<'p', true>},
     {"bow", bow<false>},
