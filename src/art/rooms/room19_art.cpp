@@ -212,9 +212,12 @@ void laser(Canvas& c, const Piece& p) {
   });
 }
 
-// The wardrobe's lock, below its knobs: key1 is used there, so a keyhole shows where.
+// The wardrobe's lock, below its knobs: key1 is used there, so a keyhole shows where, in key1's
+// steel, where the door's is brass like key2.
 void wardrobeLock(Canvas& c, const Rect& wardrobe, const Palette& p) {
-  keyhole(c, wardrobe.centreX(), wardrobe.y + wardrobe.h * 0.6, wardrobe.w * 0.05, p);
+  Palette steel = p;
+  steel.metal = kSteelKey;
+  keyhole(c, wardrobe.centreX(), wardrobe.y + wardrobe.h * 0.6, wardrobe.w * 0.05, steel);
 }
 
 // A drawer that only its lock opens carries the lock's plate on its front, far and near alike.
