@@ -5,6 +5,23 @@
 
 namespace art {
 
+// The lock's plate and the keyhole: a round head and a flared slot.
+void keyhole(Canvas& c, double x, double y, double s, const Palette& p) {
+  const Rect plate{x - s * 0.55, y - s * 0.9, s * 1.1, s * 1.8};
+  dropShadow(c, plate, s * 0.3, 3, 0.35);
+  roundRectPath(c, plate, s * 0.3);
+  c.fillAndStroke(vertical(plate, lighter(p.metal, 0.3), darker(p.metal, 0.3)),
+                  darker(p.metal, 0.55), 1.5);
+  circlePath(c, x, y - s * 0.18, s * 0.2);
+  c.fill(rgb(0x120904));
+  fillPolygon(c,
+              {{x - s * 0.1, y - s * 0.1},
+               {x + s * 0.1, y - s * 0.1},
+               {x + s * 0.17, y + s * 0.45},
+               {x - s * 0.17, y + s * 0.45}},
+              rgb(0x120904));
+}
+
 namespace {
 
 // A panel sunk into the door: shade on its top and left edges, light on the others.

@@ -101,18 +101,30 @@ void drawer(Canvas& c, const Rect& r, const Palette& p, bool open) {
   pull(c, front.centreX(), front.centreY(), std::min(front.w * 0.3, front.h * 1.2), p);
 }
 
-void chest(Canvas& c, const Rect& r, const Palette& p, int drawers) {
-  floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.6, r.h * 0.06);
-  const double legs = r.h * 0.08;
-  feet(c, r, legs, p);
-  const Rect body{r.x, r.y + r.h * 0.05, r.w, r.h * 0.95 - legs};
-  woodBlock(c, body, p, 3);
-  const Rect top{r.x - r.w * 0.03, r.y, r.w * 1.06, r.h * 0.06};
-  woodBlock(c, top, p, 3);
+namespace {
+
+// Below the top's lip, down to the legs (the lowest 8 %).
+Rect chestBody(const Rect& r) {
+  return {r.x, r.y + r.h * 0.05, r.w, r.h * 0.87};
+}
+
+}  // namespace
+
+Rect chestDrawer(const Rect& r, int drawers, int i) {
+  const Rect body = chestBody(r);
   const double gap = body.h * 0.04;
   const double dh = (body.h - gap * (drawers + 1)) / drawers;
+  return {body.x + body.w * 0.05, body.y + gap + i * (dh + gap), body.w * 0.9, dh};
+}
+
+void chest(Canvas& c, const Rect& r, const Palette& p, int drawers) {
+  floorShadow(c, r.centreX(), r.y + r.h, r.w * 0.6, r.h * 0.06);
+  feet(c, r, r.h * 0.08, p);
+  woodBlock(c, chestBody(r), p, 3);
+  const Rect top{r.x - r.w * 0.03, r.y, r.w * 1.06, r.h * 0.06};
+  woodBlock(c, top, p, 3);
   for (int i = 0; i < drawers; ++i)
-    drawer(c, {body.x + body.w * 0.05, body.y + gap + i * (dh + gap), body.w * 0.9, dh}, p, false);
+    drawer(c, chestDrawer(r, drawers, i), p, false);
 }
 
 void closet(Canvas& c, const Rect& r, const Palette& p, bool open) {

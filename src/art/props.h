@@ -29,6 +29,10 @@ enum class BoxForm { kClosed, kOpen, kBroken };
 // A nailed wooden crate seen from a little above and to the left.
 void crate(Canvas& c, const Rect& r, const Palette& p, BoxForm form);
 
+// A lock's plate with its keyhole, the keyhole's head at (x, y), s its size: what a key is
+// used on, drawn so.
+void keyhole(Canvas& c, double x, double y, double s, const Palette& p);
+
 // One drawer's front; pulled out, its inside shows above the front.
 void drawer(Canvas& c, const Rect& r, const Palette& p, bool open);
 // Where the front of the drawer shut in r is drawn, pulled out or not: a room that fits a lock
@@ -36,6 +40,8 @@ void drawer(Canvas& c, const Rect& r, const Palette& p, bool open);
 Rect drawerFront(const Rect& r, bool open);
 // A chest of `drawers` drawers, closed, on short legs.
 void chest(Canvas& c, const Rect& r, const Palette& p, int drawers);
+// Where drawer i (0 the top) of such a chest is, for a room that fits a lock to its front.
+Rect chestDrawer(const Rect& r, int drawers, int i);
 // A one-door cupboard; open, its door swings out to the left and shows the shelves.
 void closet(Canvas& c, const Rect& r, const Palette& p, bool open);
 // The cupboard shut with a keyhole under its knob, for one that a key opens.

@@ -1,12 +1,14 @@
 // Room 19: an archer's den in cool grey and amber, remembered by the big red-and-white target
-// painted on the wall over the desk. The chest of drawers with the tablet on it stands at the
-// left, the desk beside it, the exit door in the middle and the tall wardrobe at the right. The
-// tablet's picture, put right, is the clue of two locks at once: the chest's sliders above and
-// the wardrobe drawer's six pictures in order below.
+// painted on the wall over the desk; the drum in the wardrobe wears the same rings on its head.
+// The chest of drawers with the tablet on it stands at the left, the desk beside it, the exit
+// door in the middle and the tall wardrobe at the right. The tablet's picture, put right, is the
+// clue of two locks at once: the chest's sliders above and the wardrobe drawer's six pictures in
+// order below.
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "art/interior.h"
 #include "art/item_pictures.h"
@@ -139,6 +141,93 @@ void tab(Canvas& c, const Piece& p) {
   });
 }
 
+// The bow and its arrow are two things and look it: the bow strung and empty, the arrow alone,
+// and the bow with the arrow laid on its string once they are put together.
+constexpr Color kLimb = rgb(0xB0712F), kString = rgb(0xC9D3D8), kShaft = rgb(0xD9B77A);
+
+// An arrow from its nock at (x0, y) to its point at x1, s the size of its head.
+void arrowShape(Canvas& c, double x0, double x1, double y, double s) {
+  line(c, {x0, y}, {x1 - s * 2, y}, darker(kShaft, 0.45), s * 0.8);
+  line(c, {x0, y}, {x1 - s * 2, y}, kShaft, s * 0.45);
+  fillPolygon(c, {{x1 - s * 2.6, y - s}, {x1, y}, {x1 - s * 2.6, y + s}}, rgb(0x9AA4AA));
+  for (double side : {-1.0, 1.0})
+    fillPolygon(c,
+                {{x0, y},
+                 {x0 + s * 1.2, y + side * s * 1.1},
+                 {x0 + s * 3.2, y + side * s * 1.1},
+                 {x0 + s * 2.4, y}},
+                rgb(0xD7263D));
+}
+
+// The bow upright in a 150 x 170 design, its back to the right; fitted, its string drawn back
+// to the arrow's nock and the arrow's point clear of the grip.
+void bowShape(Canvas& c, bool fitted) {
+  const Point top{40, 8}, bottom{40, 162}, nock{fitted ? 14.0 : 40.0, 85};
+  for (const auto& [paint, width] : {std::pair{darker(kLimb, 0.45), 14.0}, {kLimb, 9.0}}) {
+    c.moveTo(top.x, top.y);
+    c.curveTo(140, 30, 140, 140, bottom.x, bottom.y);
+    c.stroke(paint, width);
+  }
+  line(c, {115, 70}, {115, 100}, rgb(0x4A2414), 16);  // the grip, at the limb's middle
+  line(c, top, nock, kString, 2.5);
+  line(c, nock, bottom, kString, 2.5);
+  if (fitted) arrowShape(c, nock.x, 148, nock.y, 8);
+}
+
+template <bool fitted>
+void bow(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 150, 170, [&] { bowShape(c, fitted); });
+}
+
+template <bool fitted>
+void bowCard(Canvas& c, const Piece& p) {
+  closeUpCard(c, p.at);
+  inDesign(c, kCard, 150, 170, [&] { bowShape(c, fitted); });
+}
+
+// The arrow lies flat, a little aslant, as the keys do.
+void arrow(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 200, 80, [&] {
+    c.translate(100, 40);
+    c.rotate(-0.2);
+    arrowShape(c, -94, 94, 0, 10);
+  });
+}
+
+// The laser is a slim pen with its red beam lit, a thing that cuts, not a torch.
+void laser(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, 140, 90, [&] {
+    c.translate(70, 45);
+    c.rotate(-0.35);
+    const Rect pen{-64, -12, 90, 24};
+    roundRectPath(c, pen, 10);
+    c.fillAndStroke(vertical(pen, rgb(0xA9B3B9), rgb(0x3B4247)), kInk, 2.5);
+    fillPolygon(c, {{26, -9}, {40, -4}, {40, 4}, {26, 9}}, rgb(0x2E3338));
+    circlePath(c, -30, 0, 6);
+    c.fill(rgb(0xE0302A));
+    line(c, {40, 0}, {64, 0}, rgb(0xFF3B30, 0.3), 14);
+    line(c, {40, 0}, {64, 0}, rgb(0xFF5A4A), 4);
+    circlePath(c, 64, 0, 6);
+    c.fill(rgb(0xFF2A1E));
+  });
+}
+
+// The wardrobe's lock, below its knobs: key1 is used there, so a keyhole shows where, in key1's
+// steel, where the door's is brass like key2.
+void wardrobeLock(Canvas& c, const Rect& wardrobe, const Palette& p) {
+  Palette steel = p;
+  steel.metal = kSteelKey;
+  keyhole(c, wardrobe.centreX(), wardrobe.y + wardrobe.h * 0.6, wardrobe.w * 0.05, steel);
+}
+
+// A drawer that only its lock opens carries the lock's plate on its front, far and near alike.
+void drawerLock(Canvas& c, const Rect& front, const Palette& p) {
+  lockPlate(c,
+            {front.centreX() - front.w * 0.1, front.centreY() - front.h * 0.15, front.w * 0.2,
+             front.h * 0.3},
+            p);
+}
+
 // --- the views ---
 
 void wall(Canvas& c, const Palette& p, double floorY) {
@@ -149,12 +238,16 @@ void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   wall(c, p, kFloor);
   target(c, kTarget);
-  chest(c, kChestFar, p, 2);
-  chest(c, kDeskFar, p, 2);
+  for (const Rect& r : {kChestFar, kDeskFar}) {
+    chest(c, r, p, 2);
+    drawerLock(c, chestDrawer(r, 2, 1), p);
+  }
   door(c, kDoorFar, p, DoorForm::kLocked);
   exitSign(c, {kDoorFar.x + 50, kDoorFar.y - 34, 80, 26}, 14);
   wardrobe(c, kWardrobeFar, p, false);
+  wardrobeLock(c, kWardrobeFar, p);
   drawer(c, kWardrobeDrawerFar, p, false);
+  drawerLock(c, kWardrobeDrawerFar, p);
   finishView(c);
 }
 
@@ -168,7 +261,7 @@ void cabinet(Canvas& c, const Piece& piece) {
   chest(c, kCabinet, p, 0);
   drawer(c, kLowerDrawer, p, open == 2);
   drawer(c, kUpperDrawer, p, open == 1);
-  if (open != 2) lockPlate(c, kDrawerLock, p);
+  if (open != 2) drawerLock(c, kLowerDrawer, p);
   finishView(c);
 }
 
@@ -182,9 +275,10 @@ void wardrobeView(Canvas& c, const Piece& piece) {
     fillRect(c, kRightDoorOpen, vertical(kRightDoorOpen, darker(p.wood, 0.1), darker(p.wood, 0.3)));
   } else {
     wardrobe(c, kWardrobe, p, false);
+    wardrobeLock(c, kWardrobe, p);
   }
   drawer(c, kFootDrawer, p, open == 2);
-  if (open != 2) lockPlate(c, kFootLock, p);
+  if (open != 2) drawerLock(c, kFootDrawer, p);
   finishView(c);
 }
 
@@ -213,7 +307,7 @@ void digitLock(Canvas& c, const Piece& piece) {
 
 void orderLock(Canvas& c, const Piece& piece) {
   fillRect(c, kViewArea, vertical(kViewArea, piece.palette.wood, darker(piece.palette.wood, 0.4)));
-  lockPlate(c, {270, 130, 660, 410}, piece.palette);
+  lockPlate(c, {270, 130, 620, 410}, piece.palette);
   for (int k = 1; k <= 6; ++k) {
     const Rect b = orderButton(k);
     fillRoundRect(c, b, 24, rgb(0x20262B));
@@ -234,40 +328,72 @@ void glyph(Canvas& c, const Rect& at, std::string_view g) {
   c.text(g, at, {.size = std::min(at.w, at.h) * 0.7});
 }
 
-template <char kind, int form>
-void card(Canvas& c, const Piece& p) {
-  closeUpCard(c, p.at);
-  const Rect at = kCard;
+constexpr std::string_view glyphOf(char kind) {
   switch (kind) {
     case 's':
-      glyph(c, at, "🥪");
-      break;
-    case 'b':
-      glyph(c, at, "🏹");
-      break;
+      return "🥪";
     case 'g':
-      glyph(c, at, "👜");
-      break;
-    case 'p':
-      glyph(c, at, "🐷");
-      break;
+      return "👜";
     default:
-      glyph(c, at, "🥁");
+      return "🐷";
   }
-  // Cut, shot or broken open: a dark hole torn in it, where what it held shows.
-  if (form == 1 && kind != 'b') {
-    const Rect hole = inset(kKeyOnCard, -30, -20);
-    ellipsePath(c, hole.centreX(), hole.centreY(), hole.w / 2, hole.h / 2);
-    c.fillAndStroke(rgb(0x2A1C14), rgb(0x120A06), 4);
+}
+
+// The drum's head is a little target, ringed like the one on the wall, so the drum reads as the
+// thing the bow is for.
+void drumShape(Canvas& c) {
+  const double cx = 80, top = 54, bottom = 104, rx = 66, ry = 26;
+  const Color hoop = rgb(0x8FCBE3), edge = rgb(0x5A1612);
+  const Paint shell = horizontal({cx - rx, top, rx * 2, 1}, rgb(0xE0483A), rgb(0xA32A20));
+  ellipsePath(c, cx, bottom + 6, rx, ry);
+  c.fillAndStroke(hoop, darker(hoop, 0.45), 2);
+  ellipsePath(c, cx, bottom, rx, ry);
+  c.fill(shell);
+  fillRect(c, {cx - rx, top, rx * 2, bottom - top}, shell);
+  for (int k = 0; k <= 4; ++k) {
+    const double x = cx - rx * 0.75 + k * rx * 0.375;
+    line(c, {x, top + ry}, {x, bottom + ry * 0.6}, rgb(0xF4EFE6), 3);
   }
-  if (kind == 'b' && form == 1) {  // the arrow laid on the string
-    line(c, {at.x + 40, at.centreY()}, {at.x + at.w - 20, at.centreY()}, rgb(0x7A4A22), 10);
-    fillPolygon(c,
-                {{at.x + at.w - 20, at.centreY() - 18},
-                 {at.x + at.w + 20, at.centreY()},
-                 {at.x + at.w - 20, at.centreY() + 18}},
-                rgb(0x9AA4AA));
+  for (int ring = 0; ring < 5; ++ring) {
+    ellipsePath(c, cx, top, rx * (1 - ring * 0.2), ry * (1 - ring * 0.2));
+    if (ring == 0)
+      c.fillAndStroke(kTargetRed, hoop, 6);
+    else
+      c.fillAndStroke(ring % 2 == 0 ? kTargetRed : kTargetWhite, edge, 1.5);
   }
+  ellipsePath(c, cx, top, rx * 0.12, ry * 0.12);
+  c.fill(rgb(0xE8B530));
+  for (const auto& [from, to] : {std::pair{Point{6, 6}, Point{34, 52}}, {{154, 6}, {126, 52}}}) {
+    line(c, from, to, rgb(0x5A3418), 8);
+    line(c, from, to, rgb(0xC08040), 5);
+  }
+}
+
+// Cut, shot or broken open: a dark hole torn in the thing drawn in r, where what it held shows.
+// The bar draws the same hole, so the item's picture tells it has been opened.
+void hole(Canvas& c, const Rect& r) {
+  const double g = std::min(r.w, r.h) * 0.7;
+  ellipsePath(c, r.centreX(), r.centreY() + g * 0.07, g * 0.465, g * 0.25);
+  c.fillAndStroke(rgb(0x2A1C14), rgb(0x120A06), std::max(1.5, g / 70));
+}
+
+void thing(Canvas& c, const Rect& r, char kind, bool opened) {
+  if (kind == 'd')
+    inDesign(c, r, 160, 140, [&] { drumShape(c); });
+  else
+    glyph(c, r, glyphOf(kind));
+  if (opened) hole(c, r);
+}
+
+template <char kind, bool opened>
+void thing(Canvas& c, const Piece& p) {
+  thing(c, p.at, kind, opened);
+}
+
+template <char kind, bool opened>
+void card(Canvas& c, const Piece& p) {
+  closeUpCard(c, p.at);
+  thing(c, kCard, kind, opened);
 }
 
 void hintNote(Canvas& c, const Piece& p) {
@@ -275,10 +401,6 @@ void hintNote(Canvas& c, const Piece& p) {
   fillRect(c, kHintPaper, kPaper);
   c.text(clueReading(room19(), "s19_enter2"), inset(kHintPaper, 30, 120),
          {.size = 180, .bold = true, .color = kInk});
-}
-
-void bagItem(Canvas& c, const Piece& p) {
-  glyph(c, p.at, "👜");
 }
 
 const Look kLooks[] = {
@@ -301,18 +423,26 @@ const Look kLooks[] = {
     {"tile", tile},
     {"board-solved", boardSolved},
     {"tab", tab},
-    {"bag", bagItem},
-    {"sandwitch-whole", card<'s', 0>},
-    {"sandwitch-open", card<'s', 1>},
-    {"bow-unstrung", card<'b', 0>},
-    {"bow-fitted", card<'b', 1>},
-    {"bag-whole", card<'g', 0>},
-    {"bag-cut", card<'g', 1>},
-    {"bag-open", card<'g', 1>},
-    {"pig-whole", card<'p', 0>},
-    {"pig-broken", card<'p', 1>},
-    {"drum-whole", card<'d', 0>},
-    {"drum-shot", card<'d', 1>},
+    {"bag", thing<'g', false>},
+    {"bag2", thing<'g', true>},
+    {"drum", thing<'d', false>},
+    {"drum2", thing<'d', true>},
+    {"pig2", thing<'p', true>},
+    {"bow", bow<false>},
+    {"bow2", bow<true>},
+    {"arrow", arrow},
+    {"laser", laser},
+    {"sandwitch-whole", card<'s', false>},
+    {"sandwitch-open", card<'s', true>},
+    {"bow-unstrung", bowCard<false>},
+    {"bow-fitted", bowCard<true>},
+    {"bag-whole", card<'g', false>},
+    {"bag-cut", card<'g', true>},
+    {"bag-open", card<'g', true>},
+    {"pig-whole", card<'p', false>},
+    {"pig-broken", card<'p', true>},
+    {"drum-whole", card<'d', false>},
+    {"drum-shot", card<'d', true>},
     {"hint-note-19", hintNote},
 };
 
