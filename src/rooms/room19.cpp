@@ -7,6 +7,7 @@
 // its laser. The laser cuts the bag from the chest open on the door key.
 #include "puzzles/tile_board.h"
 #include "rooms/room19_places.h"
+#include "rooms/room19_words.h"
 #include "rooms/rooms.h"
 
 // The tables below keep one line per hotspot, as the room tables have them.
@@ -231,6 +232,7 @@ const RoomTable kTable{
          {.flags = {"key2_test_19"}, .held = {"key2"}, .nudge = "The bag is cut open. Look inside.", .tap = "s19_getkey2"},
          {.flags = {"key2_test_19"}, .nudge = "The door is locked, and you have its key now.", .tap = "s19_opendoor", .item = "key2"},
          {.nudge = "The door is open. Out you go!", .tap = "s19_endlevel"}},
+    .words = kWords,
 };
 
 // clang-format on
