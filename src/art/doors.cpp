@@ -109,22 +109,6 @@ void openLeaf(Canvas& c, const Rect& r, const Palette& p) {
 
 }  // namespace
 
-void keyhole(Canvas& c, double x, double y, double s, const Palette& p) {
-  const Rect plate{x - s * 0.55, y - s * 0.9, s * 1.1, s * 1.8};
-  dropShadow(c, plate, s * 0.3, 3, 0.35);
-  roundRectPath(c, plate, s * 0.3);
-  c.fillAndStroke(vertical(plate, lighter(p.metal, 0.3), darker(p.metal, 0.3)),
-                  darker(p.metal, 0.55), 1.5);
-  circlePath(c, x, y - s * 0.18, s * 0.2);
-  c.fill(rgb(0x120904));
-  fillPolygon(c,
-              {{x - s * 0.1, y - s * 0.1},
-               {x + s * 0.1, y - s * 0.1},
-               {x + s * 0.17, y + s * 0.45},
-               {x - s * 0.17, y + s * 0.45}},
-              rgb(0x120904));
-}
-
 void door(Canvas& c, const Rect& r, const Palette& p, DoorForm form) {
   const double fw = r.w * 0.075;
   const Rect inner{r.x + fw, r.y + fw, r.w - 2 * fw, r.h - fw};

@@ -29,10 +29,6 @@ enum class BoxForm { kClosed, kOpen, kBroken };
 // A nailed wooden crate seen from a little above and to the left.
 void crate(Canvas& c, const Rect& r, const Palette& p, BoxForm form);
 
-// A lock's plate with its keyhole, the keyhole's head at (x, y), s its size: what a key is
-// used on, drawn so.
-void keyhole(Canvas& c, double x, double y, double s, const Palette& p);
-
 // One drawer's front; pulled out, its inside shows above the front.
 void drawer(Canvas& c, const Rect& r, const Palette& p, bool open);
 // Where the front of the drawer shut in r is drawn, pulled out or not: a room that fits a lock
