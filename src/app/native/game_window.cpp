@@ -7,7 +7,9 @@
 
 #include "app/native/sdl_audio.h"
 #include "art/cairo/stage_image.h"
+#include "game/keyboard_focus.h"
 #include "game/ways.h"
+#include "rooms/rooms.h"
 #include "shell/game_stage.h"
 
 namespace {
@@ -24,6 +26,19 @@ bool cairoCanDrawIn(const SDL_Surface& surface) {
   const Uint32 format = surface.format->format;
   return (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) &&
          surface.pitch % 4 == 0;
+}
+
+// The keyboard's focus, ringed on the stage in the colours the browser's layer rings it in.
+void drawRing(cairo_surface_t* surface, const art::StageFit& fit, const Rect& at) {
+  cairo_t* cr = cairo_create(surface);
+  cairo_rectangle(cr, fit.screenX(at.x), fit.screenY(at.y), at.w * fit.scale, at.h * fit.scale);
+  cairo_set_line_width(cr, 7);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 4);
+  cairo_set_source_rgb(cr, 1, 0xD7 / 255.0, 0x5E / 255.0);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
 }
 
 }  // namespace
@@ -47,6 +62,7 @@ void GameWindow::wakeUp() {
 }
 
 void GameWindow::run(GameStage& stage, SdlAudio& audio) {
+  focus_.emplace(stage, allRooms());
   std::uint64_t last = SDL_GetTicks64();
   bool soundsReady = false;
   while (!quit_) {
@@ -125,6 +141,9 @@ void GameWindow::handle(const SDL_Event& event, GameStage& stage) {
       }
       break;
     }
+    case SDL_KEYDOWN:
+      key(event.key.keysym);
+      break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -141,6 +160,27 @@ void GameWindow::handle(const SDL_Event& event, GameStage& stage) {
           break;
       }
       break;
+  }
+}
+
+// Tab and Shift-Tab walk the objects a tap reaches, Enter or Space taps the one ringed, Escape
+// goes back, 1 to 6 select the items in the bar's slots.
+void GameWindow::key(const SDL_Keysym& key) {
+  switch (key.sym) {
+    case SDLK_TAB:
+      focus_->move(key.mod & KMOD_SHIFT ? -1 : 1);
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+      focus_->press();
+      break;
+    case SDLK_ESCAPE:
+      focus_->back();
+      break;
+    default:
+      if (key.sym >= SDLK_1 && key.sym < SDLK_1 + kSlotCount)
+        focus_->selectSlot(key.sym - SDLK_1 + 1);
   }
 }
 
@@ -163,7 +203,7 @@ void GameWindow::draw(GameStage& stage) {
     cairo_surface_t* pixels = cairo_image_surface_create_for_data(
         static_cast<unsigned char*>(window->pixels), CAIRO_FORMAT_RGB24, window->w, window->h,
         window->pitch);
-    art::paintFitted(pixels, stage.root(), &pictures_);
+    paint(pixels, stage);
     cairo_surface_destroy(pixels);
     if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
   } else {
@@ -173,7 +213,7 @@ void GameWindow::draw(GameStage& stage) {
       if (convert_) cairo_surface_destroy(convert_);
       convert_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, window->w, window->h);
     }
-    art::paintFitted(convert_, stage.root(), &pictures_);
+    paint(convert_, stage);
     SDL_Surface* drawn = SDL_CreateRGBSurfaceWithFormatFrom(
         cairo_image_surface_get_data(convert_), window->w, window->h, 32,
         cairo_image_surface_get_stride(convert_), SDL_PIXELFORMAT_RGB888);
@@ -189,6 +229,17 @@ void GameWindow::draw(GameStage& stage) {
                 static_cast<long long>(
                     std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
     std::fflush(stdout);
+  }
+}
+
+void GameWindow::paint(cairo_surface_t* surface, GameStage& stage) {
+  art::paintFitted(surface, stage.root(), &pictures_);
+  if (const std::optional<Rect> ring = focus_ ? focus_->ring() : std::nullopt) {
+    cairo_surface_flush(surface);
+    drawRing(surface,
+             art::StageFit::of(cairo_image_surface_get_width(surface),
+                               cairo_image_surface_get_height(surface)),
+             *ring);
   }
 }
 

@@ -1,11 +1,11 @@
 // GameWindow: the game in an SDL2 window. It turns mouse and finger input into touches on the
-// stage, focus into the activate and deactivate notifications, and the clock into
-// GameStage::advance; it draws the stage with Cairo straight into the window's own surface
-// (no accelerated renderer) whenever the model changed. Once a frame is shown and no input
-// waits, it draws the backdrops of the views one tap away, one at a time, so the answer to the
-// next tap is laid together from kept pictures; then it sleeps in SDL until the next timer or
-// input, so an idle screen costs nothing. Network reports are handed to the game
-// between events; wakeUp, called from any thread, ends the sleep when one arrives.
+// stage, keys into keyboard play (game/keyboard_focus.h), focus into the activate and deactivate
+// notifications, and the clock into GameStage::advance; it draws the stage with Cairo straight into
+// the window's own surface (no accelerated renderer) whenever the model changed. Once a frame is
+// shown and no input waits, it draws the backdrops of the views one tap away, one at a time, so the
+// answer to the next tap is laid together from kept pictures; then it sleeps in SDL until the next
+// timer or input, so an idle screen costs nothing. Network reports are handed to the game between
+// events; wakeUp, called from any thread, ends the sleep when one arrives.
 #pragma once
 
 #include <SDL.h>
@@ -17,6 +17,7 @@
 
 #include "art/cairo/cairo_canvas.h"
 #include "art/stage_fit.h"
+#include "game/keyboard_focus.h"
 #include "platform/stage_listener.h"
 
 class GameStage;
@@ -43,7 +44,9 @@ class GameWindow : public platform::StageListener {
  private:
   void handle(const SDL_Event& event, GameStage& stage);
   void setActive(bool active, GameStage& stage);
+  void key(const SDL_Keysym& key);
   void draw(GameStage& stage);
+  void paint(cairo_surface_t* surface, GameStage& stage);
   // After a frame: which views one tap away are still to draw ahead.
   void planAhead(GameStage& stage, const SDL_Surface& window);
   void drawAhead(GameStage& stage);
@@ -62,5 +65,7 @@ class GameWindow : public platform::StageListener {
   std::uint64_t lastFrame_ = 0;
   art::CairoPictureCache pictures_;
   std::vector<int> ahead_;  // scenes whose backdrops are still to draw ahead, likeliest last
-  cairo_surface_t* convert_ = nullptr;  // for a window whose pixels Cairo cannot draw in
+  cairo_surface_t* convert_ = nullptr;
+  std::optional<KeyboardFocus>
+      focus_;  // made with the stage it walks  // for a window whose pixels Cairo cannot draw in
 };
