@@ -13,6 +13,7 @@
 
 #include "art/cairo/stage_image.h"
 #include "art/stage_fit.h"
+#include "game/keyboard_focus.h"
 #include "shell/stage_tree.h"
 #include "support/test_game.h"
 #include "support/x_display.h"
@@ -59,10 +60,11 @@ class GameWindowTest : public ::testing::Test {
     if (!dir_.empty() && !HasFailure()) fs::remove_all(dir_);
   }
 
-  // The twin's stage as the window draws it, at the window's size.
+  // The twin's stage as the window draws it, at the window's size, with the keyboard's focus.
   Pixels twinFrame() {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
     art::paintFitted(surface, twin_.stage().root());
+    if (const std::optional<Rect> ring = keys_.ring()) art::paintFocusRing(surface, *ring);
     Pixels pixels = fromSurface(surface);
     cairo_surface_destroy(surface);
     return pixels;
@@ -103,12 +105,28 @@ class GameWindowTest : public ::testing::Test {
     }
   }
 
+  // Tabs to `name` in the window and the twin alike, as a player listens name by name, then
+  // presses Enter on it; the window must follow.
+  void pressByKeys(const std::string& name) {
+    for (int tabs = 0; tabs < 40 && keys_.focused() != name; ++tabs) {
+      client_->key("Tab");
+      keys_.move(1);
+    }
+    ASSERT_EQ(keys_.focused(), name);
+    expectShows(twinFrame(), "focus-" + name);
+    client_->key("Return");
+    keys_.press();
+    expectShows(twinFrame(), "after-" + name);
+  }
+
   int width_ = 0, height_ = 0;
   std::optional<Xvfb> xvfb_;
   fs::path dir_;
   std::optional<Child> game_;
   std::optional<XClient> client_;
   TestGame twin_;
+  std::vector<const Room*> rooms_ = allRooms();
+  KeyboardFocus keys_{twin_.stage(), rooms_};
 };
 
 TEST_F(GameWindowTest, ShowsTheMainMenuAndPlaysTheTutorialToLevelTwo) {
@@ -132,6 +150,35 @@ TEST_F(GameWindowTest, ShowsTheMainMenuAndPlaysTheTutorialToLevelTwo) {
           "tut_yes",     "tut_btn2",   "tut_btn4",  "tut_btn5",       "tut_btn6",
           "tut_btn7",    "tut_btn8",   "tut_btn10", "tut_btn11",      "tut_btn11b",
           "tut_btn12",   "tut_btn13",  "tut_btn14", "tut_btn15",      "tut_btn19"});
+  EXPECT_EQ(twin_.ask("scene"), "scene 28 B");
+}
+
+// The first room by keys alone: Tab to each name, Enter on it, 1 to 6 for the bar, Escape to
+// go back; the window rings what has the focus.
+TEST_F(GameWindowTest, PlaysTheFirstRoomByKeysAlone) {
+  open(1280, 720);
+  if (IsSkipped() || HasFatalFailure()) return;
+  expectShows(twinFrame(), "main-menu");
+  for (const char* name : {"play_btn", "selectlvl_btn1", "tut_btn0", "tut_no", "s01_goright",
+                           "s01_gethammer", "s01_back1", "s01_goleft", "s01_getbox"}) {
+    pressByKeys(name);
+    if (HasFailure()) return;
+  }
+  for (const char* slot : {"2", "1"}) {  // the box's close-up, then the hammer on it
+    client_->key(slot);
+    keys_.selectSlot(slot[0] - '0');
+    expectShows(twinFrame(), std::string("slot-") + slot);
+  }
+  for (const char* name : {"s01_usehammer", "s01_getkey2"})
+    pressByKeys(name);
+  client_->key("Escape");
+  keys_.back();
+  expectShows(twinFrame(), "back-to-the-middle");
+  pressByKeys("s01_godoor");
+  client_->key("3");
+  keys_.selectSlot(3);
+  for (const char* name : {"s01_opendoor", "s01_endlevel"})
+    pressByKeys(name);
   EXPECT_EQ(twin_.ask("scene"), "scene 28 B");
 }
 

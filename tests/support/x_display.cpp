@@ -2,6 +2,7 @@
 
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <cairo.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -170,6 +171,18 @@ void XClient::click(int x, int y) {
   std::this_thread::sleep_for(std::chrono::milliseconds(40));
   XTestFakeButtonEvent(display_, 1, False, CurrentTime);
   XFlush(display_);
+}
+
+void XClient::key(const char* name, bool shift) {
+  XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+  const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(name));
+  const KeyCode shiftCode = XKeysymToKeycode(display_, XK_Shift_L);
+  if (shift) XTestFakeKeyEvent(display_, shiftCode, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  if (shift) XTestFakeKeyEvent(display_, shiftCode, False, CurrentTime);
+  XFlush(display_);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
 double differingShare(const Pixels& a, const Pixels& b) {

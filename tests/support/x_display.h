@@ -60,6 +60,9 @@ class XClient {
   Pixels screenshot();
   // A left click at (x, y) in the window's own pixels.
   void click(int x, int y);
+  // A key pressed and let go in the window, named as X names it ("Tab", "Return", "1"), with
+  // Shift held when `shift`.
+  void key(const char* name, bool shift = false);
 
  private:
   Display* display_ = nullptr;

@@ -28,19 +28,6 @@ bool cairoCanDrawIn(const SDL_Surface& surface) {
          surface.pitch % 4 == 0;
 }
 
-// The keyboard's focus, ringed on the stage in the colours the browser's layer rings it in.
-void drawRing(cairo_surface_t* surface, const art::StageFit& fit, const Rect& at) {
-  cairo_t* cr = cairo_create(surface);
-  cairo_rectangle(cr, fit.screenX(at.x), fit.screenY(at.y), at.w * fit.scale, at.h * fit.scale);
-  cairo_set_line_width(cr, 7);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 4);
-  cairo_set_source_rgb(cr, 1, 0xD7 / 255.0, 0x5E / 255.0);
-  cairo_stroke(cr);
-  cairo_destroy(cr);
-}
-
 }  // namespace
 
 GameWindow::GameWindow(SDL_Window* window, bool announce) : window_(window), announce_(announce) {}
@@ -235,11 +222,7 @@ void GameWindow::draw(GameStage& stage) {
 void GameWindow::paint(cairo_surface_t* surface, GameStage& stage) {
   art::paintFitted(surface, stage.root(), &pictures_);
   if (const std::optional<Rect> ring = focus_ ? focus_->ring() : std::nullopt) {
-    cairo_surface_flush(surface);
-    drawRing(surface,
-             art::StageFit::of(cairo_image_surface_get_width(surface),
-                               cairo_image_surface_get_height(surface)),
-             *ring);
+    art::paintFocusRing(surface, *ring);
   }
 }
 

@@ -34,6 +34,23 @@ void paintFitted(cairo_surface_t* surface, const DisplayObject& root, CairoPictu
   paint(surface, root, cache, false);
 }
 
+// Gold over black, in the colours the browser's layer rings its focus in.
+void paintFocusRing(cairo_surface_t* surface, const Rect& at) {
+  cairo_surface_flush(surface);
+  const StageFit fit =
+      StageFit::of(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+  cairo_t* cr = cairo_create(surface);
+  cairo_rectangle(cr, fit.screenX(at.x), fit.screenY(at.y), at.w * fit.scale, at.h * fit.scale);
+  cairo_set_line_width(cr, 7);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 4);
+  cairo_set_source_rgb(cr, 1, 0xD7 / 255.0, 0x5E / 255.0);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  cairo_surface_mark_dirty(surface);
+}
+
 bool keepSceneFitted(int width, int height, const DisplayObject& root, int scene,
                      CairoPictureCache& cache, Canvas::Missing missing) {
   const StageFit fit = StageFit::of(width, height);

@@ -15,6 +15,9 @@ namespace art {
 // kept looks are kept in `cache` when there is one.
 void paintFitted(cairo_surface_t* surface, const DisplayObject& root,
                  CairoPictureCache* cache = nullptr);
+// Rings `at`, a rectangle of the stage, on `surface` painted by paintFitted: the keyboard's
+// focus.
+void paintFocusRing(cairo_surface_t* surface, const Rect& at);
 // Has `cache` keep the backdrop of scene `scene` as paintFitted would draw it on a surface of
 // `width` x `height`, drawing nothing on the surface: a view one tap away, drawn ahead. False
 // when it is not kept (see Canvas::keep).
