@@ -191,7 +191,7 @@ const RoomTable kTable{
          {.flags = {"icode_20"}, .nudge = "The right-hand box wants three digits. The lit tunnel shows something on its far wall.", .tap = "s20_enter2"},
          {.flags = {"key2_pos_20"}, .nudge = "The box is open. What is inside?", .tap = "s20_getkey2"},
          {.flags = {"key2_test_20"}, .nudge = "The exit door is locked, and you have its key now.", .tap = "s20_opendoor", .item = "key2"},
-         {.nudge = "The door is open. Out you go, out of the last room!", .tap = "s20_endlevel"}},
+         {.nudge = "The door is open. Out you go!", .tap = "s20_endlevel"}},
     .words = kWords,
 };
 
