@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/hints.h"
 #include "game/narrator.h"
 #include "game/words_check.h"
+#include "shell/names.h"
 #include "support/every_room.h"
 #include "support/test_game.h"
 
@@ -68,6 +70,40 @@ TEST_P(Told, EveryViewEveryItemAndEveryTapIsToldInWords) {
   if (room.words.views.size() == 0) GTEST_SKIP() << "room " << room.code << " has no words yet";
   for (const std::string& problem : checkWords(room))
     ADD_FAILURE() << problem;
+}
+
+// A player who cannot see, led by the hints: each view must have words, and what the hint
+// points at must be offered by name among the objects a tap reaches, and be tapped there.
+TEST_P(Told, AHintedPlayerLeavesTheRoomByNamesAlone) {
+  const Room& room = *GetParam();
+  if (room.words.views.size() == 0) GTEST_SKIP() << "room " << room.code << " has no words yet";
+  TestGame game({&room});
+  const std::vector<const Room*> rooms{&room};
+  const std::string label(room.scenes.front().label);
+  game.run("goto " + label);
+  auto press = [&](const std::string& name) {
+    const SpokenView view = spokenView(game.stage(), rooms);
+    EXPECT_FALSE(view.says.empty())
+        << "no words for " << game.ask("scene") << " " << game.ask("overlay");
+    for (const SpokenObject& object : view.objects) {
+      if (object.name != name) continue;
+      EXPECT_FALSE(object.says.empty()) << name << " has no name";
+      game.run("tapat " + std::to_string(object.x) + " " + std::to_string(object.y));
+      return true;
+    }
+    ADD_FAILURE() << name << " is not offered in " << game.ask("scene") << " "
+                  << game.ask("overlay");
+    return false;
+  };
+  for (int taps = 0; taps < 400 && game.ask("scene").ends_with(" " + label); ++taps) {
+    const std::optional<Hint> hint = currentHint(game.stage(), rooms);
+    ASSERT_TRUE(hint) << "no hint";
+    const bool selected = hint->item.empty() || game.stage().state().flag(names::selected(
+                                                    names::buttonItem(hint->item), room.code));
+    if (!selected && !press(hint->item)) return;
+    if (!press(hint->tap)) return;
+  }
+  EXPECT_FALSE(game.ask("scene").ends_with(" " + label)) << "still in the room";
 }
 
 ROOMLOCK_FOR_EVERY_ROOM(Told);
