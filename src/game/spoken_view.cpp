@@ -100,5 +100,11 @@ SpokenView spokenView(GameStage& stage, const std::vector<const Room*>& rooms) {
                             .y = at->second});
   });
   sortInReadingOrder(view.objects);
+  // The hint's hand is a picture over what it points at: told, it names that.
+  if (const DisplayObject* hand = stage::findShown(root, "hint_hand")) {
+    for (const SpokenObject& object : view.objects) {
+      if (object.at == hand->rect) view.says += " The hint points at: " + object.says + ".";
+    }
+  }
   return view;
 }

@@ -25,6 +25,14 @@ TEST(SpokenView, TellsTheViewAndNamesEveryTapInReadingOrder) {
       " menu_btn \"Menu\" 12 0 150 80\n"
       " showwt_btn \"Walkthrough\" 980 0 170 80\n"
       " hint_btn \"Hint\" 1160 0 110 80");
+  // The hint's panel is read out, and its hand names what it points at.
+  game.run("tap hint_btn\ntap hint_btn");
+  const std::string hinted = game.ask("describe");
+  EXPECT_NE(hinted.find("Have a look around the right-hand side of the room. The hint points at: "
+                        "Go to the right-hand wall.\""),
+            std::string::npos)
+      << hinted;
+  game.run("tap hint_btn");
   // Taken, the box is told no more on the floor, and the bar names it, selected once tapped.
   game.run("tap s01_goleft\ntap s01_getbox\ntap s01_box");
   const std::string closeUp = game.ask("describe");
