@@ -10,9 +10,9 @@ const Words kMenuWords{
         {.scene = 8, .says = "More games."},
         {.scene = 9, .says = "Choose a level. Twenty levels in four rows of five; a level not yet open is locked."},
         {.scene = 10, .says = "Walkthroughs. Each open level has a video of its solution."},
-        {.scene = 12, .says = "The end."},
+        {.scene = 12, .says = "You escaped!"},
         {.scene = 16, .says = "A word between levels."},
-        {.scene = 19, .says = "The tutorial, in the first room: a green study with a locked door ahead."},
+        {.scene = 19, .says = "The tutorial, in the first room: a cosy study with a locked door ahead."},
     },
     .objects = {
         {.object = "endGame1", .says = "Another game of ours: open its page"},
