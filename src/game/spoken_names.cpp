@@ -11,6 +11,7 @@
 #include "rooms/room_ranges.h"
 #include "shell/game_stage.h"
 #include "shell/names.h"
+#include "shell/stage_tree.h"
 
 namespace {
 
@@ -208,93 +209,95 @@ std::string Speaker::name(const DisplayObject& object) const {
     return item ? "Take the " + std::string(item->says) : std::string();
   };
   const std::string named = std::visit(
-      Overloaded{[&](const GoToNo_fnc&) { return way(); },
-                 [&](const GoToLa_fnc&) { return way(); },
-                 [&](const GoToCo1_fnc&) { return way(); },
-                 [&](const GoToCo2_fnc&) { return way(); },
-                 [&](const GoToCo3_fnc&) { return way(); },
-                 [&](const goBack_fnc&) { return std::string("Back"); },
-                 [&](const goBack_fnc2&) { return std::string("Back"); },
-                 [&](const goBack_fnc3&) { return std::string("Back"); },
-                 [&](const getItem_fnc&) { return take(); },
-                 [&](const getItem_fnc4&) { return take(); },
-                 [&](const CloseUpTake&) { return take(); },
-                 [&](const hitItem_fnc1&) { return itemName(object); },
-                 [&](const hitItem_fnc2&) { return itemName(object); },
-                 [&](const close1&) { return std::string("Close the close-up"); },
-                 [&](const endLevel_fnc&) { return std::string("Leave through the open door"); },
-                 [&](const GoLevel_fnc&) {
-                   return "Level " + std::to_string(names::buttonLevel(object.name));
-                 },
-                 [&](const watchvideo_fnc&) {
-                   return "Watch the walkthrough of level " +
-                          std::to_string(names::buttonLevel(object.name));
-                 },
-                 [&](const LockBtn_fnc&) {
-                   return numbered("Wheel", object.name) + ", showing " + value("lock");
-                 },
-                 [&](const LockBtn_fnc04&) {
-                   return numbered("Wheel", object.name) + ", showing " + value("lock");
-                 },
-                 [&](const charBtn_fnc1&) {
-                   return numbered("Wheel", object.name) + ", showing " + value("char");
-                 },
-                 [&](const charBtn_fnc2&) {
-                   return numbered("Wheel", object.name) + ", showing " + value("char");
-                 },
-                 [&](const romBtn_fnc&) {
-                   const std::string shown = value("rom");
-                   return numbered("Wheel", object.name) + ", showing " +
-                          (shown == " " ? "nothing" : shown);
-                 },
-                 [&](const SymBtn_fnc&) {
-                   const int symbol =
-                       stage.state().number(names::symbolValue(trailingNumber(object.name), code));
-                   return numbered("Wheel", object.name) + ", showing the " +
-                          std::string(symbol >= 0 && symbol <= 5 ? kSymbols[symbol] : "blank");
-                 },
-                 [&](const colBtn_fnc1&) {
-                   return numbered("Cell", object.name) + ", " +
-                          (object.tint ? colourName(*object.tint) : "no colour");
-                 },
-                 [&](const angBtn_fnc2& h) {
-                   return numbered("Dial", object.name) + ", " +
-                          (h.step % 30 == 0 && h.step % 90 != 0 ? clockReading(object.rotation)
-                                                                : compassReading(object.rotation));
-                 },
-                 [&](const DialPairTurn&) {
-                   return numbered("Hand", object.name) + ", " + clockReading(object.rotation);
-                 },
-                 [&](const indBtn_fnc1& h) {
-                   return numbered("Slider", object.name) + ", at mark " +
-                          std::to_string(tapsFrom(object.rect.y, h.start, h.steps, h.end));
-                 },
-                 [&](const sizBtn_fnc& h) {
-                   const DisplayObject* shape =
-                       stage.object(names::widget(code, "siz", trailingNumber(object.name)));
-                   return numbered("Shape", object.name) + ", size " +
-                          std::to_string(shape ? tapsFrom(shape->rect.h, h.start, h.steps, h.end)
-                                               : 0);
-                 },
-                 [&](const lvlBtn_fnc& h) {
-                   const DisplayObject* bar =
-                       stage.object(names::widget(code, "lvl", trailingNumber(object.name)));
-                   return numbered("Bar", object.name) + ", level " +
-                          std::to_string(bar ? tapsFrom(bar->rect.h, h.start, h.steps, h.end) : 0);
-                 },
-                 [&](const drkBtn_fnc2&) {
-                   return numbered("Lamp", object.name) + ", brightness " +
-                          std::to_string(std::lround(object.opacity * 3)) + " of 3";
-                 },
-                 [&](const TileTurn&) {
-                   const long quarter = ((std::lround(object.rotation / 90) % 4) + 4) % 4;
-                   constexpr std::string_view kTurns[] = {"upright", "turned right", "upside down",
-                                                          "turned left"};
-                   return numbered("Tile", object.name) + ", " + std::string(kTurns[quarter]);
-                 },
-                 [&](const auto& call) {
-                   return solutionText(Handler(call)) ? std::string("Enter") : std::string();
-                 }},
+      Overloaded{
+          [&](const GoToNo_fnc&) { return way(); },
+          [&](const GoToLa_fnc&) { return way(); },
+          [&](const GoToCo1_fnc&) { return way(); },
+          [&](const GoToCo2_fnc&) { return way(); },
+          [&](const GoToCo3_fnc&) { return way(); },
+          [&](const goBack_fnc&) { return std::string("Back"); },
+          [&](const goBack_fnc2&) { return std::string("Back"); },
+          [&](const goBack_fnc3&) { return std::string("Back"); },
+          [&](const getItem_fnc&) { return take(); },
+          [&](const getItem_fnc4&) { return take(); },
+          [&](const CloseUpTake&) { return take(); },
+          [&](const hitItem_fnc1&) { return itemName(object); },
+          [&](const hitItem_fnc2&) { return itemName(object); },
+          [&](const close1&) { return std::string("Close the close-up"); },
+          [&](const endLevel_fnc&) { return std::string("Leave through the open door"); },
+          [&](const GoLevel_fnc&) {
+            return "Level " + std::to_string(names::buttonLevel(object.name));
+          },
+          [&](const watchvideo_fnc&) {
+            return "Watch the walkthrough of level " +
+                   std::to_string(names::buttonLevel(object.name));
+          },
+          [&](const LockBtn_fnc&) {
+            return numbered("Wheel", object.name) + ", showing " + value("lock");
+          },
+          [&](const LockBtn_fnc04&) {
+            return numbered("Wheel", object.name) + ", showing " + value("lock");
+          },
+          [&](const charBtn_fnc1&) {
+            return numbered("Wheel", object.name) + ", showing " + value("char");
+          },
+          [&](const charBtn_fnc2&) {
+            return numbered("Wheel", object.name) + ", showing " + value("char");
+          },
+          [&](const romBtn_fnc&) {
+            const std::string shown = value("rom");
+            return numbered("Wheel", object.name) + ", showing " +
+                   (shown == " " ? "nothing" : shown);
+          },
+          [&](const SymBtn_fnc&) {
+            const int symbol =
+                stage.state().number(names::symbolValue(trailingNumber(object.name), code));
+            return numbered("Wheel", object.name) + ", showing the " +
+                   std::string(symbol >= 0 && symbol <= 5 ? kSymbols[symbol] : "blank");
+          },
+          [&](const colBtn_fnc1&) {
+            return numbered("Cell", object.name) + ", " +
+                   (object.tint ? colourName(*object.tint) : "no colour");
+          },
+          [&](const angBtn_fnc2& h) {
+            return numbered("Dial", object.name) + ", " +
+                   (h.step % 30 == 0 && h.step % 90 != 0 ? clockReading(object.rotation)
+                                                         : compassReading(object.rotation));
+          },
+          [&](const DialPairTurn&) {
+            return numbered("Hand", object.name) + ", " + clockReading(object.rotation);
+          },
+          [&](const indBtn_fnc1& h) {
+            return numbered("Slider", object.name) + ", at mark " +
+                   std::to_string(tapsFrom(object.rect.y, h.start, h.steps, h.end));
+          },
+          [&](const sizBtn_fnc& h) {
+            const DisplayObject* shape =
+                stage.object(names::widget(code, "siz", trailingNumber(object.name)));
+            return "Grow shape " + std::to_string(trailingNumber(object.name)) + ", now size " +
+                   std::to_string(shape ? tapsFrom(shape->rect.h, h.start, h.steps, h.end) : 0);
+          },
+          [&](const lvlBtn_fnc& h) {
+            const DisplayObject* bar =
+                stage.object(names::widget(code, "lvl", trailingNumber(object.name)));
+            return numbered("Bar", object.name) + ", level " +
+                   std::to_string(bar ? tapsFrom(bar->rect.h, h.start, h.steps, h.end) : 0);
+          },
+          [&](const drkBtn_fnc2&) {
+            return numbered("Lamp", object.name) + ", brightness " +
+                   std::to_string(std::lround(object.opacity * 3)) + " of 3";
+          },
+          [&](const TileTurn&) {
+            const long quarter = ((std::lround(object.rotation / 90) % 4) + 4) % 4;
+            constexpr std::string_view kTurns[] = {"upright", "turned right", "upside down",
+                                                   "turned left"};
+            return numbered("Tile", object.name) + ", " + std::string(kTurns[quarter]);
+          },
+          [&](const auto& call) {
+            // A lock's button: by its label where it has one ("Open"), else its tick's word.
+            if (!solutionText(Handler(call))) return std::string();
+            return object.text.empty() ? std::string("Enter") : object.text;
+          }},
       handler->call);
   return named.empty() ? object.text : named;
 }

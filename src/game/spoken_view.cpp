@@ -73,14 +73,17 @@ SpokenView spokenView(GameStage& stage, const std::vector<const Room*>& rooms) {
     // A close-up covers the view beneath it: what the scene shows is not told under it.
     const auto& scene = root.stateChildren;
     const bool inScene = &object >= scene.data() && &object < scene.data() + scene.size();
-    const bool inView = !closeUp || !inScene;
+    // A picture laid out beyond the stage's edge is not in sight.
+    const bool inView =
+        (!closeUp || !inScene) && object.rect.overlaps({0, 0, kStageWidth, kStageHeight});
     if (!object.takesTaps()) {
       if (inView && (object.kind == ObjectKind::kPicture || object.kind == ObjectKind::kText)) {
         const ObjectWords* words = speaker.written(object);
-        // The texts meant to be read (captions, paragraphs) say themselves; a screen's title
-        // is its view's first words already.
+        // The texts meant to be read (captions, paragraphs, the arrows entered on a console)
+        // say themselves; a screen's title is its view's first words already.
         const bool read = object.kind == ObjectKind::kText && !object.text.empty() &&
-                          (object.look == look::kCaption || object.look == look::kParagraph);
+                          (object.look == look::kCaption || object.look == look::kParagraph ||
+                           object.look == "console-text");
         if (words || read) {
           view.says += view.says.empty() ? "" : " ";
           view.says += words ? std::string(words->says) : object.text;
