@@ -32,13 +32,22 @@ async function press(page, name, key = "Enter") {
   await nextFrame(page);
 }
 
-async function heard(page) {
-  await page.waitForTimeout(60);
-  return page.locator("#news").textContent();
+// Waits for the live region to say what matches `said`.
+async function hear(page, said) {
+  await page.waitForFunction(
+    (source) => new RegExp(source).test(document.getElementById("news").textContent),
+    said.source, { timeout: 5000 })
+    .catch(async () => {
+      assert.fail(`the live region said "${await page.locator("#news").textContent()}", ` +
+                  `not ${said}`);
+    });
 }
 
 async function playFromTheLevelSelect(page, steps) {
   const errors = collectErrors(page);
+  // Level 2 open, in the save file's own text.
+  await page.addInitScript(() =>
+    localStorage.setItem("myStuff", "roomlock-save 1\nlevel02=true\nend\n"));
   await page.goto(server.url);
   await waitForScene(page, 5);
   await press(page, "Play");
@@ -50,7 +59,7 @@ async function playFromTheLevelSelect(page, steps) {
       await nextFrame(page);
       await nextFrame(page);
     } else {
-      assert.match(await heard(page), step.heard);
+      await hear(page, step.heard);
     }
   }
   assert.deepEqual(errors, []);
@@ -76,5 +85,29 @@ test("room 01 plays to its exit by names and keys alone", { timeout: kTestTimeou
   // The stage rings the focused object: the layer shows nothing else.
   await page.getByRole("button", { name: "Menu", exact: true }).focus();
   assert.equal(await page.locator("#ring").isVisible(), true);
+  await page.close();
+});
+
+test("room 02 plays to its exit by names and keys alone", { timeout: kTestTimeout }, async () => {
+  const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
+  await playFromTheLevelSelect(page, [
+    "Level 2", { heard: /A green study/ },
+    "Go to the stand on the left", "Take the clay vase", "Back", "Clay vase",
+    "Move the vase aside", "Take the paintbrush",
+    "Go to the wall with the coffin", "Go to the crate", "Open the crate", "Take the dusty paper",
+    "Dusty paper", "Paintbrush", "Brush the paper", { key: "Escape" },
+    "Back", "Go to the wall with the coffin", "Open the closet", "Enter",
+    { heard: /It does not open\./ },
+    "Wheel 1, showing the gold star", "Wheel 1, showing the pale blue moon",
+    "Wheel 1, showing the red heart",
+    "Wheel 2, showing the gold star", "Wheel 2, showing the pale blue moon",
+    "Wheel 2, showing the red heart", "Wheel 2, showing the green triangle",
+    "Wheel 2, showing the orange circle",
+    "Wheel 3, showing the gold star", "Wheel 3, showing the pale blue moon",
+    "Enter", "Take the golden key", "Back", "Go to the door", "Golden key", "Unlock the door",
+    { heard: /A door opens\./ },
+    "Leave through the open door",
+  ]);
+  await waitForScene(page, 41);
   await page.close();
 });
