@@ -14,10 +14,10 @@ const ViewWords* Words::closeUp(int number) const {
   return found == views.end() ? nullptr : found;
 }
 
-const ObjectWords* Words::object(std::string_view name, int scene, int closeUp) const {
+const ObjectWords* Words::object(std::string_view name, int scene, int closeUp, int state) const {
   const ObjectWords* anywhere = nullptr;
   for (const ObjectWords& words : objects) {
-    if (words.object != name) continue;
+    if (words.object != name || (words.state && words.state != state)) continue;
     if (!words.scene && !words.closeUp) {
       if (!anywhere) anywhere = &words;
     } else if (closeUp ? words.closeUp == closeUp : words.scene == scene && !words.closeUp) {

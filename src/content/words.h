@@ -24,6 +24,7 @@ struct ObjectWords {
   std::string_view says;
   int scene = 0;    // only on this scene; 0 with no close-up: everywhere
   int closeUp = 0;  // only on this close-up state
+  int state = 0;    // a clip's words, only while it shows this state (a board solved)
 };
 
 // An item as the player calls it, without article: "golden key" (the bar says "Golden key",
@@ -41,7 +42,8 @@ struct Words {
 
   const ViewWords* scene(int number) const;
   const ViewWords* closeUp(int number) const;
-  // The words of `object` as shown on `scene`, or in close-up state `closeUp` when not 0.
-  const ObjectWords* object(std::string_view name, int scene, int closeUp) const;
+  // The words of `object` as shown on `scene`, or in close-up state `closeUp` when not 0, in its
+  // own state `state`.
+  const ObjectWords* object(std::string_view name, int scene, int closeUp, int state = 1) const;
   const ItemWords* item(std::string_view name) const;
 };

@@ -158,9 +158,23 @@ const ObjectWords* Speaker::written(const DisplayObject& object) const {
   const int closeUp = stage.closeUpShown() ? stage.closeUpState() : 0;
   const std::string_view code = names::roomCode(object.name);
   if (const Words* words = roomWords(code.empty() ? roomAt(stage.scene(), 0) : code)) {
-    if (const ObjectWords* found = words->object(object.name, stage.scene(), closeUp)) return found;
+    if (const ObjectWords* found = words->object(object.name, stage.scene(), closeUp, object.state))
+      return found;
   }
   return menuWords().object(object.name, stage.scene(), 0);
+}
+
+bool Speaker::takenAlready(const DisplayObject& object) const {
+  const Handler* handler = object.onTap;
+  if (!handler || !(std::holds_alternative<getItem_fnc>(handler->call) ||
+                    std::holds_alternative<getItem_fnc4>(handler->call) ||
+                    std::holds_alternative<CloseUpTake>(handler->call))) {
+    return false;
+  }
+  const std::size_t at = object.name.find("_get");
+  if (at == std::string::npos) return false;
+  const std::string_view item = std::string_view(object.name).substr(at + 4);
+  return stage.state().flag(names::pickedUp(item, names::roomCode(object.name)));
 }
 
 std::string Speaker::itemName(const DisplayObject& button) const {

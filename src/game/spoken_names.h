@@ -28,6 +28,9 @@ struct Speaker {
   const ObjectWords* written(const DisplayObject& object) const;
   // The name of tappable `object` as a player hears it; empty where nothing names it.
   std::string name(const DisplayObject& object) const;
+  // A pick-up whose item is taken already: its place stays tappable in some views, but a tap
+  // there does nothing, so it is not offered.
+  bool takenAlready(const DisplayObject& object) const;
   // The name of item button `button` (s<LL>_<item>): "Golden key", "Golden key, selected".
   std::string itemName(const DisplayObject& button) const;
 };

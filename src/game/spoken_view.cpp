@@ -77,7 +77,7 @@ SpokenView spokenView(GameStage& stage, const std::vector<const Room*>& rooms) {
     const bool inView =
         (!closeUp || !inScene) && object.rect.overlaps({0, 0, kStageWidth, kStageHeight});
     if (!object.takesTaps()) {
-      if (inView && (object.kind == ObjectKind::kPicture || object.kind == ObjectKind::kText)) {
+      if (inView) {
         const ObjectWords* words = speaker.written(object);
         // The texts meant to be read (captions, paragraphs, the arrows entered on a console)
         // say themselves; a screen's title is its view's first words already.
@@ -94,6 +94,7 @@ SpokenView spokenView(GameStage& stage, const std::vector<const Room*>& rooms) {
     // What a tap does nothing to is not offered (the close-up's backdrop), except a level's
     // lock, which tells what lies under it.
     if (!object.onTap && !object.onDown && object.look != look::kLock) return;
+    if (speaker.takenAlready(object)) return;
     const auto at = reachable(root, object);
     if (!at) return;
     view.objects.push_back({.name = object.name,

@@ -30,11 +30,12 @@ const Words kWords{
         {.closeUp = 48, .says = "The cage, open. Its door stands swung open to the left; the little wooden box stands inside."},
         {.closeUp = 49, .says = "The little wooden box, close. Its lid shut, brass corners and a brass keyhole plate on its front."},
         {.closeUp = 50, .says = "The little wooden box, open. Its lid is thrown back; a diamond lies on the velvet inside."},
-        // The board's solved picture has nothing of its own to carry words, so the close-up says
-        // what the picture shows once put right; without it the dials could not be found.
-        {.closeUp = 51, .says = "The tablet, close. Its screen holds one app: a round picture cut in four, and the words 'Tap to play'. Played, it shows a picture cut into twelve tiles, four to a row in three rows, many of them turned. Once every tile stands upright, the picture shows the clock's dial plate with a little clock between its two dials: the first dial points at 9 o'clock, the second at 4 o'clock."},
+        {.closeUp = 51, .says = "The tablet, close."},
     },
     .objects = {
+        {.object = "s08_tabmc", .says = "Its screen holds one app: a round picture cut in four, and the words 'Tap to play'.", .state = 1},
+        {.object = "s08_tabmc", .says = "The app shows a picture cut into twelve tiles, four to a row in three rows, many of them turned.", .state = 2},
+        {.object = "s08_tabmc", .says = "Every tile stands upright: the picture shows the clock's dial plate with a little clock between its two dials: the first dial points at 9 o'clock, the second at 4 o'clock.", .state = 3},
         {.object = "s08_msktab", .says = "A tablet stands on the rack's top shelf."},
         {.object = "s08_msk1", .says = "A diamond sits in the exit door's socket."},
         {.object = "s08_opil", .says = "Push the pillow aside"},

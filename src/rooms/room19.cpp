@@ -212,7 +212,7 @@ const RoomTable kTable{
         {{.flags = {"tab_pos_19"}, .nudge = "A tablet lies on the chest of drawers. Take it along.", .tap = "s19_gettab"},
          {.flags = {"hammer_pos_19"}, .nudge = "The chest's upper drawer is not locked.", .tap = "s19_gethammer"},
          {.flags = {"sandwitch_pos_19"}, .nudge = "The desk's upper drawer is not locked.", .tap = "s19_getsandwitch"},
-         {.flags = {"key1_test_19"}, .held = {"key1"}, .nudge = "Look at the sandwitch closely. Something hard is inside it.", .tap = "s19_getkey1"},
+         {.flags = {"key1_test_19"}, .held = {"key1"}, .nudge = "Look at the sandwich closely. Something hard is inside it.", .tap = "s19_getkey1"},
          {.flags = {"key1_test_19"}, .nudge = "The wardrobe is locked, and you have a little key now.", .tap = "s19_1wd", .item = "key1"},
          {.flags = {"bow_pos_19"}, .nudge = "Something for an archer stands in the wardrobe.", .tap = "s19_getbow"},
          {.flags = {"drum_pos_19"}, .nudge = "The wardrobe holds something else too.", .tap = "s19_getdrum"},

@@ -75,7 +75,6 @@ class Told : public EveryRoom {};
 
 TEST_P(Told, EveryViewEveryItemAndEveryTapIsToldInWords) {
   const Room& room = *GetParam();
-  if (room.words.views.size() == 0) GTEST_SKIP() << "room " << room.code << " has no words yet";
   for (const std::string& problem : checkWords(room))
     ADD_FAILURE() << problem;
 }
@@ -84,7 +83,6 @@ TEST_P(Told, EveryViewEveryItemAndEveryTapIsToldInWords) {
 // points at must be offered by name among the objects a tap reaches, and be tapped there.
 TEST_P(Told, AHintedPlayerLeavesTheRoomByNamesAlone) {
   const Room& room = *GetParam();
-  if (room.words.views.size() == 0) GTEST_SKIP() << "room " << room.code << " has no words yet";
   TestGame game({&room});
   const std::vector<const Room*> rooms{&room};
   const std::string label(room.scenes.front().label);
