@@ -45,24 +45,12 @@ void addRoom(Content& content, const Room& room) {
     content.roomFlags.emplace_back(flag, kindOf(flag));
 }
 
-}  // namespace
-
-Content gameContent() {
-  return contentWith({});
-}
-
-Content contentWith(const std::vector<const Room*>& rooms) {
+// The menus, the controls every room shares and the dispatcher, with no room yet.
+Content withoutRooms() {
   Content content;
   content.scenes[0] = &loadingScene();
   for (const StateDef& scene : menuScenes())
     place(content.scenes, scene);
-  for (const Room* room : rooms)
-    addRoom(content, *room);
-  for (const Room* room : allRooms()) {
-    const bool replaced = std::any_of(rooms.begin(), rooms.end(),
-                                      [&](const Room* given) { return given->code == room->code; });
-    if (!replaced) addRoom(content, *room);
-  }
   content.closeUps.fixed = {
       {.name = "close1_btn", .at = layout::kCloseButton, .look = "close", .tap = close1{}}};
   content.roomHud = roomHud();
@@ -76,5 +64,29 @@ Content contentWith(const std::vector<const Room*>& rooms) {
                       .left = leavePromoScreen,
                       .probeAgain = probeAgain,
                       .report = promoReport};
+  return content;
+}
+
+}  // namespace
+
+Content gameContent() {
+  Content content = withoutRooms();
+  for (const Room* room : allRooms())
+    addRoom(content, *room);
+  return content;
+}
+
+Content contentWith(const std::vector<const Room*>& rooms) {
+  Content content = withoutRooms();
+  for (const Room* room : rooms)
+    addRoom(content, *room);
+  // The game's other rooms come as far as their entry views, where the levels lead: a fixture
+  // room plays among real neighbours, and a search that replays one room thousands of times
+  // does not carry the whole game's items and flags through every tap.
+  for (const Room* room : allRooms()) {
+    const bool replaced = std::any_of(rooms.begin(), rooms.end(),
+                                      [&](const Room* given) { return given->code == room->code; });
+    if (!replaced) place(content.scenes, room->scenes.front());
+  }
   return content;
 }

@@ -8,6 +8,6 @@
 #include "shell/content.h"
 
 Content gameContent();
-// The same with each of `rooms` in place of the game's room of its code: for tests on small
-// fixture rooms.
+// The game with `rooms` in place of the game's rooms of their codes, the other rooms there only
+// as far as their entry views: for tests on one room or a small fixture room.
 Content contentWith(const std::vector<const Room*>& rooms);
