@@ -59,6 +59,8 @@ void KeyboardFocus::selectSlot(int slot) {
 }
 
 std::optional<Rect> KeyboardFocus::ring() const {
+  // Asked on every frame the window draws: nothing to work out before a key is pressed.
+  if (focused_.empty()) return std::nullopt;
   const SpokenView view = spokenView(stage_, rooms_);
   if (const SpokenObject* object = find(view, focused_)) return object->at;
   return std::nullopt;

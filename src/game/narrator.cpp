@@ -67,9 +67,7 @@ std::string Narrator::news(GameStage& stage, const std::vector<const Room*>& roo
     if (!button->visible) continue;
     held.insert(button->name);
     if (!held_.contains(button->name) && scene_ >= 0) {
-      std::string item = speaker.itemName(*button);
-      item = item.substr(0, item.find(", selected"));
-      add(news, "In the bar: " + item + ".");
+      add(news, "In the bar: " + speaker.itemCalled(*button) + ".");
     }
   }
   held_ = std::move(held);
@@ -78,8 +76,11 @@ std::string Narrator::news(GameStage& stage, const std::vector<const Room*>& roo
     add(news, view.says);
   } else if (view.says != says_) {
     // The same view told anew: what it adds now (a caption, a mask shown) is what is new.
-    add(news, view.says.starts_with(says_) ? std::string_view(view.says).substr(says_.size())
-                                           : std::string_view(view.says));
+    std::string_view added = view.says;
+    if (added.starts_with(says_)) added.remove_prefix(says_.size());
+    while (added.starts_with(' '))
+      added.remove_prefix(1);
+    add(news, added);
   }
   scene_ = stage.scene();
   closeUp_ = closeUp;

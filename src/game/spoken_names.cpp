@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "content/colours.h"
 #include "game/ways.h"
@@ -64,6 +65,9 @@ std::string compassReading(double rotation) {
   return "pointing " + std::string(kWays[eighth]);
 }
 
+template <class T, class... Of>
+inline constexpr bool isAnyOf = (std::is_same_v<T, Of> || ...);
+
 // How many taps a stepped widget has taken from its start: what the clues count.
 int tapsFrom(double value, int start, unsigned steps, int end) {
   const double step = (end - start) / static_cast<double>(steps ? steps : 1);
@@ -74,36 +78,15 @@ int tapsFrom(double value, int start, unsigned steps, int end) {
 
 bool namesItself(const Handler& handler) {
   return std::visit(
-      Overloaded{[](const GoToNo_fnc&) { return true; },
-                 [](const GoToLa_fnc&) { return true; },
-                 [](const GoToCo1_fnc&) { return true; },
-                 [](const GoToCo2_fnc&) { return true; },
-                 [](const GoToCo3_fnc&) { return true; },
-                 [](const goBack_fnc&) { return true; },
-                 [](const goBack_fnc2&) { return true; },
-                 [](const goBack_fnc3&) { return true; },
-                 [](const getItem_fnc&) { return true; },
-                 [](const getItem_fnc4&) { return true; },
-                 [](const CloseUpTake&) { return true; },
-                 [](const hitItem_fnc1&) { return true; },
-                 [](const hitItem_fnc2&) { return true; },
-                 [](const close1&) { return true; },
-                 [](const LockBtn_fnc&) { return true; },
-                 [](const LockBtn_fnc04&) { return true; },
-                 [](const charBtn_fnc1&) { return true; },
-                 [](const charBtn_fnc2&) { return true; },
-                 [](const romBtn_fnc&) { return true; },
-                 [](const SymBtn_fnc&) { return true; },
-                 [](const colBtn_fnc1&) { return true; },
-                 [](const angBtn_fnc2&) { return true; },
-                 [](const indBtn_fnc1&) { return true; },
-                 [](const sizBtn_fnc&) { return true; },
-                 [](const lvlBtn_fnc&) { return true; },
-                 [](const drkBtn_fnc2&) { return true; },
-                 [](const DialPairTurn&) { return true; },
-                 [](const TileTurn&) { return true; },
-                 [](const endLevel_fnc&) { return true; },
-                 [](const auto& call) { return solutionText(Handler(call)).has_value(); }},
+      [](const auto& call) {
+        using Call = std::decay_t<decltype(call)>;
+        return isAnyOf<Call, GoToNo_fnc, GoToLa_fnc, GoToCo1_fnc, GoToCo2_fnc, GoToCo3_fnc,
+                       goBack_fnc, goBack_fnc2, goBack_fnc3, getItem_fnc, getItem_fnc4, CloseUpTake,
+                       hitItem_fnc1, hitItem_fnc2, close1, endLevel_fnc, LockBtn_fnc, LockBtn_fnc04,
+                       charBtn_fnc1, charBtn_fnc2, romBtn_fnc, SymBtn_fnc, colBtn_fnc1, angBtn_fnc2,
+                       indBtn_fnc1, sizBtn_fnc, lvlBtn_fnc, drkBtn_fnc2, DialPairTurn, TileTurn> ||
+               isLockCheck<Call>;
+      },
       handler.call);
 }
 
@@ -177,20 +160,26 @@ bool Speaker::takenAlready(const DisplayObject& object) const {
   return stage.state().flag(names::pickedUp(item, names::roomCode(object.name)));
 }
 
-std::string Speaker::itemName(const DisplayObject& button) const {
+std::string Speaker::itemCalled(const DisplayObject& button) const {
   const std::string_view code = names::roomCode(button.name);
   const std::string_view item = std::string_view(button.name).substr(4);
   const Words* words = roomWords(code);
   const ItemWords* said = words ? words->item(item) : nullptr;
   if (!said) return {};
-  std::string name = capitalised(said->says);
   for (const RoomItem& held : stage.content().items) {
     if (held.room == code && held.item.name == item && !held.item.after.flag.empty() &&
         !said->after.empty() && stage.state().flag(std::string(held.item.after.flag))) {
-      name = capitalised(said->after);
+      return capitalised(said->after);
     }
   }
-  if (stage.state().flag(names::selected(item, code))) name += ", selected";
+  return capitalised(said->says);
+}
+
+std::string Speaker::itemName(const DisplayObject& button) const {
+  std::string name = itemCalled(button);
+  const std::string_view code = names::roomCode(button.name);
+  const std::string_view item = std::string_view(button.name).substr(4);
+  if (!name.empty() && stage.state().flag(names::selected(item, code))) name += ", selected";
   return name;
 }
 

@@ -31,7 +31,9 @@ struct Speaker {
   // A pick-up whose item is taken already: its place stays tappable in some views, but a tap
   // there does nothing, so it is not offered.
   bool takenAlready(const DisplayObject& object) const;
-  // The name of item button `button` (s<LL>_<item>): "Golden key", "Golden key, selected".
+  // What item button `button` (s<LL>_<item>) holds, in its present look: "Golden key"; and its
+  // name in the bar, which says so when it is selected: "Golden key, selected".
+  std::string itemCalled(const DisplayObject& button) const;
   std::string itemName(const DisplayObject& button) const;
 };
 

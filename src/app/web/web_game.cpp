@@ -297,13 +297,12 @@ void quoted(std::string& out, std::string_view text) {
 
 }  // namespace
 
-// The accessible layer follows every change the stage shows.
+// The accessible layer follows every change the stage shows; it is rebuilt only when what it
+// offers changed, not on each frame of an animation, so a screen reader's place in it holds.
 void WebGame::tell() {
   const SpokenView view = spokenView(stage_, allRooms());
   const std::string news = narrator_.news(stage_, allRooms(), view);
-  std::string json = "{\"news\":";
-  quoted(json, news);
-  json += ",\"says\":";
+  std::string json = "\"says\":";
   quoted(json, view.says);
   json += ",\"fit\":[" + std::to_string(fit_.x) + "," + std::to_string(fit_.y) + "," +
           std::to_string(fit_.scale) + "],\"objects\":[";
@@ -319,7 +318,12 @@ void WebGame::tell() {
             "," + std::to_string(o.at.h) + "]}";
   }
   json += "]}";
-  rl_spoken(json.data(), static_cast<int>(json.size()));
+  if (news.empty() && json == told_) return;
+  told_ = json;
+  std::string message = "{\"news\":";
+  quoted(message, news);
+  message += "," + json;
+  rl_spoken(message.data(), static_cast<int>(message.size()));
 }
 
 // A tap at a point of the stage, as the accessible layer's buttons give it.

@@ -8,6 +8,7 @@
 // costs nothing. Network reports are handed to the game on its next turn.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/seeded_random.h"
@@ -68,6 +69,7 @@ class WebGame : public platform::StageListener {
   WebXmlReader xml_;
   GameStage stage_;
   Narrator narrator_;
+  std::string told_;  // what the accessible layer offers now, as last sent
   // A page keeps every picture at four bytes a pixel, where the window keeps a view in two: twice
   // the window's budget holds as many views.
   PictureCache pictures_{5};
