@@ -88,7 +88,10 @@ test("a new build replaces every kept file", { timeout: kTestTimeout }, async (t
   for (const file of ["index.html", "service-worker.js"]) utimesSync(`${dir}/${file}`, later, later);
 
   await page.reload();
-  const until = Date.now() + 15000;
+  // A browser looks for a new worker after a navigation when it sees fit (Chromium waits until
+  // the old one is idle, seconds or more); a player's next visit finds it. The test asks at once.
+  await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+  const until = Date.now() + 30000;
   while ((await keptFiles(page)).names.join() !== "roomlock-next") {
     assert.ok(Date.now() < until, "the new build's worker never took over");
     await page.waitForTimeout(100);
