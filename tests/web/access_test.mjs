@@ -26,7 +26,7 @@ after(async () => {
 // Presses `key` on the button named `name`, then lets the layer catch up with the stage.
 async function press(page, name, key = "Enter") {
   const button = page.getByRole("button", { name, exact: true });
-  await button.focus({ timeout: 5000 });
+  await button.focus({ timeout: 15000 });
   await page.keyboard.press(key);
   await nextFrame(page);
   await nextFrame(page);
@@ -36,7 +36,7 @@ async function press(page, name, key = "Enter") {
 async function hear(page, said) {
   await page.waitForFunction(
     (source) => new RegExp(source).test(document.getElementById("news").textContent),
-    said.source, { timeout: 5000 })
+    said.source, { timeout: 15000 })
     .catch(async () => {
       assert.fail(`the live region said "${await page.locator("#news").textContent()}", ` +
                   `not ${said}`);

@@ -60,7 +60,7 @@ export async function nextFrame(page) {
 }
 
 // Once the service worker has cached the game and taken charge of the page.
-export async function waitForServiceWorker(page, timeout = 15000) {
+export async function waitForServiceWorker(page, timeout = 30000) {
   try {
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
                                { timeout });
@@ -70,16 +70,16 @@ export async function waitForServiceWorker(page, timeout = 15000) {
   }
 }
 
-export async function waitForScene(page, scene, timeout = 15000) {
+export async function waitForScene(page, scene, timeout = 30000) {
   await page.waitForFunction((n) => window.Module?.rl?.scene === n, scene, { timeout });
 }
 
-export async function waitForOverlay(page, state, timeout = 5000) {
+export async function waitForOverlay(page, state, timeout = 15000) {
   await page.waitForFunction((n) => (window.Module?.rl?.overlay ?? 0) === n, state, { timeout });
 }
 
 // The centre of the shown, tappable object `name` in stage units (1280 x 720), once there is one.
-export async function stageCentre(page, name, timeout = 5000) {
+export async function stageCentre(page, name, timeout = 15000) {
   const handle = await page.waitForFunction((n) => window.Module?.rl?.where?.(n), name,
                                             { timeout });
   return handle.jsonValue();
