@@ -35,8 +35,9 @@
 //                       handle), size-shape, level-bar (tint or blue), bright-cell (a lamp
 //                       faded by its opacity), order-button (round, lettered by its text),
 //                       arrow-up/-right/-down/-left, enter, reset, play; the arrow console's
-//                       console-off, console-on, console-solved and console-text; the tile
-//                       board's board-folder, folder, board-tiles, tile (its part of the
+//                       console-off, console-on, console-solved and console-text; an arrow
+//                       lock's arrow-screen (the arrows of its text, the latest that fit); the
+//                       tile board's board-folder, folder, board-tiles, tile (its part of the
 //                       board's picture) and board-solved.
 //   the game's own      loading, loading-bar, loading-fill, gear (the loading screen); back,
 //                       close, slot, closeup (the close-up's veil), level-number, button (a push

@@ -7,6 +7,7 @@
 #include "art/symbol_pictures.h"
 #include "art/theme.h"
 #include "art/ui_pictures.h"
+#include "puzzles/arrow_entry.h"
 #include "puzzles/tile_board.h"
 
 namespace art {
@@ -174,10 +175,8 @@ void orderButton(Canvas& c, const Piece& p) {
          {.size = r * 0.8, .bold = true, .color = theme::kCream});
 }
 
-// A key with an arrow pointing `turns` quarter turns clockwise from up.
-void arrowKey(Canvas& c, const Rect& r, int turns) {
-  plate(c, r, rgb(0x4B5259), rgb(0x24282D));
-  const double cx = r.centreX(), cy = r.centreY(), s = shortSide(r) * 0.3;
+// An arrow of half-length `s` around (cx, cy), pointing `turns` quarter turns clockwise from up.
+void arrow(Canvas& c, double cx, double cy, double s, int turns, Color colour) {
   c.save();
   c.translate(cx, cy);
   c.rotate(turns * kPi / 2);
@@ -189,8 +188,14 @@ void arrowKey(Canvas& c, const Rect& r, int turns) {
                {-s * 0.35, s},
                {-s * 0.35, 0},
                {-s * 0.9, 0}},
-              kLed);
+              colour);
   c.restore();
+}
+
+// A key with an arrow pointing `turns` quarter turns clockwise from up.
+void arrowKey(Canvas& c, const Rect& r, int turns) {
+  plate(c, r, rgb(0x4B5259), rgb(0x24282D));
+  arrow(c, r.centreX(), r.centreY(), shortSide(r) * 0.3, turns, kLed);
 }
 
 void arrowUp(Canvas& c, const Piece& p) {
@@ -292,6 +297,34 @@ void consoleSolved(Canvas& c, const Piece& p) {
 // The arrows entered so far, glowing on the console's screen.
 void consoleText(Canvas& c, const Piece& p) {
   c.text(p.object.text, inset(p.at, 16, 4), {.size = p.at.h * 0.7, .bold = true, .color = kLed});
+}
+
+// A lock's own small screen, set in its plate, with the arrows entered so far drawn as its keys
+// draw theirs, in square cells from the left. Once the entry outgrows the screen the latest
+// arrows show, and dots in the first cell say that earlier ones went before them.
+void arrowScreen(Canvas& c, const Piece& p) {
+  const Rect& r = p.at;
+  roundRectPath(c, inset(r, -5), 12);
+  c.fill(vertical(r, kBrassDark, rgb(0x3A2A0C)));
+  roundRectPath(c, r, 8);
+  c.fillAndStroke(kScreen, rgb(0x05100A), 3);
+  roundRectPath(c, inset(r, 3), 6);
+  c.fill(radial(r.centreX(), r.centreY(), r.w * 0.6,
+                {{0, withAlpha(kLed, 0.12)}, {1, withAlpha(kLed, 0)}}));
+  const std::vector<const ArrowWay*> shown = arrowsShown(p.object.text);
+  const double cell = r.h - 16, left = r.x + 12;
+  const auto fits = static_cast<std::size_t>(std::max(1.0, std::floor((r.w - 24) / cell)));
+  const bool scrolled = shown.size() > fits;
+  const std::size_t first = scrolled ? shown.size() - fits + 1 : 0;
+  for (int dot = 0; scrolled && dot < 3; ++dot) {
+    circlePath(c, left + cell * (0.25 + dot * 0.25), r.centreY(), cell * 0.06);
+    c.fill(withAlpha(kLed, 0.5));
+  }
+  for (std::size_t i = first; i < shown.size(); ++i) {
+    const double cx = left + cell * (static_cast<double>(i - first + (scrolled ? 1 : 0)) + 0.5);
+    const auto turns = static_cast<int>(shown[i] - kArrowWays.data());
+    arrow(c, cx, r.centreY(), cell * 0.38, turns, kLed);
+  }
 }
 
 // --- the tile board ---
@@ -415,6 +448,7 @@ const Look kLooks[] = {
     {"console-on", consoleOn},
     {"console-solved", consoleSolved},
     {"console-text", consoleText},
+    {"arrow-screen", arrowScreen},
     {"board-folder", boardFolder},
     {"folder", folder},
     {"board-tiles", boardTiles},

@@ -5,6 +5,7 @@
 
 #include "game/spoken_names.h"
 #include "progress/menu_looks.h"
+#include "puzzles/arrow_entry.h"
 #include "shell/content.h"
 #include "shell/game_stage.h"
 #include "shell/stage_tree.h"
@@ -61,6 +62,18 @@ void sortInReadingOrder(std::vector<SpokenObject>& objects) {
   objects = std::move(sorted);
 }
 
+// An arrow lock's screen, told by the ways of its arrows and how many there are: eight arrows
+// read as symbols are hard to follow by ear.
+std::string screenWords(const DisplayObject& screen) {
+  const std::vector<const ArrowWay*> shown = arrowsShown(screen.text);
+  if (shown.empty()) return "The screen is blank.";
+  std::string says = "The screen shows " + std::to_string(shown.size()) +
+                     (shown.size() == 1 ? " arrow: " : " arrows: ");
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    says += std::string(i ? ", " : "") + std::string(shown[i]->word);
+  return says + ".";
+}
+
 }  // namespace
 
 SpokenView spokenView(GameStage& stage, const std::vector<const Room*>& rooms) {
@@ -84,9 +97,12 @@ SpokenView spokenView(GameStage& stage, const std::vector<const Room*>& rooms) {
         const bool read = object.kind == ObjectKind::kText && !object.text.empty() &&
                           (object.look == look::kCaption || object.look == look::kParagraph ||
                            object.look == "console-text");
-        if (words || read) {
+        const bool screen = object.kind == ObjectKind::kText && object.look == "arrow-screen";
+        if (words || read || screen) {
           view.says += view.says.empty() ? "" : " ";
-          view.says += words ? std::string(words->says) : object.text;
+          view.says += words    ? std::string(words->says)
+                       : screen ? screenWords(object)
+                                : object.text;
         }
       }
       return;

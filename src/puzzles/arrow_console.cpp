@@ -1,12 +1,11 @@
 #include "puzzles/arrow_console.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "content/puzzle_handlers.h"  // kWidgetNumberAt
+#include "puzzles/arrow_entry.h"
 #include "shell/game_stage.h"
 #include "shell/names.h"
 #include "shell/stage_tree.h"
@@ -15,20 +14,14 @@ namespace {
 
 constexpr int kPlayState = 1, kArrowState = 2, kSolvedState = 3;
 
-// The symbols of arrows 1 to 4 on the display.
-constexpr std::array<std::string_view, 4> kSymbols{"↑", "→", "↓", "←"};
-
 std::string solvedFlag(const Tapped& tapped) {
   return names::solved("arr", tapped.room());
 }
 
-// The entry starts over: no arrows, an empty display.
+// A wrong entry and the reset alike start over, with a beep and no word of refusal.
 void clearEntry(GameStage& stage, const Tapped& tapped) {
-  stage.state().setList(names::arrowList(tapped.room()), {});
+  clearArrows(stage, tapped);
   stage.play("Beep");
-  if (DisplayObject* display = stage.object(names::arrowDisplay(tapped.room()), tapped.scope)) {
-    display->text.clear();
-  }
 }
 
 }  // namespace
@@ -41,16 +34,10 @@ void run(GameStage& stage, const Tapped& tapped, const f15_play&) {
 
 void run(GameStage& stage, const Tapped& tapped, const arrBtn_fnc15&) {
   const int k = names::digitAt(tapped.name, kWidgetNumberAt);
-  if (k < 1 || k > static_cast<int>(kSymbols.size())) return;
+  if (k < 1 || k > static_cast<int>(kArrowWays.size())) return;
   stage.play("Lock");
   stage.play("Beep");
-  const std::string list = names::arrowList(tapped.room());
-  std::vector<int> entered = stage.state().list(list);
-  entered.push_back(k);
-  stage.state().setList(list, std::move(entered));
-  if (DisplayObject* display = stage.object(names::arrowDisplay(tapped.room()), tapped.scope)) {
-    display->text += kSymbols[k - 1];
-  }
+  enterArrow(stage, tapped, k);
 }
 
 void run(GameStage& stage, const Tapped& tapped, const checkArr_fnc15& h) {

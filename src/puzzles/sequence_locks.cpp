@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "puzzles/arrow_entry.h"
 #include "puzzles/lock_success.h"
 #include "shell/game_stage.h"
 #include "shell/names.h"
@@ -48,21 +49,17 @@ void run(GameStage& stage, const Tapped& tapped, const arrBtn_fnc1&) {
   stage.play("Lock");
   const int k = names::digitAt(tapped.name, kWidgetNumberAt);
   if (k < 0) return;
-  const std::string list = names::arrowList(tapped.room());
-  std::vector<int> entered = stage.state().list(list);
-  entered.push_back(k);
-  stage.state().setList(list, std::move(entered));
+  enterArrow(stage, tapped, k);
 }
 
 void run(GameStage& stage, const Tapped& tapped, const checkArr_fnc1& h) {
-  const std::string list = names::arrowList(tapped.room());
-  const std::vector<int>& entered = stage.state().list(list);
+  const std::vector<int>& entered = stage.state().list(names::arrowList(tapped.room()));
   if (std::equal(entered.begin(), entered.end(), h.solution.begin(), h.solution.end())) {
     lockSolved(stage, tapped, "arr", h.sound, h.hide, h.scene);
     return;
   }
-  // Unlike every other lock, a refusal starts the player over.
-  stage.state().setList(list, {});
+  // Unlike every other lock, a refusal starts the player over, its screen blank again.
+  clearArrows(stage, tapped);
   stage.play("Closed");
 }
 

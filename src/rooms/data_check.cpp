@@ -5,6 +5,7 @@
 #include <set>
 #include <variant>
 
+#include "puzzles/arrow_entry.h"
 #include "puzzles/next_control.h"
 #include "puzzles/solution_text.h"
 #include "puzzles/tile_board.h"
@@ -277,8 +278,10 @@ class Checker {
   void operator()(const checkOrd_fnc1& h) { success("ord", h.sound, h.hide, h.scene); }
   void operator()(const arrBtn_fnc1&) {
     if (names::digitAt(name_, kWidgetNumberAt) < 1) problem("no arrow number");
+    arrowKey();
   }
   void operator()(const checkArr_fnc1& h) {
+    object(names::arrowDisplay(room_.code));
     for (int arrow : h.solution)
       object(names::widget(room_.code, "arr", arrow));
     success("arr", h.sound, h.hide, h.scene);
@@ -352,7 +355,7 @@ class Checker {
       object(names::numbered(h.tiles, k));
   }
   void operator()(const f15_play&) { flag(names::solved("arr", room_.code)); }
-  void operator()(const arrBtn_fnc15&) { object(names::arrowDisplay(room_.code)); }
+  void operator()(const arrBtn_fnc15&) { arrowKey(); }
   void operator()(const checkArr_fnc15& h) {
     readable();
     flag(names::solved("arr", room_.code));
@@ -467,6 +470,11 @@ class Checker {
   }
   void object(std::string_view name) {
     if (!objects_.count(std::string(name))) problem("no object " + std::string(name) + " here");
+  }
+  // An arrow key shows its way on the display beside it: it must be drawn pointing one.
+  void arrowKey() {
+    object(names::arrowDisplay(room_.code));
+    if (!arrowWay(look_)) problem("drawn as " + std::string(look_) + ", which points no way");
   }
   // A visibility rule may take an item's button out of the bar or put it in: the bar is on
   // every view.

@@ -132,6 +132,7 @@ const RoomTable kTable{
           .entry = {kPliersTaken}},
          {.number = 225, .look = "room13-arrows",
           .objects = {backButton("s13_back2", goBack_fnc2{.scene = 222}),
+                      {.name = "arrtxt_13", .kind = ObjectKind::kText, .at = kArrowScreen, .look = "arrow-screen"},
                       arrowKey("s13_arr1", 1, "arrow-up"), arrowKey("s13_arr2", 2, "arrow-right"),
                       arrowKey("s13_arr3", 3, "arrow-down"), arrowKey("s13_arr4", 4, "arrow-left"),
                       {.name = "s13_enter1", .at = kArrowEnter, .look = "enter", .tap = checkArr_fnc1{.solution = {1, 2, 4, 1, 1, 2, 4, 3}, .sound = "Opendrwr", .hide = "pyramid", .scene = 223}}},

@@ -43,13 +43,16 @@ constexpr Rect kTopDrawer{350, 310, 460, 110};
 constexpr Rect kDrawerOpen{330, 290, 500, 180};   // the drawer pulled out, its inside seen
 constexpr Rect kDishInDrawer{500, 262, 160, 88};  // inside, behind the front
 
-// The drawer's arrow lock: four keys in a cross, the enter key at its heart.
+// The drawer's arrow lock: across the plate's top the screen of the arrows entered, wide enough
+// for the eight its lock takes and one more; below it four keys in a cross, the enter key at its
+// heart.
+constexpr Rect kArrowScreen{320, 120, 520, 68};
 constexpr Rect arrowKey(int k) {
-  constexpr double kX[] = {520, 660, 520, 380}, kY[] = {170, 310, 450, 310};  // up right down left
+  constexpr double kX[] = {520, 660, 520, 380}, kY[] = {210, 350, 490, 350};  // up right down left
   return {kX[k - 1], kY[k - 1], 120, 120};
 }
-constexpr Rect kArrowEnter{530, 320, 100, 100};
-constexpr Rect kArrowPlate{350, 150, 460, 440};
+constexpr Rect kArrowEnter{530, 360, 100, 100};
+constexpr Rect kArrowPlate{300, 100, 560, 530};
 
 // The closet near, the matches on the stool beside it; open, the iron stands inside.
 constexpr Rect kCloset{340, 130, 420, 560};

@@ -12,7 +12,7 @@ const Words kWords{
         {.scene = 222, .says = "The commode. A wooden commode against the wall: its top drawer is shut, a brass plate on it with four arrows in a cross, up, right, down and left; below it, an open shelf, empty."},
         {.scene = 223, .says = "The commode's drawer, open. The top drawer stands pulled out; a white china dish with a blue rim lies inside."},
         {.scene = 224, .says = "The commode's drawer, open. The top drawer stands pulled out, empty."},
-        {.scene = 225, .says = "The drawer's arrow lock. A brass plate with four keys in a cross, each with an arrow: up at the top, left and right at the sides, down at the bottom; a green tick key at the heart."},
+        {.scene = 225, .says = "The drawer's arrow lock. A brass plate with a small dark screen across its top, where the arrows entered show in a row; below it four keys in a cross, each with an arrow: up at the top, left and right at the sides, down at the bottom; a green tick key at the heart."},
         {.scene = 226, .says = "The closet. A tall wooden closet, shut, a brass knob on its door and below it a brass plate with three dark square wells; beside it on the right, a little table."},
         {.scene = 227, .says = "The closet, open. Its door swung open to the left, three shelves inside; a black flat iron with a wooden handle stands on the middle shelf."},
         {.scene = 228, .says = "The closet, open. Its door swung open to the left, its three shelves empty."},

@@ -103,6 +103,7 @@ const RoomTable kTable{
           .entry = {kBottleTaken}},
          {.number = 333, .look = "room18-arrows",
           .objects = {backButton("s18_back2", goBack_fnc2{.scene = 330}),
+                      {.name = "arrtxt_18", .kind = ObjectKind::kText, .at = kArrowScreen, .look = "arrow-screen"},
                       arrowKey("s18_arr1", 1, "arrow-up"), arrowKey("s18_arr2", 2, "arrow-down"),
                       {.name = "s18_enter1", .at = kArrowEnter, .look = "enter", .tap = checkArr_fnc1{.solution = {1, 1, 2, 2}, .sound = "Opendrwr", .scene = 331}}},
           .entry = {EmptyList{.name = "x_18"}}},

@@ -43,12 +43,14 @@ constexpr Rect kRackDrawerLock{500, 570, 160, 64};
 constexpr Rect kRackDrawerOpen{350, 560, 460, 150};  // the front pulled out, lower and larger
 constexpr Rect kRobotInDrawer{520, 440, 130, 124};   // standing inside, above the front
 
-// The drawer's arrow lock: two keys side by side, the enter key below.
+// The drawer's arrow lock: the screen of the arrows entered across the plate's top, two keys
+// side by side below it, the enter key below them.
+constexpr Rect kArrowScreen{340, 130, 500, 68};
 constexpr Rect arrowKey(int k) {
-  return {360 + (k - 1) * 260.0, 230, 200, 200};
+  return {360 + (k - 1) * 260.0, 225, 200, 200};
 }
-constexpr Rect kArrowEnter{500, 480, 180, 100};
-constexpr Rect kArrowPlate{300, 170, 580, 450};
+constexpr Rect kArrowEnter{500, 465, 180, 100};
+constexpr Rect kArrowPlate{300, 110, 580, 490};
 
 // The safe near; open, its door swings out to the left and the cup stands on its shelf.
 constexpr Rect kSafe{420, 190, 360, 440};

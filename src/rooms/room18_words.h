@@ -11,7 +11,7 @@ const Words kWords{
         {.scene = 330, .says = "The rack. Three coloured blocks on its middle shelf, pink, yellow and blue; at its foot, a drawer with two arrow keys on its front, up and down. A card pinned to the wall beside the rack shows four arrows, left to right: up, up, down, down."},
         {.scene = 331, .says = "The rack's drawer, open. A toy robot stands inside. The card beside the rack shows four arrows: up, up, down, down."},
         {.scene = 332, .says = "The rack's drawer, open. It is empty. The card beside the rack shows four arrows: up, up, down, down."},
-        {.scene = 333, .says = "The drawer's arrow lock. Two keys side by side, an up arrow on the left and a down arrow on the right, and a green button with a tick below them."},
+        {.scene = 333, .says = "The drawer's arrow lock. A small dark screen at the top, where the arrows entered show in a row; below it two keys side by side, an up arrow on the left and a down arrow on the right, and a green button with a tick below them."},
         {.scene = 334, .says = "The safe. A steel safe, shut, with a round dial and a three-spoked handle on its door."},
         {.scene = 335, .says = "The safe, open. Its door swings out to the left; a glass measuring cup stands on its shelf."},
         {.scene = 336, .says = "The safe, open. Its door swings out to the left; its shelf is bare."},

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "art/cairo/stage_image.h"
+#include "rooms/room18_places.h"
 #include "shell/stage_tree.h"
 #include "support/test_game.h"
 
@@ -161,6 +162,33 @@ TEST(PainterTest, DimmedButtonIsDrawnFainter) {
   resume->opacity = 1;
   const Frame full(game.stage());
   EXPECT_LT(dim.brightness(x, y), full.brightness(x, y) - 60);
+}
+
+// An arrow lock's screen, outgrown, shows the latest arrows entered, and however long the entry
+// grows it draws nothing beyond its own rectangle.
+TEST(PainterTest, AnOutgrownArrowScreenShowsTheLatestArrowsWithinItself) {
+  TestGame game;
+  game.run("goto 333");
+  const Frame blank(game.stage());
+  // A refusal first, so each entry starts on a blank screen.
+  const auto enter = [&](int ups, int downs) {
+    std::string lines = "tap s18_enter1\n";
+    for (int i = 0; i < ups + downs; ++i)
+      lines += i < ups ? "tap s18_arr1\n" : "tap s18_arr2\n";
+    game.run(lines);
+  };
+  enter(30, 1);
+  const Frame longer(game.stage());
+  enter(12, 1);
+  const Frame shorter(game.stage());
+  enter(13, 0);
+  const Frame lastUp(game.stage());
+  const Rect& at = places18::kArrowScreen;
+  const Rect screen{at.x - 6, at.y - 6, at.w + 12, at.h + 12};  // with its bezel
+  EXPECT_EQ(longer.differing(shorter, kWholeStage), 0) << "only the latest arrows show";
+  EXPECT_GT(shorter.differing(lastUp, screen), 0) << "the last arrow shows";
+  EXPECT_GT(longer.differing(blank, screen), 0);
+  EXPECT_EQ(longer.differing(blank, kWholeStage), longer.differing(blank, screen));
 }
 
 // Pictures kept from frame to frame follow what they are drawn from: a kept frame is the frame

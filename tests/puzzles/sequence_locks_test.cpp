@@ -84,24 +84,32 @@ TEST(OrderButtons, ARefusalKeepsTheCountAndAShowingStartsItAgain) {
 struct ArrowRow {
   std::string_view room;
   int scene;
-  int buttons;
+  std::vector<std::string_view> keys;  // the looks of keys 1, 2, ...: the ways they point
   FixedList<int, 16> solution;
   std::string_view sound;
   std::string_view hide;
   int target;
 };
 
+// clang-format off
 const std::vector<ArrowRow> kArrowRows{
-    {"13", 225, 4, {1, 2, 4, 1, 1, 2, 4, 3}, "Opendrwr", "pyramid", 223},
-    {"18", 333, 2, {1, 1, 2, 2}, "Opendrwr", "", 331},
+    {"13", 225, {"arrow-up", "arrow-right", "arrow-down", "arrow-left"}, {1, 2, 4, 1, 1, 2, 4, 3}, "Opendrwr", "pyramid", 223},
+    {"18", 333, {"arrow-up", "arrow-down"}, {1, 1, 2, 2}, "Opendrwr", "", 331},
 };
+// clang-format on
 
 std::unique_ptr<PuzzleRoom> arrowLock(const ArrowRow& row) {
   auto room = std::make_unique<PuzzleRoom>(PuzzleRoom::Lock{
       .room = row.room, .scene = row.scene, .target = row.target, .kind = "arr", .hide = row.hide});
-  for (int k = 1; k <= row.buttons; ++k)
-    room->add(
-        {.name = room->widget("arr", k), .at = PuzzleRoom::place(k, 300), .tap = arrBtn_fnc1{}});
+  room->add({.name = room->keep(names::arrowDisplay(row.room)),
+             .kind = ObjectKind::kText,
+             .at = {300, 150, 500, 68},
+             .look = "arrow-screen"});
+  for (int k = 1; k <= static_cast<int>(row.keys.size()); ++k)
+    room->add({.name = room->widget("arr", k),
+               .at = PuzzleRoom::place(k, 300),
+               .look = row.keys[k - 1],
+               .tap = arrBtn_fnc1{}});
   room->setUp(EmptyList{.name = room->keep(names::arrowList(row.room))});
   room->check(checkArr_fnc1{
       .solution = row.solution, .sound = row.sound, .hide = row.hide, .scene = row.target});
@@ -115,18 +123,42 @@ std::string tapArrows(PuzzleGame& game, const std::vector<int>& arrows) {
   return game.run(lines);
 }
 
+// What the lock's screen shows, as the console answers it.
+std::string screen(PuzzleGame& game) {
+  return game.ask("value " + names::arrowDisplay(game.room().code()));
+}
+
 TEST(ArrowSequence, EverySequenceInUseOpensItsLock) {
   for (const ArrowRow& row : kArrowRows) {
     SCOPED_TRACE("room " + std::string(row.room));
     PuzzleGame game(arrowLock(row));
     game.expectRefuses();
-    // Leaving the scene loses a partial entry.
+    // Leaving the scene loses a partial entry, and its screen shows none of it on the return.
     EXPECT_EQ(tapArrows(game, {1}), "sound sndLock\n");
     const std::string room(row.room);
     game.run("tap s" + room + "_back2\ntap s" + room + "_1box");
     EXPECT_EQ(game.ask("value x_" + room), "value x_" + room);
+    EXPECT_EQ(screen(game), "value arrtxt_" + room);
     tapArrows(game, {row.solution.begin(), row.solution.end()});
     game.expectOpens(row.sound, row.target);
+  }
+}
+
+// The screen shows each arrow the way its key points, whatever the key's number: room 18's
+// key 2 points down.
+TEST(ArrowSequence, TheScreenShowsTheArrowsAsTheirKeysPoint) {
+  const struct {
+    const ArrowRow& row;
+    std::vector<int> keys;
+    std::string_view shows;
+  } cases[] = {
+      {kArrowRows[0], {4, 2, 3, 1, 1}, "←→↓↑↑"},
+      {kArrowRows[1], {2, 1, 2, 2}, "↓↑↓↓"},
+  };
+  for (const auto& c : cases) {
+    PuzzleGame game(arrowLock(c.row));
+    tapArrows(game, c.keys);
+    EXPECT_EQ(screen(game), "value arrtxt_" + std::string(c.row.room) + " " + std::string(c.shows));
   }
 }
 
@@ -142,6 +174,7 @@ TEST(ArrowSequence, ARefusedSequenceIsEmptiedAndTheSolutionThenOpens) {
     tapArrows(game, entry);
     game.expectRefuses();
     EXPECT_EQ(game.ask("value x_13"), "value x_13");
+    EXPECT_EQ(screen(game), "value arrtxt_13");
     tapArrows(game, {kArrowRows[0].solution.begin(), kArrowRows[0].solution.end()});
     game.expectOpens("Opendrwr", 223);
   }
@@ -151,6 +184,7 @@ TEST(ArrowSequence, TheSequenceHasNoLengthLimitAndSurvivesTheSuccess) {
   PuzzleGame game(arrowLock(kArrowRows[1]));
   tapArrows(game, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
   EXPECT_EQ(game.ask("value x_18"), "value x_18 2,2,2,2,2,2,2,2,2,2,2,2");
+  EXPECT_EQ(screen(game), "value arrtxt_18 ↓↓↓↓↓↓↓↓↓↓↓↓");
   game.run("tap s18_enter1");
   tapArrows(game, {1, 1, 2, 2});
   game.run("tap s18_enter1");

@@ -40,7 +40,8 @@ const Room kBroken{
                             {.name = "s01_2drwer", .tap = openDC_fnc1{.flag = "box_pos_01", .a = 21, .b = 21}},
                             {.name = "s01_getbox", .look = "crate-closed", .tap = getItem_fnc{}}},
                 .entry = {RoomEntry{}}},
-               {.number = 21, .objects = {{.name = "s01_back1", .tap = goBack_fnc{}}}},
+               {.number = 21, .objects = {{.name = "s01_back1", .tap = goBack_fnc{}},
+                                          {.name = "s01_arr1", .look = "button", .tap = arrBtn_fnc1{}}}},
                {.number = 22, .objects = {{.name = "s01_back1", .tap = goBack_fnc{}}}}},
     .route = {{.flags = {"lid_pos_01"}, .held = {"lid"}, .tap = "s01_getlid", .item = "hamer"}},
 };
@@ -66,6 +67,8 @@ TEST(DataCheck, FindsNamesThatDoNotAgree) {
            "s01_getlid: flag lid_pos_01 is not the room's",
            "s01_getlid: no item lid",
            "s01_getlid: a hint step without a nudge",
+           "s01_arr1: no object arrtxt_01 here",
+           "s01_arr1: drawn as button, which points no way",
        }) {
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
   }

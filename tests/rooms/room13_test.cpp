@@ -66,7 +66,8 @@ TEST_F(Room13, TheFloorTakesThePliersThenTheHammer) {
 }
 
 // A sequence one short or one long, or with one arrow wrong, is refused and starts over, as
-// does leaving the lock; only the eight arrows in order open the drawer.
+// does leaving the lock, and the screen goes blank with it; only the eight arrows in order open
+// the drawer.
 TEST_F(Room13, TheDrawerTakesExactlyTheEightArrows) {
   game.run("tap s13_gocommode\ntap s13_1drwr");
   for (auto keys : {std::initializer_list<int>{1, 2, 4, 1, 1, 2, 4},
@@ -75,11 +76,14 @@ TEST_F(Room13, TheDrawerTakesExactlyTheEightArrows) {
     arrows(keys);
     EXPECT_EQ(game.run("tap s13_enter1"), "sound sndClosed\n");
     EXPECT_EQ(game.ask("value x_13"), "value x_13");
+    EXPECT_EQ(game.ask("value arrtxt_13"), "value arrtxt_13");
     EXPECT_EQ(game.ask("flag iarr_13"), "flag iarr_13 false");
   }
   arrows({1, 2, 4, 1});
+  EXPECT_EQ(game.ask("value arrtxt_13"), "value arrtxt_13 ↑→←↑");
   game.run("tap s13_back2\ntap s13_1drwr");
   EXPECT_EQ(game.ask("value x_13"), "value x_13");
+  EXPECT_EQ(game.ask("value arrtxt_13"), "value arrtxt_13");
   hold({"s13_pyramid"});
   arrows({1, 2, 4, 1, 1, 2, 4, 3});
   EXPECT_EQ(game.run("tap s13_enter1"), "sound sndOpendrwr\nscene 223\n");

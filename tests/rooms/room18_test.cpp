@@ -68,11 +68,30 @@ TEST_F(Room18, TheArrowLockRefusesEveryOtherSequenceAndForgetsOnLeaving) {
   }
   game.run("tap s18_arr1\ntap s18_arr1\ntap s18_back2\ntap s18_1drwr");
   EXPECT_EQ(game.ask("value x_18"), "value x_18");
+  EXPECT_EQ(game.ask("value arrtxt_18"), "value arrtxt_18");
   game.run("tap s18_arr1\ntap s18_arr1\ntap s18_arr2\ntap s18_arr2");
   EXPECT_EQ(game.run("tap s18_enter1"), "sound sndOpendrwr\nscene 331\n");
   EXPECT_EQ(game.run("tap s18_xdrwr\ntap s18_1drwr"),
             "sound sndClosedrwr\nscene 330\nsound sndOpendrwr\nscene 331\n")
       << "solved, it opens at a tap";
+}
+
+// The lock's screen tells a player who cannot see what it shows: the arrows by their ways, and
+// that it is blank again once a refusal has emptied the entry.
+TEST_F(Room18, TheArrowScreenIsToldArrowByArrow) {
+  game.run("tap s18_gorack\ntap s18_1drwr");
+  const auto screen = [&] {
+    const std::string told = game.ask("describe");
+    const std::size_t at = told.find("The screen ");
+    return at == std::string::npos ? told : told.substr(at, told.find('"', at) - at);
+  };
+  EXPECT_EQ(screen(), "The screen is blank.");
+  game.run("tap s18_arr2");
+  EXPECT_EQ(screen(), "The screen shows 1 arrow: down.");
+  game.run("tap s18_arr2\ntap s18_arr1");
+  EXPECT_EQ(screen(), "The screen shows 3 arrows: down, down, up.");
+  game.run("tap s18_enter1");
+  EXPECT_EQ(screen(), "The screen is blank.");
 }
 
 // The dials are read modulo a half turn: a dial four taps further on reads the same.
