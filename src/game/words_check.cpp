@@ -74,7 +74,8 @@ class WordsCheck {
     }
   }
 
-  // A name must hold from the room's start: words written for a flag only follow it there.
+  // A hotspot is named from the room's start on: words written for a flag only take over once
+  // it is set, so they are no name of their own.
   const StateStore atStart_;
   const Room& room_;
   const Words& words_;
