@@ -141,10 +141,11 @@ const ObjectWords* Speaker::written(const DisplayObject& object) const {
   const int closeUp = stage.closeUpShown() ? stage.closeUpState() : 0;
   const std::string_view code = names::roomCode(object.name);
   if (const Words* words = roomWords(code.empty() ? roomAt(stage.scene(), 0) : code)) {
-    if (const ObjectWords* found = words->object(object.name, stage.scene(), closeUp, object.state))
+    if (const ObjectWords* found =
+            words->object(object.name, stage.scene(), closeUp, object.state, stage.state()))
       return found;
   }
-  return menuWords().object(object.name, stage.scene(), 0);
+  return menuWords().object(object.name, stage.scene(), 0, object.state, stage.state());
 }
 
 bool Speaker::takenAlready(const DisplayObject& object) const {

@@ -5,6 +5,7 @@
 
 #include "content/handler.h"
 #include "game/spoken_names.h"
+#include "shell/state_store.h"
 
 namespace {
 
@@ -32,6 +33,12 @@ class WordsCheck {
     for (const ObjectWords& written : words_.objects) {
       if (!seen_.contains(std::string(written.object)))
         problem("words for " + std::string(written.object) + ", which no view of the room holds");
+      const bool held = written.flag.empty() || std::find(room_.flags.begin(), room_.flags.end(),
+                                                          written.flag) != room_.flags.end();
+      if (!held) {
+        problem("words for " + std::string(written.object) + " under flag " +
+                std::string(written.flag) + ", which the room does not hold");
+      }
     }
     for (const ItemWords& item : words_.items) {
       const bool held = std::any_of(room_.items.begin(), room_.items.end(),
@@ -53,7 +60,7 @@ class WordsCheck {
       const Handler* handler = object.tap ? &*object.tap : object.down ? &*object.down : nullptr;
       const bool tappable = object.kind == ObjectKind::kButton ||
                             (object.kind == ObjectKind::kClip && object.backdrop);
-      if (tappable && handler && !words_.object(object.name, scene, closeUp) &&
+      if (tappable && handler && !words_.object(object.name, scene, closeUp, 1, atStart_) &&
           !namesItself(*handler)) {
         const std::string where = closeUp ? "close-up state " + std::to_string(closeUp)
                                           : "scene " + std::to_string(scene);
@@ -67,6 +74,9 @@ class WordsCheck {
     }
   }
 
+  // A hotspot is named from the room's start on: words written for a flag only take over once
+  // it is set, so they are no name of their own.
+  const StateStore atStart_;
   const Room& room_;
   const Words& words_;
   std::set<std::string> seen_;

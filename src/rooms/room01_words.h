@@ -21,6 +21,7 @@ const Words kWords{
         {.object = "s01_msk1", .says = "A small wooden box stands on the floor on the left."},
         {.object = "s01_msk2", .says = "The door stands open."},
         {.object = "s01_opendoor", .says = "Unlock the door"},
+        {.object = "s01_opendoor", .says = "Go to the open door", .flag = "key2_test_01"},
         {.object = "s01_usehammer", .says = "Hit the box"},
     },
     .items = {

@@ -32,6 +32,7 @@ const Words kWords{
         {.object = "s02_1box", .says = "Open the crate"},
         {.object = "s02_xbox", .says = "Close the crate"},
         {.object = "s02_opendoor", .says = "Unlock the door"},
+        {.object = "s02_opendoor", .says = "Go to the open door", .flag = "key2_test_02"},
         {.object = "s02_ovase", .says = "Move the vase aside"},
         {.object = "s02_usebrush", .says = "Brush the paper"},
     },

@@ -45,6 +45,7 @@ const Words kWords{
         {.object = "s04_xsafe", .says = "Close the safe"},
         {.object = "s04_opic", .says = "Take the picture off the wall"},
         {.object = "s04_1closet", .says = "Unlock the closet"},
+        {.object = "s04_1closet", .says = "Open the closet", .flag = "key1_test_04"},
         {.object = "s04_xcloset", .says = "Close the closet"},
         {.object = "s04_usesd", .says = "Unscrew the plate"},
         {.object = "s04_1box", .says = "Open the switch box"},

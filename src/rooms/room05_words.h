@@ -55,6 +55,7 @@ const Words kWords{
         {.object = "s05_otree", .says = "Open the tree's box"},
         {.object = "s05_xtree", .says = "Close the tree's box"},
         {.object = "s05_opendoor", .says = "Open the door"},
+        {.object = "s05_opendoor", .says = "Go to the open door", .flag = "key2_test_05"},
         {.object = "s05_usebrush", .says = "Dip the brush in the ink"},
         {.object = "s05_useink2", .says = "Brush ink over the sheet"},
     },

@@ -46,6 +46,7 @@ const Words kWords{
         {.object = "s09_2drwr", .says = "Open the drawer"},
         {.object = "s09_cdrwr", .says = "Close the drawer"},
         {.object = "s09_opendoor", .says = "Unlock the door"},
+        {.object = "s09_opendoor", .says = "Open the door", .flag = "key2_test_09"},
         {.object = "s09_usenail", .says = "Unpick the patch"},
         {.object = "s09_usescissors", .says = "Cut the ribbon"},
         {.object = "s09_ogift", .says = "Open the present"},

@@ -42,6 +42,7 @@ const Words kWords{
         {.object = "s11_1safe", .says = "Open the fridge"},
         {.object = "s11_xsafe", .says = "Close the fridge"},
         {.object = "s11_opendoor", .says = "Open the door"},
+        {.object = "s11_opendoor", .says = "Go to the open door", .flag = "key2_test_11"},
         {.object = "s11_useopener", .says = "Open the can with the can opener"},
         {.object = "s11_usefunnel", .says = "Set the funnel in the tank's neck"},
         {.object = "s11_usebottles", .says = "Pour the bottles of water into the funnel"},

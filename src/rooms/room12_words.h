@@ -44,6 +44,7 @@ const Words kWords{
         {.object = "s12_usehorn", .says = "Blow the horn at the dovecote"},
         {.object = "s12_dove", .says = "Stroke the dove"},
         {.object = "s12_opendoor", .says = "Open the door"},
+        {.object = "s12_opendoor", .says = "Go to the open door", .flag = "key2_test_12"},
         {.object = "s12_useaxe", .says = "Break the pot with the axe"},
         {.object = "s12_usebok2", .says = "Fit the mouthpiece into the bell"},
     },

@@ -50,6 +50,7 @@ const Words kWords{
         {.object = "s15_usepliers", .says = "Cut the camera's cable"},
         {.object = "s15_goclosed", .says = "Try the door"},
         {.object = "s15_1door", .says = "Open the door"},
+        {.object = "s15_1door", .says = "Go to the open door", .flag = "ichar_15"},
         {.object = "s15_usehead", .says = "Fit the plier head onto the grip"},
         {.object = "s15_play", .says = "Switch the game on"},
         {.object = "s15_arr1", .says = "Arrow up"},

@@ -33,6 +33,7 @@ const Words kWords{
         {.object = "s16_1drwr", .says = "Open the drawer"},
         {.object = "s16_xdrwr", .says = "Close the drawer"},
         {.object = "s16_opendoor", .says = "Open the door"},
+        {.object = "s16_opendoor", .says = "Go to the open door", .flag = "key2_test_16"},
         {.object = "s16_usepot", .says = "Pour the tea into the cup"},
     },
     .items = {

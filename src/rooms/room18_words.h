@@ -46,6 +46,7 @@ const Words kWords{
         {.object = "s18_3drwr", .says = "Open the lower drawer"},
         {.object = "s18_cdrwr", .says = "Close the drawer"},
         {.object = "s18_opendoor", .says = "Open the door"},
+        {.object = "s18_opendoor", .says = "Go to the open door", .flag = "key2_test_18"},
         {.object = "s18_usebottle", .says = "Pour the water into the cup"},
         {.object = "s18_ocup", .says = "Fish out the key"},
         {.object = "s18_olaser", .says = "Switch the laser on"},

@@ -58,6 +58,7 @@ const Words kWords{
         {.object = "s20_xsafe", .says = "Close the safe"},
         {.object = "s20_swit", .says = "Throw the switch"},
         {.object = "s20_opendoor", .says = "Unlock the door"},
+        {.object = "s20_opendoor", .says = "Open the door", .flag = "key2_test_20"},
     },
     .items = {
         {.item = "wrench", .says = "wrench"},

@@ -53,21 +53,43 @@ TEST(SpokenView, NamesLocksWheelsAndLevelsByWhatTheyShow) {
   EXPECT_NE(levels.find(" xlevel_btn5 \"Level 5, locked\""), std::string::npos) << levels;
 }
 
+// Room 01's door: before its key it is a lock to try; once the key has turned, a tap goes on
+// to the open door, and its name must say so in every view of it.
+TEST(SpokenView, ANameFollowsTheFlagThatChangesItsTap) {
+  TestGame game;
+  auto door = [&] {
+    game.run("goto 25");
+    for (const SpokenObject& object : spokenView(game.stage(), allRooms()).objects) {
+      if (object.name == "s01_opendoor") return object.says;
+    }
+    return std::string("not offered");
+  };
+  EXPECT_EQ(door(), "Unlock the door");
+  game.stage().state().setFlag("key2_test_01", true);
+  EXPECT_EQ(door(), "Go to the open door");
+}
+
 TEST(WordsCheck, FindsWhatIsNotTold) {
   static const Room room{
       .code = "01",
       .items = {{.name = "hammer", .slot = 1}},
+      .flags = {"key2_test_01"},
       .scenes = {{.number = 20,
                   .objects = {{.name = "s01_opendoor", .tap = openDoor_fnc1{}},
                               {.name = "s01_godoor", .tap = GoToNo_fnc{.scene = 25}}}}},
       .words = {.views = {{.scene = 21, .says = "Elsewhere."}},
-                .objects = {{.object = "s01_gone", .says = "Nothing"}},
+                .objects = {{.object = "s01_gone", .says = "Nothing"},
+                            // Words for a flag are no name before it is set.
+                            {.object = "s01_opendoor", .says = "Go on", .flag = "key2_test_01"},
+                            {.object = "s01_godoor", .says = "Go in", .flag = "key9_test_01"}},
                 .items = {{.item = "box", .says = "box"}}}};
   EXPECT_EQ(checkWords(room),
             (std::vector<std::string>{
                 "room 01: scene 20 has no words", "room 01: s01_opendoor on scene 20 has no name",
                 "room 01: item hammer has no name",
                 "room 01: words for s01_gone, which no view of the room holds",
+                "room 01: words for s01_godoor under flag key9_test_01, which the room does not "
+                "hold",
                 "room 01: a name for item box, which the room does not hold"}));
 }
 
