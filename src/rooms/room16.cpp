@@ -24,8 +24,10 @@ constexpr ObjectRow coloursSet(const Rect& at) {
   return {.name = "s16_msklock", .kind = ObjectKind::kPicture, .at = at, .look = "colours-set-16", .hidden = true};
 }
 constexpr ShowIf kColoursSet{.flag = "icol_16", .object = "s16_msklock"};
+// The door is cut to the view: the rack's view shows only its edge, whose frame would rise over
+// the bar.
 constexpr ObjectRow doorOpen(WallView v) {
-  return {.name = "s16_mskdoor", .kind = ObjectKind::kPicture, .at = v(kDoor), .look = "door-open", .hidden = true};
+  return {.name = "s16_mskdoor", .kind = ObjectKind::kPicture, .at = v(kDoor), .look = "door-ajar", .hidden = true};
 }
 constexpr ShowIf kDoorUnlocked{.flag = "key2_test_16", .object = "s16_mskdoor"};
 
