@@ -97,7 +97,17 @@ void drawer(Canvas& c, const Rect& r, const Palette& p, bool open) {
                {front.x + front.w * 0.96, front.y},
                {r.x + r.w * 0.91, r.y}},
               darker(p.wood, 0.15));
+  // Pulled out, it stands in front of whatever lies below it, and its shadow falls close under
+  // its front: over a drawer beneath, which then reads as covered, as it is to a tap. Kept short,
+  // as the prop does not know how far the furniture below it reaches.
+  const Rect shade{front.x + front.w * 0.02, front.y + front.h, front.w * 0.96, front.h * 0.3};
+  fillRect(c, shade,
+           linear(0, shade.y, 0, shade.y + shade.h,
+                  {{0, rgb(0x1A0E06, 0.75)}, {0.4, rgb(0x1A0E06, 0.35)}, {1, rgb(0x1A0E06, 0)}}));
   woodBlock(c, front, p);
+  // A shaded band along its foot gives the front a thickness, so it stands off the face behind.
+  fillRect(c, {front.x + 3, front.y + front.h * 0.9, front.w - 6, front.h * 0.08},
+           withAlpha(darker(p.woodDark, 0.3), 0.5));
   pull(c, front.centreX(), front.centreY(), std::min(front.w * 0.3, front.h * 1.2), p);
 }
 

@@ -49,6 +49,13 @@ constexpr ObjectRow wordSeen(const Carry& view) {
 constexpr ShowIf kDialsSet{.flag = "iang_07", .object = "s07_mskdials"};
 constexpr ShowIf kWordSet{.flag = "ichar_07", .object = "s07_mskword"};
 
+// The exit stands open in every view of it once the key has turned in it, over the door the view
+// draws shut; cut to the view, as the door's own view has its light spill over the bar.
+constexpr ObjectRow doorOpen(const Carry& view) {
+  return {.name = "s07_mskdoor", .kind = ObjectKind::kPicture, .at = view(kDoor), .look = "door-ajar", .hidden = true};
+}
+constexpr ShowIf kDoorUnlocked{.flag = "key2_test_07", .object = "s07_mskdoor"};
+
 // The ways to the far wall's door, rack and shelf and to the carpet before it, from the main
 // view and from the views that see them at their edges, where each answers as from afar.
 constexpr ObjectRow toDoor(const Carry& view) {
@@ -91,12 +98,12 @@ const RoomTable kTable{
     .scenes =
         {{.number = 116, .label = "G", .look = "room07-main",
           .objects =
-              {cleanerSeen(kMainView), dishSeen(kMainView), knifeSeen(kMainView), wordSeen(kMainView), dialsSet(kBoxInMain(kDialPlate)),
+              {cleanerSeen(kMainView), dishSeen(kMainView), knifeSeen(kMainView), wordSeen(kMainView), dialsSet(kBoxInMain(kDialPlate)), doorOpen(kMainView),
                {.name = "s07_gotable", .at = kFrontTable, .tap = GoToNo_fnc{.scene = 117}},
                toRack(kMainView), toShelf(kMainView),
                {.name = "s07_gobox", .at = kBox, .tap = GoToNo_fnc{.scene = 125}},
                toCarpet(kMainView), toDoor(kMainView)},
-          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet, kDialsSet, RoomEntry{}}},
+          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet, kDialsSet, kDoorUnlocked, RoomEntry{}}},
          {.number = 117, .look = "room07-table",
           .objects = {backButton("s07_back1", goBack_fnc{}),
                       {.name = "s07_obook", .at = kBook, .tap = GoToCo1_fnc{.flag = "letter_pos_07", .a = 118, .b = 119, .sound = "Closebook"}}}},
@@ -147,21 +154,21 @@ const RoomTable kTable{
                       dialKnob("s07_ang1", 1), dialKnob("s07_ang2", 2), dialKnob("s07_ang3", 3),
                       {.name = "s07_enter2", .at = kDialEnter, .look = "enter", .tap = checkAng_fnc1{.solution = {-90, 45, -135}, .sound = "Opencloset", .hide = "hint", .scene = 126}}}},
          {.number = 129, .look = "room07-carpet",
-          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), wordSeen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(kCarpetView), toRack(kCarpetView), toShelf(kCarpetView),
+          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), wordSeen(kCarpetView), doorOpen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(kCarpetView), toRack(kCarpetView), toShelf(kCarpetView),
                       {.name = "s07_ocarpet", .at = kCarpetNear, .tap = GoToCo1_fnc{.flag = "cleaner2_test_07", .a = 130, .b = 131, .sound = "Move1"}}},
-          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet}},
+          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet, kDoorUnlocked}},
          {.number = 130, .look = "room07-carpet-stain",
-          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), wordSeen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(kCarpetView), toRack(kCarpetView), toShelf(kCarpetView), foldBack(),
+          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), wordSeen(kCarpetView), doorOpen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(kCarpetView), toRack(kCarpetView), toShelf(kCarpetView), foldBack(),
                       {.name = "s07_usecleaner2", .at = kStain, .tap = useItem_fnc{.sound = "Coffe"}}},
-          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet}},
+          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet, kDoorUnlocked}},
          {.number = 131, .look = "room07-carpet-clean",
-          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), wordSeen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(kCarpetView), toRack(kCarpetView), toShelf(kCarpetView), foldBack()},
-          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet}},
+          .objects = {cleanerSeen(kCarpetView), dishSeen(kCarpetView), knifeSeen(kCarpetView), wordSeen(kCarpetView), doorOpen(kCarpetView), backButton("s07_back1", goBack_fnc{}), toDoor(kCarpetView), toRack(kCarpetView), toShelf(kCarpetView), foldBack()},
+          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet, kDoorUnlocked}},
          {.number = 132, .look = "room07-door",
           .objects = {cleanerSeen(kDoorView), dishSeen(kDoorView), knifeSeen(kDoorView), wordSeen(kDoorView), backButton("s07_back1", goBack_fnc{}),
                       toRack(kDoorView), toShelf(kDoorView), toCarpet(kDoorView),
-                      {.name = "s07_opendoor", .at = kDoorNear, .look = "door-lock", .tap = openDoor_fnc1{}}},
-          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet}},
+                      {.name = "s07_opendoor", .at = kDoorNear, .look = "door-lock", .tap = openDoor_fnc1{}}, doorOpen(kDoorView)},
+          .entry = {kCleanerTaken, kDishTaken, kKnifeTaken, kWordSet, kDoorUnlocked}},
          {.number = 133, .look = "room07-door",
           .objects = {cleanerSeen(kDoorView), dishSeen(kDoorView), knifeSeen(kDoorView), wordSeen(kDoorView), backButton("s07_back1", goBack_fnc{}),
                       toRack(kDoorView), toShelf(kDoorView), toCarpet(kDoorView),

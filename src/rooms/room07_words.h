@@ -40,6 +40,7 @@ const Words kWords{
         {.object = "s07_mskknife", .says = "A kitchen knife hangs from the rack's hook."},
         {.object = "s07_mskdials", .says = "The box's dials are set: left, up and right, down and left."},
         {.object = "s07_mskword", .says = "The cupboard's lock reads H, M, Q."},
+        {.object = "s07_mskdoor", .says = "The exit door stands open, daylight beyond it."},
         {.object = "s07_obook", .says = "Open the book"},
         {.object = "s07_xbook", .says = "Close the book"},
         {.object = "s07_1closet", .says = "Open the cupboard"},

@@ -24,8 +24,10 @@ constexpr ObjectRow coloursSet(const Rect& at) {
   return {.name = "s16_msklock", .kind = ObjectKind::kPicture, .at = at, .look = "colours-set-16", .hidden = true};
 }
 constexpr ShowIf kColoursSet{.flag = "icol_16", .object = "s16_msklock"};
+// The door is cut to the view: the rack's view shows only its edge, whose frame would rise over
+// the bar.
 constexpr ObjectRow doorOpen(WallView v) {
-  return {.name = "s16_mskdoor", .kind = ObjectKind::kPicture, .at = v(kDoor), .look = "door-open", .hidden = true};
+  return {.name = "s16_mskdoor", .kind = ObjectKind::kPicture, .at = v(kDoor), .look = "door-ajar", .hidden = true};
 }
 constexpr ShowIf kDoorUnlocked{.flag = "key2_test_16", .object = "s16_mskdoor"};
 
@@ -91,14 +93,16 @@ const RoomTable kTable{
                       letterWindowRow("chartxt1_16", letterWheel(1)), letterWindowRow("chartxt2_16", letterWheel(2)), letterWindowRow("chartxt3_16", letterWheel(3)), letterWindowRow("chartxt4_16", letterWheel(4)), letterWindowRow("chartxt5_16", letterWheel(5)),
                       {.name = "s16_enter1", .at = kLetterEnter, .look = "enter", .tap = checkChar_fnc1{.solution = "CALOR", .sound = "Openbox", .hide = "cup2", .scene = 294}}}},
          {.number = 297, .look = "room16-rack",
-          .objects = {coloursSet(kDrawerLock), backButton("s16_back1", goBack_fnc{}),
+          .objects = {coloursSet(kDrawerLock), doorOpen(kAtRack), backButton("s16_back1", goBack_fnc{}),
                       {.name = "s16_1drwr", .at = kDrawer, .tap = openDC_fnc3{.f1 = "icol_16", .f2 = "cup_pos_16", .a = 300, .b = 298, .c = 299}}},
-          .entry = {kColoursSet}},
+          .entry = {kColoursSet, kDoorUnlocked}},
          {.number = 298, .look = "room16-rack-open",
-          .objects = {backButton("s16_back1", goBack_fnc{}), closeDrawer(),
-                      {.name = "s16_getcup", .at = kCupInDrawer, .look = "cup", .tap = getItem_fnc{}}}},
+          .objects = {doorOpen(kAtRack), backButton("s16_back1", goBack_fnc{}), closeDrawer(),
+                      {.name = "s16_getcup", .at = kCupInDrawer, .look = "cup", .tap = getItem_fnc{}}},
+          .entry = {kDoorUnlocked}},
          {.number = 299, .look = "room16-rack-open",
-          .objects = {backButton("s16_back1", goBack_fnc{}), closeDrawer()}},
+          .objects = {doorOpen(kAtRack), backButton("s16_back1", goBack_fnc{}), closeDrawer()},
+          .entry = {kDoorUnlocked}},
          {.number = 300, .look = "room16-colour-lock",
           .objects = {backButton("s16_back3", goBack_fnc2{.scene = 297}),
                       cell("s16_col1", 1), cell("s16_col2", 2), cell("s16_col3", 3),

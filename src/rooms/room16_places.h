@@ -4,7 +4,7 @@
 // The main view looks into a tea room: on the far wall the exit door in the middle and the tall
 // tea rack at the right, its drawer at its foot; at the front the low chest with the box on it
 // at the left and the tea table with the pot at the right. The far wall is laid out once, as the
-// main view sees it; the door's view shows the same wall scaled and moved.
+// main view sees it; the door's and the rack's views show the same wall scaled and moved.
 #pragma once
 
 #include "rooms/wall_view.h"
@@ -48,6 +48,13 @@ constexpr Rect kKeyInBox{500, 268, 160, 64};
 // The rack near: its shelves with the tea caddies, the drawer at its foot with the lock.
 constexpr double kTopShelf = 250;  // where the caddies over the lock stand
 constexpr Rect kRackNear{330, 90, 500, 610};
+// The wall round the rack near: as high as the rack is drawn, its left edge and its foot where
+// the rack's are, so the door stands beside it at the same gap as in the main view. The rack
+// itself is drawn wider than this scale, to show its caddies and its lock large.
+constexpr double kRackScale = kRackNear.h / kRack.h;
+constexpr WallView kAtRack{.x = kRackNear.x - kRack.x * kRackScale,
+                           .y = kRackNear.y - kRack.y * kRackScale,
+                           .s = kRackScale};
 constexpr Rect kDrawer{370, 540, 420, 130};
 constexpr Rect kDrawerLock{470, 580, 220, 56};
 constexpr Rect kDrawerOpen{350, 560, 460, 150};   // the front pulled out, lower and larger

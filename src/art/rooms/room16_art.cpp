@@ -172,13 +172,17 @@ void lowChest(Canvas& c, const Rect& r, const Palette& p) {
 
 // --- the far wall ---
 
-// The far wall as view v shows it: a tea painting, the exit door with its sign, the tea rack
-// with its drawer shut. The solved lock and the door standing open are the table's masks.
-void farWall(Canvas& c, WallView v, const Palette& p) {
+// The far wall as view v shows it, less the rack: a tea painting and the exit door with its
+// sign. The door standing open is the table's mask.
+void wallBesideRack(Canvas& c, WallView v, const Palette& p) {
   if (v.s != 1) straightWall(c, kViewArea, v.y + kFloor * v.s, p);
   wallPicture(c, v({300, 290, 90, 70}), p, Scenery::kHills);
   door(c, v(kDoor), p, DoorForm::kLocked);
   exitSign(c, v({500, 198, 70, 24}), 13 * v.s);
+}
+// The whole far wall, the tea rack with its drawer shut; the solved lock is a mask too.
+void farWall(Canvas& c, WallView v, const Palette& p) {
+  wallBesideRack(c, v, p);
   rack(c, v(kRack), v(kRackDrawer), v(kRackLock), v({0, 330, 0, 0}).y, p, false);
 }
 
@@ -211,10 +215,6 @@ void chestNear(Canvas& c, const Palette& p) {
   lowChest(c, kChestNear, p);
   teaBox(c, kBox, kBoxLock, p, open);
 }
-template <bool open>
-void rackNear(Canvas& c, const Palette& p) {
-  rack(c, kRackNear, kDrawer, kDrawerLock, kTopShelf, p, open);
-}
 
 using Near = void (*)(Canvas&, const Palette&);
 
@@ -224,6 +224,16 @@ void nearView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, floorY, piece.palette);
   thing(c, piece.palette);
   finish(c, piece.palette);
+}
+
+// The rack near, the door beside it at the left as the main view has it, so the player knows
+// which rack this is.
+template <bool open>
+void rackView(Canvas& c, const Piece& piece) {
+  const Palette& p = piece.palette;
+  wallBesideRack(c, kAtRack, p);
+  rack(c, kRackNear, kDrawer, kDrawerLock, kTopShelf, p, open);
+  finish(c, p);
 }
 
 void doorView(Canvas& c, const Piece& piece) {
@@ -337,8 +347,8 @@ const Look kLooks[] = {
     {"room16-chest", nearView<chestNear<false>, 560>},
     {"room16-chest-open", nearView<chestNear<true>, 560>},
     {"room16-letter-lock", letterLock},
-    {"room16-rack", nearView<rackNear<false>, 700>},
-    {"room16-rack-open", nearView<rackNear<true>, 700>},
+    {"room16-rack", rackView<false>},
+    {"room16-rack-open", rackView<true>},
     {"room16-colour-lock", colourLock},
     {"room16-door", doorView},
     {"colours-set-16", coloursSet},
