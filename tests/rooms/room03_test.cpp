@@ -2,24 +2,14 @@
 
 #include <string>
 
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room03 : public ::testing::Test {
+class Room03 : public RoomTest {
  protected:
-  Room03() { game.run("goto C"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  std::string slider(const char* name) {
-    const std::string answer = game.ask(std::string("object ") + name);
-    const auto at = answer.find(" y=");
-    return answer.substr(at + 3, answer.find(' ', at + 1) - at - 3);
-  }
-  TestGame game;
+  Room03() : RoomTest("C") {}
+  std::string slider(const char* name) { return field(name, "y"); }
 };
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.

@@ -2,27 +2,19 @@
 
 #include <string>
 
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-std::string taps(const std::string& name, int count) {
-  std::string lines;
-  for (int i = 0; i < count; ++i)
-    lines += "tap " + name + "\n";
-  return lines;
-}
-
-class Room04 : public ::testing::Test {
+class Room04 : public RoomTest {
  protected:
-  Room04() { game.run("goto D"); }
+  Room04() : RoomTest("D") {}
   // The key, the bag and the hint, back in the main view.
   void collect() {
     game.run(
         "tap s04_gorack\ntap s04_ovase\ntap s04_getkey1\ntap s04_1safe\ntap s04_getbag\n"
         "tap s04_back1\ntap s04_gobasket\ntap s04_gethint\ntap s04_back1");
   }
-  TestGame game;
 };
 
 TEST_F(Room04, TheClosetNeedsTheKeyOnceAndThenOpensByItself) {

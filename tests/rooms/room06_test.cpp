@@ -3,24 +3,14 @@
 #include <string>
 
 #include "rooms/room06_places.h"
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room06 : public ::testing::Test {
+class Room06 : public RoomTest {
  protected:
-  Room06() { game.run("goto F"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  std::string ringSize(const char* name) {
-    const std::string answer = game.ask(std::string("object ") + name);
-    const auto at = answer.find(" height=");
-    return answer.substr(at + 8, answer.find(' ', at + 1) - at - 8);
-  }
-  TestGame game;
+  Room06() : RoomTest("F") {}
+  std::string ringSize(const char* name) { return field(name, "height"); }
 };
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
@@ -125,9 +115,7 @@ TEST_F(Room06, TheRingsForgetAPartialSettingAndTheClosetStaysSolved) {
 
 // At the lock the hints point at the first ring of the wrong size, then at the button.
 TEST_F(Room06, TheHintAtTheLockPointsAtTheWrongRing) {
-  for (const char* taken :
-       {"gramo_pos_06", "handle_pos_06", "powder_pos_06", "lighter_pos_06", "cigar_pos_06"})
-    game.stage().state().setFlag(taken, true);
+  set({"gramo_pos_06", "handle_pos_06", "powder_pos_06", "lighter_pos_06", "cigar_pos_06"});
   hold({"s06_key1", "s06_cigar3"});
   game.run("tap s06_cigar3\ntap close1_btn\ntap s06_gobox\ntap s06_1closet");
   const std::string nudge =
@@ -140,9 +128,7 @@ TEST_F(Room06, TheHintAtTheLockPointsAtTheWrongRing) {
 }
 
 TEST_F(Room06, TheDoorWantsKey2AndThenOpensWithoutIt) {
-  const auto doorOpen = [&] {
-    return game.ask("object s06_mskdoor").find(" shown=true ") != std::string::npos;
-  };
+  const auto doorOpen = [&] { return shown("s06_mskdoor"); };
   hold({"s06_powder", "s06_key2"});
   game.run("tap s06_godoor");
   EXPECT_EQ(game.run("tap s06_opendoor"), "sound sndClosed\n");

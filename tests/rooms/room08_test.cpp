@@ -3,7 +3,7 @@
 #include <string>
 
 #include "rooms/room08_places.h"
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
@@ -12,22 +12,15 @@ std::string tapOn(const Rect& r) {
   return "tapat " + std::to_string(r.centreX()) + " " + std::to_string(r.centreY()) + "\n";
 }
 
-std::string taps(const std::string& name, int count) {
-  std::string lines;
-  for (int i = 0; i < count; ++i)
-    lines += "tap " + name + "\n";
-  return lines;
-}
-
 // The letter lock's word: E, Z, K and L are 2, 13, 5 and 6 steps on from A.
 const std::string kLetters =
     taps("s08_char1", 2) + taps("s08_char2", 13) + taps("s08_char3", 5) + taps("s08_char4", 6);
 // The dial lock's setting: -90 is nine turns of 30 degrees on from 0, 120 four.
 const std::string kDials = taps("s08_ang1", 9) + taps("s08_ang2", 4);
 
-class Room08 : public ::testing::Test {
+class Room08 : public RoomTest {
  protected:
-  Room08() { game.run("goto H"); }
+  Room08() : RoomTest("H") {}
   // The key from the lamp and the cage from the rack, the rack's lock opened without the book;
   // the second key from the clock, its lock opened without the tablet. Back in the main view.
   void collectKeysAndCage() {
@@ -44,10 +37,8 @@ class Room08 : public ::testing::Test {
         "tap s08_key2\ntap s08_usekey2\ntap s08_getdia");
   }
   bool rotatedTo(const std::string& dial, int degrees) {
-    return game.ask("object " + dial).find(" rotation=" + std::to_string(degrees) + " ") !=
-           std::string::npos;
+    return field(dial, "rotation") == std::to_string(degrees);
   }
-  TestGame game;
 };
 
 // The key lies over the open drawer, so the drawer's tap that shuts it must not take the key's.

@@ -3,28 +3,14 @@
 #include <string>
 
 #include "rooms/room10_places.h"
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room10 : public ::testing::Test {
+class Room10 : public RoomTest {
  protected:
-  Room10() { game.run("goto J"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  void set(std::initializer_list<const char*> flags) {
-    for (const char* flag : flags)
-      game.stage().state().setFlag(flag, true);
-  }
-  std::string opacity(const char* cell) {
-    const std::string answer = game.ask(std::string("object ") + cell);
-    const auto at = answer.find(" opacity=");
-    return answer.substr(at + 9, answer.find(' ', at + 1) - at - 9);
-  }
-  TestGame game;
+  Room10() : RoomTest("J") {}
+  std::string opacity(const char* cell) { return field(cell, "opacity"); }
 };
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.

@@ -3,29 +3,19 @@
 #include <string>
 
 #include "rooms/room11_places.h"
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room11 : public ::testing::Test {
+class Room11 : public RoomTest {
  protected:
-  Room11() { game.run("goto K"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
+  Room11() : RoomTest("K") {}
   // Taps colour cell k `taps` times.
   void step(int k, int taps) {
     for (int i = 0; i < taps; ++i)
       game.run("tap s11_col" + std::to_string(k));
   }
-  std::string tint(int k) {
-    const std::string answer = game.ask("object s11_col" + std::to_string(k));
-    const auto at = answer.find(" tint=");
-    return answer.substr(at + 6, answer.find(' ', at + 1) - at - 6);
-  }
-  TestGame game;
+  std::string tint(int k) { return field("s11_col" + std::to_string(k), "tint"); }
 };
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
@@ -149,8 +139,7 @@ TEST_F(Room11, TheLockTakesTheFilledTankOnlyWhenItIsThere) {
 
 // At the lock the hints point at the first window of the wrong colour, then at the button.
 TEST_F(Room11, TheHintAtTheLockPointsAtTheWrongWindow) {
-  for (const char* taken : {"opener_pos_11", "funnel_pos_11", "tank_pos_11", "bottles_pos_11"})
-    game.stage().state().setFlag(taken, true);
+  set({"opener_pos_11", "funnel_pos_11", "tank_pos_11", "bottles_pos_11"});
   hold({"s11_opener", "s11_tank3"});
   game.run("tap s11_tank3\ntap close1_btn\ntap s11_gobox2\ntap s11_2box");
   const std::string nudge =

@@ -2,23 +2,13 @@
 
 #include <string>
 
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room16 : public ::testing::Test {
+class Room16 : public RoomTest {
  protected:
-  Room16() { game.run("goto P"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  // Taps the named object `taps` times.
-  void tapTimes(const std::string& name, int taps) {
-    for (int i = 0; i < taps; ++i)
-      game.run("tap " + name);
-  }
+  Room16() : RoomTest("P") {}
   void setColours(int a, int b, int c) {
     tapTimes("s16_col1", a);
     tapTimes("s16_col2", b);
@@ -30,12 +20,7 @@ class Room16 : public ::testing::Test {
     for (int n : taps)
       tapTimes("s16_char" + std::to_string(k++), n);
   }
-  std::string letter(int k) {
-    const std::string answer = game.ask("object chartxt" + std::to_string(k) + "_16");
-    const auto at = answer.find(" text=\"");
-    return answer.substr(at + 7, answer.find('"', at + 7) - at - 7);
-  }
-  TestGame game;
+  std::string letter(int k) { return field("chartxt" + std::to_string(k) + "_16", "text"); }
 };
 
 constexpr std::initializer_list<int> kCalor{1, 0, 6, 9, 11};

@@ -2,23 +2,13 @@
 
 #include <string>
 
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room17 : public ::testing::Test {
+class Room17 : public RoomTest {
  protected:
-  Room17() { game.run("goto Q"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  // Taps the named object `taps` times.
-  void tapTimes(const std::string& name, int taps) {
-    for (int i = 0; i < taps; ++i)
-      game.run("tap " + name);
-  }
+  Room17() : RoomTest("Q") {}
   // Cyan, red, yellow and pink, from freshly shown cells.
   void setStickerColours() {
     tapTimes("s17_col1", 3);
@@ -31,7 +21,6 @@ class Room17 : public ::testing::Test {
     tapTimes("s17_sbt1", 1);
     tapTimes("s17_sbt2", 2);
   }
-  TestGame game;
 };
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
@@ -165,7 +154,7 @@ TEST_F(Room17, TheDoorWantsTheGun) {
 TEST_F(Room17, TheNoteTakenLeavesNothingToTap) {
   hold({"s17_spray"});
   game.run("tap s17_gocom\ntap s17_3drwr");
-  game.stage().state().setFlag("isiz_17", true);
+  set({"isiz_17"});
   game.run("tap s17_back3\ntap s17_3drwr\ntap s17_spray\ntap s17_usespray\ntap s17_gethint");
   EXPECT_EQ(game.run("tapat 580 265"), "miss\n");
   game.run("tap s17_cdrwr\ntap s17_3drwr");

@@ -2,22 +2,13 @@
 
 #include <string>
 
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room18 : public ::testing::Test {
+class Room18 : public RoomTest {
  protected:
-  Room18() { game.run("goto R"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  void tapTimes(const std::string& name, int taps) {
-    for (int i = 0; i < taps; ++i)
-      game.run("tap " + name);
-  }
+  Room18() : RoomTest("R") {}
   // At the dresser's dial lock, each dial turned by its count of 45-degree taps.
   void turnDials(std::initializer_list<int> taps) {
     int k = 1;
@@ -25,7 +16,6 @@ class Room18 : public ::testing::Test {
       tapTimes("s18_ang" + std::to_string(k++), n);
   }
   void toDialLock() { game.run("tap s18_godresser\ntap s18_3drwr"); }
-  TestGame game;
 };
 
 // The switched laser breaks the robot with two sounds; nothing else selected does anything,
@@ -108,8 +98,7 @@ TEST_F(Room18, TheDialsOpenOnTheirAnglesEitherWayRound) {
 
 TEST_F(Room18, TheDialsStartAtZeroOnEveryShowingAndTheHintPointsAtTheFirstWrongOne) {
   hold({"s18_copter"});
-  for (const char* done : {"bottle_pos_18", "cup_pos_18", "key1_test_18", "copter_pos_18"})
-    game.stage().state().setFlag(done, true);
+  set({"bottle_pos_18", "cup_pos_18", "key1_test_18", "copter_pos_18"});
   game.run("tap s18_copter\ntap close1_btn");  // the clue seen
   toDialLock();
   turnDials({2, 0, 3});

@@ -2,26 +2,13 @@
 
 #include <string>
 
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room20 : public ::testing::Test {
+class Room20 : public RoomTest {
  protected:
-  Room20() { game.run("goto T"); }
-  void set(std::initializer_list<const char*> flags) {
-    for (const char* flag : flags)
-      game.stage().state().setFlag(flag, true);
-  }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  void tapTimes(const std::string& name, int taps) {
-    for (int i = 0; i < taps; ++i)
-      game.run("tap " + name);
-  }
+  Room20() : RoomTest("T") {}
   void fillBars(std::initializer_list<int> taps) {
     int k = 1;
     for (int n : taps)
@@ -33,7 +20,6 @@ class Room20 : public ::testing::Test {
     const auto at = answer.find(" y=") + 1;
     return answer.substr(at, answer.find(" tint=") - at);
   }
-  TestGame game;
 };
 
 // Two of the car's and the panel's places say "locked" to a tap without their item, the other

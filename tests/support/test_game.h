@@ -13,6 +13,14 @@
 #include "game/game_content.h"
 #include "shell/game_stage.h"
 
+// Console lines that tap `name` `times` times, to splice into a longer script.
+inline std::string taps(std::string_view name, int times) {
+  std::string lines;
+  for (int i = 0; i < times; ++i)
+    lines += "tap " + std::string(name) + "\n";
+  return lines;
+}
+
 class TestGame {
  public:
   // Starts the game and waits out the loading screen, so the main menu shows.

@@ -1,0 +1,56 @@
+// The fixture of a room's edge-case tests: a game standing in the room's main view, with the
+// shortcuts those tests take past the parts of the route they are not about, and a reading of
+// one field of what `? object` prints. Each room's fixture derives from it and adds only what is
+// its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "support/test_game.h"
+
+class RoomTest : public ::testing::Test {
+ protected:
+  // `level` is the letter `goto` knows the room by: "F" for room 06.
+  explicit RoomTest(const char* level) { game.run(std::string("goto ") + level); }
+
+  // Puts items in the bar as if the route had brought them there.
+  void hold(std::initializer_list<const char*> buttons) {
+    for (const char* button : buttons)
+      game.stage().itemButton(button)->visible = true;
+  }
+  // Sets flags as if the route had got them set.
+  void set(std::initializer_list<const char*> flags) {
+    for (const char* flag : flags)
+      game.stage().state().setFlag(flag, true);
+  }
+  // Taps `name` `count` times; returns what the taps printed.
+  std::string tapTimes(const std::string& name, int count) { return game.run(taps(name, count)); }
+
+  // One field of the object as `? object` prints it, a text without its quotes:
+  // field("s06_siz1", "height") -> "90". A field the line lacks fails the test, rather than
+  // reading some other field's value.
+  std::string field(const std::string& name, const std::string& key) {
+    const std::string answer = game.ask("object " + name);
+    const std::string label = " " + key + "=";
+    const auto found = answer.find(label);
+    if (found == std::string::npos) {
+      ADD_FAILURE() << "no " << key << " in: " << answer;
+      return "";
+    }
+    auto at = found + label.size();
+    const bool quoted = at < answer.size() && answer[at] == '"';
+    if (quoted) ++at;
+    return answer.substr(at, answer.find(quoted ? '"' : ' ', at) - at);
+  }
+  bool shown(const std::string& name) { return field(name, "shown") == "true"; }
+  // The object `? hint` points at, without its item and nudge.
+  std::string hintTap() {
+    const std::string answer = game.ask("hint");
+    return answer.substr(5, answer.find(' ', 5) - 5);
+  }
+
+  TestGame game;
+};
