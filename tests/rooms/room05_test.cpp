@@ -7,10 +7,6 @@
 
 namespace {
 
-std::string tapAt(const Rect& r) {
-  return "tapat " + std::to_string(r.centreX()) + " " + std::to_string(r.centreY());
-}
-
 class Room05 : public RoomTest {
  protected:
   Room05() : RoomTest("E") {}
@@ -137,7 +133,7 @@ TEST_F(Room05, TheLampAndTheDoorAnswerAtEachOthersEdge) {
   EXPECT_TRUE(shown("s05_mskwire"));
   EXPECT_EQ(game.run(tapAt(lampAtDoor)), "scene 93\n");
   set({"key2_test_05"});
-  EXPECT_EQ(game.run(tapAt(kGoDoorAtLamp) + "\n" + tapAt(lampAtDoor)), "scene 99\nscene 93\n");
+  EXPECT_EQ(game.run(tapAt(kGoDoorAtLamp) + tapAt(lampAtDoor)), "scene 99\nscene 93\n");
   EXPECT_TRUE(shown("s05_mskdoor"));
 }
 

@@ -165,10 +165,7 @@ TEST_F(Room06, TheFarWallsPartsAnswerFromEveryViewOfIt) {
   };
   for (const Case& c : cases) {
     game.run(std::string("tap s06_back1\ntap ") + c.way);
-    EXPECT_EQ(game.run("tapat " + std::to_string(c.seen.centreX()) + " " +
-                       std::to_string(c.seen.centreY())),
-              c.leads)
-        << c.way << " at " << c.seen.x << "," << c.seen.y;
+    EXPECT_EQ(game.run(tapAt(c.seen)), c.leads) << c.way << " at " << c.seen.x << "," << c.seen.y;
   }
 }
 

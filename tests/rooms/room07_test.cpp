@@ -197,10 +197,7 @@ TEST_F(Room07, TheFarWallAndTheCarpetAnswerWhereTheNearViewsDrawThem) {
   };
   for (const auto& c : cases) {
     game.run(std::string("goto G\ntap ") + c.way);
-    EXPECT_EQ(game.run("tapat " + std::to_string(c.seen.centreX()) + " " +
-                       std::to_string(c.seen.centreY())),
-              c.leads)
-        << c.way << " at " << c.seen.x << "," << c.seen.y;
+    EXPECT_EQ(game.run(tapAt(c.seen)), c.leads) << c.way << " at " << c.seen.x << "," << c.seen.y;
   }
 }
 

@@ -7,11 +7,6 @@
 
 namespace {
 
-// A finger's tap on the middle of a place, as the views draw it.
-std::string tapOn(const Rect& r) {
-  return "tapat " + std::to_string(r.centreX()) + " " + std::to_string(r.centreY()) + "\n";
-}
-
 // The letter lock's word: E, Z, K and L are 2, 13, 5 and 6 steps on from A.
 const std::string kLetters =
     taps("s08_char1", 2) + taps("s08_char2", 13) + taps("s08_char3", 5) + taps("s08_char4", 6);
@@ -44,8 +39,8 @@ class Room08 : public RoomTest {
 // The key lies over the open drawer, so the drawer's tap that shuts it must not take the key's.
 TEST_F(Room08, TheOpenLampDrawerGivesUpItsKeyFirstAndThenShutsAtATapOnIt) {
   game.run("tap s08_gobed\ntap s08_olamp");
-  EXPECT_EQ(game.run(tapOn(places08::kKey1)), "sound sndGetitem\nscene 138\n");
-  EXPECT_EQ(game.run(tapOn(places08::kLampBase)), "sound sndClosebox\nscene 136\n");
+  EXPECT_EQ(game.run(tapAt(places08::kKey1)), "sound sndGetitem\nscene 138\n");
+  EXPECT_EQ(game.run(tapAt(places08::kLampBase)), "sound sndClosebox\nscene 136\n");
 }
 
 TEST_F(Room08, TheLetterLockRefusesAWrongWordKeepsItAndLosesItOnLeaving) {
@@ -165,14 +160,14 @@ TEST_F(Room08, TheDoorAndTheClockAnswerFromEachOthersView) {
   };
   for (const auto& c : cases) {
     game.run(std::string("goto H\ntap ") + c.way);
-    EXPECT_EQ(game.run(tapOn(c.seen)), c.leads) << c.way << " at " << c.seen.x << "," << c.seen.y;
+    EXPECT_EQ(game.run(tapAt(c.seen)), c.leads) << c.way << " at " << c.seen.x << "," << c.seen.y;
   }
   game.run("goto H\ntap s08_goclock\ntap s08_dia");
-  EXPECT_EQ(game.run(tapOn(kClockView(kSocket))), "scene 149\n");
+  EXPECT_EQ(game.run(tapAt(kClockView(kSocket))), "scene 149\n");
   EXPECT_EQ(game.ask("highlight"), "highlight 6");
   EXPECT_EQ(game.run("tap s08_usedia"), "sound sndLock\nscene 150\n");
   // Set, the door seen from the clock leads to the door unlocked.
-  EXPECT_EQ(game.run(tapOn(kDoorView(kClock).cutTo(layout::kCloseUp)) + tapOn(kClockView(kSocket))),
+  EXPECT_EQ(game.run(tapAt(kDoorView(kClock).cutTo(layout::kCloseUp)) + tapAt(kClockView(kSocket))),
             "scene 145\nscene 150\n");
 }
 

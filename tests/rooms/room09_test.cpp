@@ -169,10 +169,7 @@ TEST_F(Room09, TheLongWallsThingsAnswerWhereTheyAreDrawn) {
   };
   for (const Case& c : cases) {
     game.run(std::string("goto I\n") + c.way);
-    EXPECT_EQ(game.run("tapat " + std::to_string(c.seen.centreX()) + " " +
-                       std::to_string(c.seen.centreY())),
-              c.leads)
-        << c.way << " at " << c.seen.x << "," << c.seen.y;
+    EXPECT_EQ(game.run(tapAt(c.seen)), c.leads) << c.way << " at " << c.seen.x << "," << c.seen.y;
   }
 }
 

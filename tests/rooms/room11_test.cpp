@@ -164,14 +164,11 @@ TEST_F(Room11, TheDoorWantsKey2AndItsViewLeadsToTheTableAndTheTrunk) {
   EXPECT_EQ(game.run("tap s11_opendoor"), "sound sndClosed\n");
   EXPECT_EQ(game.run("tap s11_opener\ntap s11_opendoor\n? scene"),
             "sound sndClosed\nscene 200 K\n");
-  const auto tapAt = [&](const Rect& r) {
-    return game.run("tapat " + std::to_string(r.centreX()) + " " + std::to_string(r.centreY()));
-  };
-  EXPECT_EQ(tapAt(kAtDoor(kFunnel)), "scene 198\n");
+  EXPECT_EQ(game.run(tapAt(kAtDoor(kFunnel))), "scene 198\n");
   game.run("tap s11_back1\ntap s11_godoor");
-  EXPECT_EQ(tapAt(kAtDoor(kTrunkLock)), "scene 191\n");
+  EXPECT_EQ(game.run(tapAt(kAtDoor(kTrunkLock))), "scene 191\n");
   game.run("tap s11_back1\ntap s11_godoor\ntap s11_key2\ntap s11_opendoor");
-  EXPECT_EQ(tapAt(kAtDoor(kTrunk)), "scene 191\n");
+  EXPECT_EQ(game.run(tapAt(kAtDoor(kTrunk))), "scene 191\n");
   game.run("tap s11_back1\ntap s11_godoor");
   EXPECT_EQ(game.run("tap s11_opendoor"), "sound sndOpendoor\nscene 201\n");
   EXPECT_EQ(game.ask("items"), "items s11_opener@1");

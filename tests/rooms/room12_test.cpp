@@ -247,10 +247,7 @@ TEST_F(Room12, TheFarWallsPartsAnswerFromEveryViewOfIt) {
   };
   for (const Case& c : cases) {
     game.run(std::string("tap s12_back1\ntap ") + c.way);
-    EXPECT_EQ(game.run("tapat " + std::to_string(c.seen.centreX()) + " " +
-                       std::to_string(c.seen.centreY())),
-              c.leads)
-        << c.way << " at " << c.seen.x << "," << c.seen.y;
+    EXPECT_EQ(game.run(tapAt(c.seen)), c.leads) << c.way << " at " << c.seen.x << "," << c.seen.y;
   }
 }
 

@@ -31,10 +31,7 @@ TEST_F(Room13, TheThingsLyingAboutLeadToWhereTheyAreTaken) {
                {kHammerFar, "scene 236\n"}};
   for (const auto& c : cases) {
     game.run("goto M");
-    EXPECT_EQ(game.run("tapat " + std::to_string(c.seen.centreX()) + " " +
-                       std::to_string(c.seen.centreY())),
-              c.leads)
-        << "at " << c.seen.x << "," << c.seen.y;
+    EXPECT_EQ(game.run(tapAt(c.seen)), c.leads) << "at " << c.seen.x << "," << c.seen.y;
   }
 }
 
