@@ -14,10 +14,6 @@ class Room03 : public RoomTest {
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
 TEST_F(Room03, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   const Step steps[] = {
       {"tap s03_gowood\ntap s03_owood", "scene 42\nscene 43\n"},
       {"tap s03_getrock", "sound sndGetitem\nscene 44\n"},
@@ -46,8 +42,7 @@ TEST_F(Room03, TheRouteSoundsAsItGoes) {
        "sndTick\n"},
       {"tap s03_enter1", "sound sndOpendoor\nscene 58\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
   EXPECT_EQ(game.ask("items"), "items");
 }
 

@@ -15,10 +15,6 @@ class Room06 : public RoomTest {
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
 TEST_F(Room06, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   const Step steps[] = {
       {"tap s06_gotable\ntap s06_getgramo", "scene 103\nsound sndGetitem\nscene 104\n"},
       {"tap s06_gomid\ntap s06_getpowder", "scene 107\nsound sndGetitem\nscene 108\n"},
@@ -45,8 +41,7 @@ TEST_F(Room06, TheRouteSoundsAsItGoes) {
       {"tap s06_back1\ntap s06_godoor\ntap s06_key2\ntap s06_opendoor",
        "scene 102\nscene 113\nsound sndOpendoor\nscene 114\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
   EXPECT_EQ(game.ask("items"), "items");
 }
 

@@ -15,10 +15,6 @@ class Room10 : public RoomTest {
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
 TEST_F(Room10, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   const Step steps[] = {
       {"tap s10_gorack\ntap s10_gettowel\ntap s10_getsoap\ntap s10_getbrush",
        "scene 171\nsound sndGetitem\nsound sndGetitem\nsound sndGetitem\n"},
@@ -52,8 +48,7 @@ TEST_F(Room10, TheRouteSoundsAsItGoes) {
        "overlay hidden\nscene 170\nscene 182\nsound sndClosed\nscene 181\n"},
       {"tap s10_lock1\ntap s10_enter2", "sound sndClick\nsound sndClosed\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
 }
 
 // The lamps forget a partial setting when the lock is left, a fourth tap darkens a lamp again,

@@ -20,10 +20,6 @@ class Room11 : public RoomTest {
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
 TEST_F(Room11, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   const Step steps[] = {
       {"tap s11_gotable2\ntap s11_getopener", "scene 186\nsound sndGetitem\nscene 187\n"},
       {"tap s11_back1\ntap s11_gotable1\ntap s11_getfunnel",
@@ -42,8 +38,7 @@ TEST_F(Room11, TheRouteSoundsAsItGoes) {
       {"tap s11_col1", "sound sndLock\n"},
       {"tap s11_enter1", "sound sndClosed\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
   step(2, 5);
   step(3, 3);
   EXPECT_EQ(game.run("tap s11_enter1"), "sound sndOpenbox\nscene 192\n");
@@ -56,8 +51,7 @@ TEST_F(Room11, TheRouteSoundsAsItGoes) {
       {"tap s11_back1\ntap s11_godoor\ntap s11_key2\ntap s11_opendoor",
        "scene 185\nscene 200\nsound sndOpendoor\nscene 201\n"},
   };
-  for (const Step& step : rest)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(rest);
   EXPECT_EQ(game.ask("items"), "items");
 }
 

@@ -22,10 +22,6 @@ class Room12 : public RoomTest {
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
 TEST_F(Room12, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   const Step steps[] = {
       {"tap s12_gotable\ntap s12_getaxe\ntap s12_back1",
        "scene 207\nsound sndGetitem\nscene 208\nscene 203\n"},
@@ -56,8 +52,7 @@ TEST_F(Room12, TheRouteSoundsAsItGoes) {
       {"tap s12_back1\ntap s12_godoor\ntap s12_key2\ntap s12_opendoor",
        "scene 203\nscene 217\nsound sndOpendoor\nscene 218\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
   EXPECT_EQ(game.ask("items"), "items");
 }
 

@@ -13,10 +13,6 @@ class Room15 : public RoomTest {
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
 TEST_F(Room15, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   const Step steps[] = {
       {"tap s15_gosofa1\ntap s15_getprism\ntap s15_1box",
        "scene 271\nsound sndGetitem\nsound sndClosed\nscene 274\n"},
@@ -43,8 +39,7 @@ TEST_F(Room15, TheRouteSoundsAsItGoes) {
        "scene 283\nsound sndTick\nscene 284\nsound sndGetitem\n"},
       {"tap s15_gobeep\ntap s15_1door", "scene 287\nsound sndClosed\nscene 285\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
   EXPECT_EQ(game.ask("items"), "items s15_hint@5 s15_ps@6");
 }
 

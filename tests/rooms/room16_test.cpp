@@ -27,17 +27,12 @@ constexpr std::initializer_list<int> kCalor{1, 0, 6, 9, 11};
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
 TEST_F(Room16, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   const Step steps[] = {
       {"tap s16_gotable\ntap s16_getpot", "scene 291\nsound sndGetitem\nscene 292\n"},
       {"tap s16_back1\ntap s16_gorack\ntap s16_1drwr",
        "scene 290\nscene 297\nsound sndClosed\nscene 300\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
   setColours(3, 4, 1);
   const Step rest[] = {
       {"tap s16_enter2", "sound sndOpendrwr\nscene 298\n"},
@@ -47,8 +42,7 @@ TEST_F(Room16, TheRouteSoundsAsItGoes) {
       {"tap close1_btn\ntap s16_back1\ntap s16_gocom\ntap s16_1box",
        "overlay hidden\nscene 290\nscene 293\nsound sndClosed\nscene 296\n"},
   };
-  for (const Step& step : rest)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(rest);
   turnWheels(kCalor);
   const Step last[] = {
       {"tap s16_enter1", "sound sndOpenbox\nscene 294\n"},
@@ -57,8 +51,7 @@ TEST_F(Room16, TheRouteSoundsAsItGoes) {
       {"tap s16_back1\ntap s16_godoor\ntap s16_key2\ntap s16_opendoor",
        "scene 290\nscene 301\nsound sndOpendoor\nscene 302\n"},
   };
-  for (const Step& step : last)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(last);
   EXPECT_EQ(game.ask("items"), "items");
 }
 

@@ -25,10 +25,6 @@ class Room17 : public RoomTest {
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
 TEST_F(Room17, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   const Step steps[] = {
       {"tap s17_gorack\ntap s17_1drwr\ntap s17_getclock\ntap s17_xdrwr",
        "scene 305\nsound sndOpendrwr\nscene 306\nsound sndGetitem\nscene 307\nsound "
@@ -39,8 +35,7 @@ TEST_F(Room17, TheRouteSoundsAsItGoes) {
       {"tap s17_back1\ntap s17_gorack\ntap s17_2drwr",
        "scene 304\nscene 305\nsound sndClosed\nscene 310\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
   setStickerColours();
   const Step middle[] = {
       {"tap s17_enter1\ntap s17_getcup",
@@ -52,8 +47,7 @@ TEST_F(Room17, TheRouteSoundsAsItGoes) {
        "overlay 103\nsound sndWater1\noverlay 104\noverlay hidden\n"},
       {"tap s17_3drwr", "sound sndClosed\nscene 321\n"},
   };
-  for (const Step& step : middle)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(middle);
   setCubeSizes();
   const Step rest[] = {
       {"tap s17_enter2", "sound sndOpendrwr\nscene 317\n"},
@@ -72,8 +66,7 @@ TEST_F(Room17, TheRouteSoundsAsItGoes) {
       {"tap s17_back1\ntap s17_godoor\ntap s17_gun\ntap s17_usegun\ntap s17_opendoor",
        "scene 304\nscene 325\nsound sndGun\nscene 326\nsound sndOpendoor\nscene 327\n"},
   };
-  for (const Step& step : rest)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(rest);
   EXPECT_EQ(game.ask("items"), "items");
 }
 

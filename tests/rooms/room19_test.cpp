@@ -19,10 +19,6 @@ class Room19 : public RoomTest {
 
 // The console cannot hear: the sounds of the room's own handlers and of its locks' refusals.
 TEST_F(Room19, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   hold({"s19_bag"});
   const Step steps[] = {
       {"tap s19_godesk\ntap s19_4drwr\ntap s19_enter2",
@@ -31,8 +27,7 @@ TEST_F(Room19, TheRouteSoundsAsItGoes) {
        "scene 353\nscene 346\nscene 359\nsound sndClosed\n"},
       {"tap s19_bag\ntap s19_uselaser", "overlay 119\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
   hold({"s19_laser"});
   EXPECT_EQ(game.run("tap s19_laser\ntap s19_uselaser"),
             "sound sndLap1\nsound sndCrash\noverlay 120\n");

@@ -7,9 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "support/test_game.h"
+
+// One stretch of a scripted play: console lines, and what they must print.
+struct Step {
+  const char* taps;
+  const char* prints;
+};
 
 class RoomTest : public ::testing::Test {
  protected:
@@ -25,6 +32,11 @@ class RoomTest : public ::testing::Test {
   void set(std::initializer_list<const char*> flags) {
     for (const char* flag : flags)
       game.stage().state().setFlag(flag, true);
+  }
+  // Plays `steps` in order; a step that prints otherwise fails, named by its taps.
+  void play(std::span<const Step> steps) {
+    for (const Step& step : steps)
+      EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
   }
   // Taps `name` `count` times; returns what the taps printed.
   std::string tapTimes(const std::string& name, int count) { return game.run(taps(name, count)); }
