@@ -36,9 +36,9 @@ TEST_F(Room04, TheBagLockKeepsAWrongEntryLosesItOnLeavingAndOpensForGood) {
   EXPECT_EQ(game.run("tap s04_obag"), "overlay 20\n");
   game.run(taps("s04_lock1", 4) + taps("s04_lock2", 7));
   EXPECT_EQ(game.run("tap s04_enter2"), "sound sndClosed\n");
-  EXPECT_NE(game.ask("object locktxt2_04").find("text=\"7\""), std::string::npos);
+  EXPECT_EQ(field("locktxt2_04", "text"), "7");
   game.run("tap close1_btn\ntap s04_bag\ntap s04_bag\ntap s04_obag");
-  EXPECT_NE(game.ask("object locktxt2_04").find("text=\"0\""), std::string::npos);
+  EXPECT_EQ(field("locktxt2_04", "text"), "0");
   game.run(taps("s04_lock1", 4) + taps("s04_lock2", 7) + taps("s04_lock3", 5) +
            taps("s04_lock4", 3));
   const DisplayObject& bag = *game.stage().itemButton("s04_bag");

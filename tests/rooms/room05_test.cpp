@@ -77,9 +77,9 @@ TEST_F(Room05, TheLetterLockForgetsItsWheelsOnLeavingAndNeverShowsAgainOnceOpen)
   EXPECT_EQ(game.run("tap s05_2drwr"), "sound sndClosed\nscene 91\n");
   game.run(taps("s05_char1", 7) + taps("s05_char2", 2));
   EXPECT_EQ(game.run("tap s05_enter1"), "sound sndBeepreset\n");
-  EXPECT_NE(game.ask("object chartxt2_05").find("text=\"E\""), std::string::npos);
+  EXPECT_EQ(field("chartxt2_05", "text"), "E");
   game.run("tap s05_back2\ntap s05_2drwr");
-  EXPECT_NE(game.ask("object chartxt1_05").find("text=\"A\""), std::string::npos);
+  EXPECT_EQ(field("chartxt1_05", "text"), "A");
   game.run(taps("s05_char1", 7) + taps("s05_char2", 2) + taps("s05_char3", 8));
   EXPECT_EQ(game.run("tap s05_enter1"), "sound sndOpendrwr\nscene 87\n");
   EXPECT_EQ(game.run("tap s05_xdrwr\ntap s05_2drwr"),

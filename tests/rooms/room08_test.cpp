@@ -134,10 +134,10 @@ TEST_F(Room08, TheDoorSocketWantsTheDiamondAndTheDoorLeadsOnOnceItIsSet) {
   EXPECT_EQ(game.run("tap s08_godoor\ntap s08_dia\ntap s08_usedia"),
             "scene 149\nsound sndLock\nscene 150\n");
   EXPECT_EQ(game.run("tap s08_back1"), "scene 135\n");
-  EXPECT_NE(game.ask("object s08_msk1").find("shown=true"), std::string::npos);
+  EXPECT_TRUE(shown("s08_msk1"));
   // The clock's view sees the same door, set as well.
   game.run("tap s08_goclock");
-  EXPECT_NE(game.ask("object s08_msk1").find("shown=true"), std::string::npos);
+  EXPECT_TRUE(shown("s08_msk1"));
   game.run("tap s08_back1");
   EXPECT_EQ(game.run("tap s08_godoor"), "scene 150\n");
 }

@@ -11,10 +11,7 @@ class Room11 : public RoomTest {
  protected:
   Room11() : RoomTest("K") {}
   // Taps colour cell k `taps` times.
-  void step(int k, int taps) {
-    for (int i = 0; i < taps; ++i)
-      game.run("tap s11_col" + std::to_string(k));
-  }
+  void step(int k, int taps) { tapTimes("s11_col" + std::to_string(k), taps); }
   std::string tint(int k) { return field("s11_col" + std::to_string(k), "tint"); }
 };
 

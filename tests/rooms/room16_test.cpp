@@ -9,17 +9,9 @@ namespace {
 class Room16 : public RoomTest {
  protected:
   Room16() : RoomTest("P") {}
-  void setColours(int a, int b, int c) {
-    tapTimes("s16_col1", a);
-    tapTimes("s16_col2", b);
-    tapTimes("s16_col3", c);
-  }
+  void setColours(int a, int b, int c) { tapEach("s16_col", {a, b, c}); }
   // Turns the box's wheels from "A" by the taps given, one count a wheel.
-  void turnWheels(std::initializer_list<int> taps) {
-    int k = 1;
-    for (int n : taps)
-      tapTimes("s16_char" + std::to_string(k++), n);
-  }
+  void turnWheels(std::initializer_list<int> taps) { tapEach("s16_char", taps); }
   std::string letter(int k) { return field("chartxt" + std::to_string(k) + "_16", "text"); }
 };
 

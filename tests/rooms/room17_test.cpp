@@ -10,17 +10,9 @@ class Room17 : public RoomTest {
  protected:
   Room17() : RoomTest("Q") {}
   // Cyan, red, yellow and pink, from freshly shown cells.
-  void setStickerColours() {
-    tapTimes("s17_col1", 3);
-    tapTimes("s17_col2", 1);
-    tapTimes("s17_col3", 4);
-    tapTimes("s17_col4", 2);
-  }
+  void setStickerColours() { tapEach("s17_col", {3, 1, 4, 2}); }
   // The ice cubes' sizes: 80, 100 and 60.
-  void setCubeSizes() {
-    tapTimes("s17_sbt1", 1);
-    tapTimes("s17_sbt2", 2);
-  }
+  void setCubeSizes() { tapEach("s17_sbt", {1, 2}); }
 };
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.

@@ -10,11 +10,7 @@ class Room18 : public RoomTest {
  protected:
   Room18() : RoomTest("R") {}
   // At the dresser's dial lock, each dial turned by its count of 45-degree taps.
-  void turnDials(std::initializer_list<int> taps) {
-    int k = 1;
-    for (int n : taps)
-      tapTimes("s18_ang" + std::to_string(k++), n);
-  }
+  void turnDials(std::initializer_list<int> taps) { tapEach("s18_ang", taps); }
   void toDialLock() { game.run("tap s18_godresser\ntap s18_3drwr"); }
 };
 
@@ -103,7 +99,7 @@ TEST_F(Room18, TheDialsStartAtZeroOnEveryShowingAndTheHintPointsAtTheFirstWrongO
   toDialLock();
   turnDials({2, 0, 3});
   game.run("tap s18_back3\ntap s18_3drwr");
-  EXPECT_NE(game.ask("object s18_ang1").find(" rotation=0 "), std::string::npos);
+  EXPECT_EQ(field("s18_ang1", "rotation"), "0");
   turnDials({2, 0});
   EXPECT_EQ(game.ask("hint").substr(0, 17), "hint s18_ang3 - \"");
   turnDials({0, 0, 1, 3});

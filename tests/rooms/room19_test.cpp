@@ -103,9 +103,8 @@ TEST_F(Room19, TheDeskDrawerRemembersItsLaser) {
   tapTimes("s19_lock1", 2);
   game.run("tap s19_back3");
   game.run("tap s19_4drwr");
-  EXPECT_NE(game.ask("object locktxt1_19").find("text=\"0\""), std::string::npos);
-  tapTimes("s19_lock1", 2);
-  tapTimes("s19_lock2", 9);
+  EXPECT_EQ(field("locktxt1_19", "text"), "0");
+  tapEach("s19_lock", {2, 9});
   EXPECT_EQ(game.run("tap s19_enter2"), "sound sndOpendrwr\nscene 356\n");
   EXPECT_EQ(game.ask("items"), "items") << "the lock takes the note";
   EXPECT_EQ(game.run("tap s19_cdrwr\ntap s19_4drwr"),

@@ -40,6 +40,13 @@ class RoomTest : public ::testing::Test {
   }
   // Taps `name` `count` times; returns what the taps printed.
   std::string tapTimes(const std::string& name, int count) { return game.run(taps(name, count)); }
+  // Taps `prefix`1, `prefix`2, ... each by its count, as a lock's wheels are set one after
+  // another: tapEach("s18_ang", {2, 0, 3}).
+  void tapEach(const std::string& prefix, std::initializer_list<int> counts) {
+    int k = 1;
+    for (int count : counts)
+      tapTimes(prefix + std::to_string(k++), count);
+  }
 
   // One field of the object as `? object` prints it, a text without its quotes:
   // field("s06_siz1", "height") -> "90". A field the line lacks fails the test, rather than
