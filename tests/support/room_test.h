@@ -1,7 +1,7 @@
-// The fixture of a room's edge-case tests: a game standing in the room's main view, with the
-// shortcuts those tests take past the parts of the route they are not about, and a reading of
-// one field of what `? object` prints. Each room's fixture derives from it and adds only what is
-// its own.
+// The fixture of a room's edge-case tests, and of the shared handlers' tests on the fixture room:
+// a game standing in the room's main view, with the shortcuts those tests take past the parts of
+// the route they are not about, and a reading of one field of what `? object` prints. Each
+// fixture derives from it and adds only what is its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,7 +21,9 @@ struct Step {
 class RoomTest : public ::testing::Test {
  protected:
   // `level` is the letter `goto` knows the room by: "F" for room 06.
-  explicit RoomTest(const char* level) { game.run(std::string("goto ") + level); }
+  explicit RoomTest(const char* level, Content content = gameContent()) : game(std::move(content)) {
+    game.run(std::string("goto ") + level);
+  }
 
   // Puts items in the bar as if the route had brought them there.
   void hold(std::initializer_list<const char*> buttons) {
