@@ -52,8 +52,7 @@ TEST(HintControl, ATapGoesThroughTheHandAndTakesTheHintAway) {
   TestGame game;
   game.run("goto A\ntap hint_btn\ntap hint_btn");
   const Rect at = mark(game, "hint_hand").rect;
-  EXPECT_EQ(game.run("tapat " + std::to_string(at.centreX()) + " " + std::to_string(at.centreY())),
-            "scene 21\n");
+  EXPECT_EQ(game.run(tapAt(at)), "scene 21\n");
   EXPECT_FALSE(shown(game, "hint_txt"));
   EXPECT_FALSE(shown(game, "hint_hand"));
 }

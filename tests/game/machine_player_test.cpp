@@ -88,7 +88,7 @@ class HintPlayer {
       if (targets.empty()) return;
       // Copied: the tap rebuilds the tree the pointers point into.
       const Rect r = targets[random() % targets.size()]->rect;
-      game_.run("tapat " + std::to_string(r.centreX()) + " " + std::to_string(r.centreY()));
+      game_.run(tapAt(r));
     }
   }
 

@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "support/fixture_room.h"
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class CloseUp : public ::testing::Test {
+class CloseUp : public RoomTest {
  protected:
-  CloseUp() : game(contentWith({&fixtureRoom()})) {
-    game.run("goto B");
-    for (const char* button : {"s02_bag", "s02_nail", "s02_key1"}) {
-      game.stage().itemButton(button)->visible = true;
-    }
+  CloseUp() : RoomTest("B", contentWith({&fixtureRoom()})) {
+    hold({"s02_bag", "s02_nail", "s02_key1"});
   }
-  TestGame game;
 };
 
 TEST_F(CloseUp, ApplyingAnItemNeedsThatItemSelected) {

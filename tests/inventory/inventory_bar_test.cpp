@@ -3,20 +3,16 @@
 #include "progress/level_flow.h"
 #include "shell/stage_tree.h"
 #include "support/fixture_room.h"
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
 // nail (slot 3) is plain, bag (slot 4) has a close-up.
-class InventoryBar : public ::testing::Test {
+class InventoryBar : public RoomTest {
  protected:
-  InventoryBar() : game(contentWith({&fixtureRoom()})) {
-    game.run("goto B");
-    for (const char* button : {"s02_nail", "s02_bag", "s02_key1"}) {
-      game.stage().itemButton(button)->visible = true;
-    }
+  InventoryBar() : RoomTest("B", contentWith({&fixtureRoom()})) {
+    hold({"s02_nail", "s02_bag", "s02_key1"});
   }
-  TestGame game;
 };
 
 TEST_F(InventoryBar, TappingAPlainItemTwiceSelectsThenDeselects) {

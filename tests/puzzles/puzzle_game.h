@@ -12,14 +12,6 @@
 #include "rooms/data_check.h"
 #include "support/test_game.h"
 
-// Console lines that tap `name` `times` times.
-inline std::string taps(std::string_view name, int times) {
-  std::string lines;
-  for (int i = 0; i < times; ++i)
-    lines += "tap " + std::string(name) + "\n";
-  return lines;
-}
-
 class PuzzleGame {
  public:
   explicit PuzzleGame(std::unique_ptr<PuzzleRoom> room)

@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room01 : public ::testing::Test {
+class Room01 : public RoomTest {
  protected:
-  Room01() { game.run("goto A"); }
+  Room01() : RoomTest("A") {}
   // Takes the hammer and the box.
   void collect() {
     game.run(
         "tap s01_goright\ntap s01_gethammer\ntap s01_back1\ntap s01_goleft\ntap s01_getbox\ntap "
         "s01_back1");
   }
-  TestGame game;
 };
 
 TEST_F(Room01, EmptyViewsOnceTheItemsAreTaken) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room02 : public ::testing::Test {
+class Room02 : public RoomTest {
  protected:
-  Room02() { game.run("goto B"); }
+  Room02() : RoomTest("B") {}
   // The brush from behind the vase and the paper from the box, back in the main view.
   void collect() {
     game.run(
@@ -14,12 +14,11 @@ class Room02 : public ::testing::Test {
         "tap s02_getbrush\ntap s02_gocoffin\ntap s02_gobox\ntap s02_1box\ntap s02_getpaper\n"
         "tap s02_back1");
   }
-  TestGame game;
 };
 
 TEST_F(Room02, OnlyTheBrushCleansThePaper) {
   collect();
-  game.stage().itemButton("s02_key2")->visible = true;
+  hold({"s02_key2"});
   game.run("tap s02_paper\ntap s02_key2");
   EXPECT_EQ(game.run("tap s02_usebrush"), "");
   EXPECT_EQ(game.ask("highlight"), "highlight 4");

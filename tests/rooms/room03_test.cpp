@@ -2,32 +2,18 @@
 
 #include <string>
 
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room03 : public ::testing::Test {
+class Room03 : public RoomTest {
  protected:
-  Room03() { game.run("goto C"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  std::string slider(const char* name) {
-    const std::string answer = game.ask(std::string("object ") + name);
-    const auto at = answer.find(" y=");
-    return answer.substr(at + 3, answer.find(' ', at + 1) - at - 3);
-  }
-  TestGame game;
+  Room03() : RoomTest("C") {}
+  std::string slider(const char* name) { return field(name, "y"); }
 };
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
 TEST_F(Room03, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   const Step steps[] = {
       {"tap s03_gowood\ntap s03_owood", "scene 42\nscene 43\n"},
       {"tap s03_getrock", "sound sndGetitem\nscene 44\n"},
@@ -56,8 +42,7 @@ TEST_F(Room03, TheRouteSoundsAsItGoes) {
        "sndTick\n"},
       {"tap s03_enter1", "sound sndOpendoor\nscene 58\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
   EXPECT_EQ(game.ask("items"), "items");
 }
 

@@ -2,27 +2,19 @@
 
 #include <string>
 
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-std::string taps(const std::string& name, int count) {
-  std::string lines;
-  for (int i = 0; i < count; ++i)
-    lines += "tap " + name + "\n";
-  return lines;
-}
-
-class Room04 : public ::testing::Test {
+class Room04 : public RoomTest {
  protected:
-  Room04() { game.run("goto D"); }
+  Room04() : RoomTest("D") {}
   // The key, the bag and the hint, back in the main view.
   void collect() {
     game.run(
         "tap s04_gorack\ntap s04_ovase\ntap s04_getkey1\ntap s04_1safe\ntap s04_getbag\n"
         "tap s04_back1\ntap s04_gobasket\ntap s04_gethint\ntap s04_back1");
   }
-  TestGame game;
 };
 
 TEST_F(Room04, TheClosetNeedsTheKeyOnceAndThenOpensByItself) {
@@ -44,9 +36,9 @@ TEST_F(Room04, TheBagLockKeepsAWrongEntryLosesItOnLeavingAndOpensForGood) {
   EXPECT_EQ(game.run("tap s04_obag"), "overlay 20\n");
   game.run(taps("s04_lock1", 4) + taps("s04_lock2", 7));
   EXPECT_EQ(game.run("tap s04_enter2"), "sound sndClosed\n");
-  EXPECT_NE(game.ask("object locktxt2_04").find("text=\"7\""), std::string::npos);
+  EXPECT_EQ(field("locktxt2_04", "text"), "7");
   game.run("tap close1_btn\ntap s04_bag\ntap s04_bag\ntap s04_obag");
-  EXPECT_NE(game.ask("object locktxt2_04").find("text=\"0\""), std::string::npos);
+  EXPECT_EQ(field("locktxt2_04", "text"), "0");
   game.run(taps("s04_lock1", 4) + taps("s04_lock2", 7) + taps("s04_lock3", 5) +
            taps("s04_lock4", 3));
   const DisplayObject& bag = *game.stage().itemButton("s04_bag");

@@ -3,24 +3,13 @@
 #include <string>
 
 #include "rooms/room05_places.h"
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-std::string tapAt(const Rect& r) {
-  return "tapat " + std::to_string(r.centreX()) + " " + std::to_string(r.centreY());
-}
-
-std::string taps(const std::string& name, int count) {
-  std::string lines;
-  for (int i = 0; i < count; ++i)
-    lines += "tap " + name + "\n";
-  return lines;
-}
-
-class Room05 : public ::testing::Test {
+class Room05 : public RoomTest {
  protected:
-  Room05() { game.run("goto E"); }
+  Room05() : RoomTest("E") {}
   // The cable fitted, then the sheet, the ink and the brush, back in the main view.
   void collect() {
     game.run(
@@ -37,7 +26,6 @@ class Room05 : public ::testing::Test {
         "tap s05_paper\ntap s05_ink2\ntap s05_useink2\ntap close1_btn\n"
         "tap s05_golamp\ntap s05_olamp");
   }
-  TestGame game;
 };
 
 TEST_F(Room05, TheBrushAndTheInkWorkOnlyWithTheRightItemInHand) {
@@ -89,9 +77,9 @@ TEST_F(Room05, TheLetterLockForgetsItsWheelsOnLeavingAndNeverShowsAgainOnceOpen)
   EXPECT_EQ(game.run("tap s05_2drwr"), "sound sndClosed\nscene 91\n");
   game.run(taps("s05_char1", 7) + taps("s05_char2", 2));
   EXPECT_EQ(game.run("tap s05_enter1"), "sound sndBeepreset\n");
-  EXPECT_NE(game.ask("object chartxt2_05").find("text=\"E\""), std::string::npos);
+  EXPECT_EQ(field("chartxt2_05", "text"), "E");
   game.run("tap s05_back2\ntap s05_2drwr");
-  EXPECT_NE(game.ask("object chartxt1_05").find("text=\"A\""), std::string::npos);
+  EXPECT_EQ(field("chartxt1_05", "text"), "A");
   game.run(taps("s05_char1", 7) + taps("s05_char2", 2) + taps("s05_char3", 8));
   EXPECT_EQ(game.run("tap s05_enter1"), "sound sndOpendrwr\nscene 87\n");
   EXPECT_EQ(game.run("tap s05_xdrwr\ntap s05_2drwr"),
@@ -109,7 +97,7 @@ TEST_F(Room05, TheDoorWantsTheKeyOnceAndTheTreeBoxOpensWhateverHappens) {
   EXPECT_EQ(game.run("tap s05_opendoor"), "sound sndClosed\n");
   EXPECT_EQ(game.run("tap s05_otree\ntap s05_xtree"),
             "sound sndOpenbox\nscene 98\nsound sndClosebox\nscene 99\n");
-  game.stage().state().setFlag("key2_pos_05", true);
+  set({"key2_pos_05"});
   game.stage().setItemShown("05", "key2", true);
   EXPECT_EQ(game.run("tap s05_key2\ntap s05_opendoor"), "sound sndOpendoor\nscene 100\n");
   EXPECT_EQ(game.ask("items"), "items s05_brush@2");
@@ -135,9 +123,6 @@ TEST(Room05Cable, FitsAtTheLampsInletAsAtTheWallSocket) {
 TEST_F(Room05, TheLampAndTheDoorAnswerAtEachOthersEdge) {
   using namespace places05;
   const Rect lampAtDoor = kLampAtDoor(kLamp).cutTo(layout::kCloseUp);
-  const auto shown = [&](const char* mask) {
-    return game.ask(std::string("object ") + mask).find(" shown=true ") != std::string::npos;
-  };
   game.run("tap s05_godoor");
   EXPECT_EQ(game.run(tapAt(lampAtDoor)), "scene 92\n");
   EXPECT_EQ(game.run(tapAt(kGoDoorAtLamp)), "scene 99\n");
@@ -147,8 +132,8 @@ TEST_F(Room05, TheLampAndTheDoorAnswerAtEachOthersEdge) {
   game.run("tap s05_godoor");
   EXPECT_TRUE(shown("s05_mskwire"));
   EXPECT_EQ(game.run(tapAt(lampAtDoor)), "scene 93\n");
-  game.stage().state().setFlag("key2_test_05", true);
-  EXPECT_EQ(game.run(tapAt(kGoDoorAtLamp) + "\n" + tapAt(lampAtDoor)), "scene 99\nscene 93\n");
+  set({"key2_test_05"});
+  EXPECT_EQ(game.run(tapAt(kGoDoorAtLamp) + tapAt(lampAtDoor)), "scene 99\nscene 93\n");
   EXPECT_TRUE(shown("s05_mskdoor"));
 }
 

@@ -3,32 +3,18 @@
 #include <string>
 
 #include "rooms/room06_places.h"
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room06 : public ::testing::Test {
+class Room06 : public RoomTest {
  protected:
-  Room06() { game.run("goto F"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  std::string ringSize(const char* name) {
-    const std::string answer = game.ask(std::string("object ") + name);
-    const auto at = answer.find(" height=");
-    return answer.substr(at + 8, answer.find(' ', at + 1) - at - 8);
-  }
-  TestGame game;
+  Room06() : RoomTest("F") {}
+  std::string ringSize(const char* name) { return field(name, "height"); }
 };
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
 TEST_F(Room06, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   const Step steps[] = {
       {"tap s06_gotable\ntap s06_getgramo", "scene 103\nsound sndGetitem\nscene 104\n"},
       {"tap s06_gomid\ntap s06_getpowder", "scene 107\nsound sndGetitem\nscene 108\n"},
@@ -55,8 +41,7 @@ TEST_F(Room06, TheRouteSoundsAsItGoes) {
       {"tap s06_back1\ntap s06_godoor\ntap s06_key2\ntap s06_opendoor",
        "scene 102\nscene 113\nsound sndOpendoor\nscene 114\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
   EXPECT_EQ(game.ask("items"), "items");
 }
 
@@ -125,9 +110,7 @@ TEST_F(Room06, TheRingsForgetAPartialSettingAndTheClosetStaysSolved) {
 
 // At the lock the hints point at the first ring of the wrong size, then at the button.
 TEST_F(Room06, TheHintAtTheLockPointsAtTheWrongRing) {
-  for (const char* taken :
-       {"gramo_pos_06", "handle_pos_06", "powder_pos_06", "lighter_pos_06", "cigar_pos_06"})
-    game.stage().state().setFlag(taken, true);
+  set({"gramo_pos_06", "handle_pos_06", "powder_pos_06", "lighter_pos_06", "cigar_pos_06"});
   hold({"s06_key1", "s06_cigar3"});
   game.run("tap s06_cigar3\ntap close1_btn\ntap s06_gobox\ntap s06_1closet");
   const std::string nudge =
@@ -140,9 +123,7 @@ TEST_F(Room06, TheHintAtTheLockPointsAtTheWrongRing) {
 }
 
 TEST_F(Room06, TheDoorWantsKey2AndThenOpensWithoutIt) {
-  const auto doorOpen = [&] {
-    return game.ask("object s06_mskdoor").find(" shown=true ") != std::string::npos;
-  };
+  const auto doorOpen = [&] { return shown("s06_mskdoor"); };
   hold({"s06_powder", "s06_key2"});
   game.run("tap s06_godoor");
   EXPECT_EQ(game.run("tap s06_opendoor"), "sound sndClosed\n");
@@ -179,10 +160,7 @@ TEST_F(Room06, TheFarWallsPartsAnswerFromEveryViewOfIt) {
   };
   for (const Case& c : cases) {
     game.run(std::string("tap s06_back1\ntap ") + c.way);
-    EXPECT_EQ(game.run("tapat " + std::to_string(c.seen.centreX()) + " " +
-                       std::to_string(c.seen.centreY())),
-              c.leads)
-        << c.way << " at " << c.seen.x << "," << c.seen.y;
+    EXPECT_EQ(game.run(tapAt(c.seen)), c.leads) << c.way << " at " << c.seen.x << "," << c.seen.y;
   }
 }
 

@@ -3,32 +3,13 @@
 #include <string>
 
 #include "rooms/room07_places.h"
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-std::string taps(const std::string& name, int count) {
-  std::string lines;
-  for (int i = 0; i < count; ++i)
-    lines += "tap " + name + "\n";
-  return lines;
-}
-
-std::string textOf(TestGame& game, const std::string& field) {
-  const std::string answer = game.ask("object " + field);
-  const std::size_t at = answer.find("text=\"") + 6;
-  return answer.substr(at, answer.find('"', at) - at);
-}
-
-std::string rotationOf(TestGame& game, const std::string& dial) {
-  const std::string answer = game.ask("object " + dial);
-  const std::size_t at = answer.find("rotation=") + 9;
-  return answer.substr(at, answer.find(' ', at) - at);
-}
-
-class Room07 : public ::testing::Test {
+class Room07 : public RoomTest {
  protected:
-  Room07() { game.run("goto G"); }
+  Room07() : RoomTest("G") {}
   // The letter, and the rack's cleaner, dish and knife, back in the main view.
   void collect() {
     game.run(
@@ -58,7 +39,6 @@ class Room07 : public ::testing::Test {
              "tap s07_enter1\ntap s07_getchips\ntap s07_back1\ntap s07_dish\ntap s07_chips\n"
              "tap s07_usechips\ntap s07_getkey2");
   }
-  TestGame game;
 };
 
 TEST_F(Room07, TheLetterOpensOnlyWithTheKnifeAndThenUnfoldsWithoutAny) {
@@ -83,9 +63,9 @@ TEST_F(Room07, TheDialsTurnByEighthsAndOnlyTheExactAnglesOpenTheBox) {
   EXPECT_EQ(game.run("tap s07_enter2"), "sound sndClosed\n");
   // Eight more taps bring the first dial round to where it was.
   game.run(taps("s07_ang1", 8));
-  EXPECT_EQ(rotationOf(game, "s07_ang1"), "90");
+  EXPECT_EQ(field("s07_ang1", "rotation"), "90");
   game.run(taps("s07_ang1", 4));
-  EXPECT_EQ(rotationOf(game, "s07_ang1"), "-90");
+  EXPECT_EQ(field("s07_ang1", "rotation"), "-90");
   EXPECT_EQ(game.run("tap s07_enter2"), "sound sndOpencloset\nscene 126\n");
   EXPECT_EQ(game.ask("flag iang_07"), "flag iang_07 true");
   // Solved, the box opens at once, and empty once the pipe is taken.
@@ -97,10 +77,10 @@ TEST_F(Room07, LeavingALockLosesWhatWasSetOnIt) {
   game.run("tap s07_gobox\ntap s07_2closet\n" + taps("s07_ang1", 6) + "tap s07_back3");
   EXPECT_EQ(game.ask("scene"), "scene 125 G");
   game.run("tap s07_2closet");
-  EXPECT_EQ(rotationOf(game, "s07_ang1"), "0");
+  EXPECT_EQ(field("s07_ang1", "rotation"), "0");
   game.run("tap s07_back3\ntap s07_back1\ntap s07_goshelf\ntap s07_1closet\n" +
            taps("s07_char1", 1) + "tap s07_back2\ntap s07_1closet");
-  EXPECT_EQ(textOf(game, "chartxt1_07"), "A");
+  EXPECT_EQ(field("chartxt1_07", "text"), "A");
 }
 
 TEST_F(Room07, TheCupboardRefusesAWrongWordKeepingItAndOpensForTheRightOne) {
@@ -108,10 +88,10 @@ TEST_F(Room07, TheCupboardRefusesAWrongWordKeepingItAndOpensForTheRightOne) {
   EXPECT_EQ(game.run("tap s07_1closet"), "sound sndClosed\nscene 124\n");
   game.run(taps("s07_char1", 1) + taps("s07_char2", 3) + taps("s07_char3", 3));
   EXPECT_EQ(game.run("tap s07_enter1"), "sound sndBeepreset\n");
-  EXPECT_EQ(textOf(game, "chartxt3_07"), "M");
+  EXPECT_EQ(field("chartxt3_07", "text"), "M");
   // Six letters a wheel: six more taps come back round to the same letter.
   game.run(taps("s07_char3", 7));
-  EXPECT_EQ(textOf(game, "chartxt3_07"), "Q");
+  EXPECT_EQ(field("chartxt3_07", "text"), "Q");
   EXPECT_EQ(game.run("tap s07_enter1"), "sound sndOpendrwr\nscene 122\n");
   game.run("tap s07_getchips\ntap s07_xcloset");
   EXPECT_EQ(game.run("tap s07_1closet"), "sound sndOpencloset\nscene 123\n");
@@ -152,9 +132,6 @@ TEST_F(Room07, TheExitDoorWantsKey2AndOnceUnlockedOpensWithoutIt) {
 // A player coming back sees which closet is done: every view of a lock's plate draws it as it was
 // set once it is solved, and as locked before.
 TEST_F(Room07, ASolvedLockShowsItsSettingInEveryViewOfItsPlate) {
-  const auto shown = [&](const std::string& mask) {
-    return game.ask("object " + mask).find(" shown=true ") != std::string::npos;
-  };
   EXPECT_FALSE(shown("s07_mskdials"));
   EXPECT_FALSE(shown("s07_mskword"));
   keyInHand();
@@ -220,10 +197,7 @@ TEST_F(Room07, TheFarWallAndTheCarpetAnswerWhereTheNearViewsDrawThem) {
   };
   for (const auto& c : cases) {
     game.run(std::string("goto G\ntap ") + c.way);
-    EXPECT_EQ(game.run("tapat " + std::to_string(c.seen.centreX()) + " " +
-                       std::to_string(c.seen.centreY())),
-              c.leads)
-        << c.way << " at " << c.seen.x << "," << c.seen.y;
+    EXPECT_EQ(game.run(tapAt(c.seen)), c.leads) << c.way << " at " << c.seen.x << "," << c.seen.y;
   }
 }
 

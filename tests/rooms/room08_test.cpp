@@ -3,21 +3,9 @@
 #include <string>
 
 #include "rooms/room08_places.h"
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
-
-// A finger's tap on the middle of a place, as the views draw it.
-std::string tapOn(const Rect& r) {
-  return "tapat " + std::to_string(r.centreX()) + " " + std::to_string(r.centreY()) + "\n";
-}
-
-std::string taps(const std::string& name, int count) {
-  std::string lines;
-  for (int i = 0; i < count; ++i)
-    lines += "tap " + name + "\n";
-  return lines;
-}
 
 // The letter lock's word: E, Z, K and L are 2, 13, 5 and 6 steps on from A.
 const std::string kLetters =
@@ -25,9 +13,9 @@ const std::string kLetters =
 // The dial lock's setting: -90 is nine turns of 30 degrees on from 0, 120 four.
 const std::string kDials = taps("s08_ang1", 9) + taps("s08_ang2", 4);
 
-class Room08 : public ::testing::Test {
+class Room08 : public RoomTest {
  protected:
-  Room08() { game.run("goto H"); }
+  Room08() : RoomTest("H") {}
   // The key from the lamp and the cage from the rack, the rack's lock opened without the book;
   // the second key from the clock, its lock opened without the tablet. Back in the main view.
   void collectKeysAndCage() {
@@ -44,17 +32,15 @@ class Room08 : public ::testing::Test {
         "tap s08_key2\ntap s08_usekey2\ntap s08_getdia");
   }
   bool rotatedTo(const std::string& dial, int degrees) {
-    return game.ask("object " + dial).find(" rotation=" + std::to_string(degrees) + " ") !=
-           std::string::npos;
+    return field(dial, "rotation") == std::to_string(degrees);
   }
-  TestGame game;
 };
 
 // The key lies over the open drawer, so the drawer's tap that shuts it must not take the key's.
 TEST_F(Room08, TheOpenLampDrawerGivesUpItsKeyFirstAndThenShutsAtATapOnIt) {
   game.run("tap s08_gobed\ntap s08_olamp");
-  EXPECT_EQ(game.run(tapOn(places08::kKey1)), "sound sndGetitem\nscene 138\n");
-  EXPECT_EQ(game.run(tapOn(places08::kLampBase)), "sound sndClosebox\nscene 136\n");
+  EXPECT_EQ(game.run(tapAt(places08::kKey1)), "sound sndGetitem\nscene 138\n");
+  EXPECT_EQ(game.run(tapAt(places08::kLampBase)), "sound sndClosebox\nscene 136\n");
 }
 
 TEST_F(Room08, TheLetterLockRefusesAWrongWordKeepsItAndLosesItOnLeaving) {
@@ -148,10 +134,10 @@ TEST_F(Room08, TheDoorSocketWantsTheDiamondAndTheDoorLeadsOnOnceItIsSet) {
   EXPECT_EQ(game.run("tap s08_godoor\ntap s08_dia\ntap s08_usedia"),
             "scene 149\nsound sndLock\nscene 150\n");
   EXPECT_EQ(game.run("tap s08_back1"), "scene 135\n");
-  EXPECT_NE(game.ask("object s08_msk1").find("shown=true"), std::string::npos);
+  EXPECT_TRUE(shown("s08_msk1"));
   // The clock's view sees the same door, set as well.
   game.run("tap s08_goclock");
-  EXPECT_NE(game.ask("object s08_msk1").find("shown=true"), std::string::npos);
+  EXPECT_TRUE(shown("s08_msk1"));
   game.run("tap s08_back1");
   EXPECT_EQ(game.run("tap s08_godoor"), "scene 150\n");
 }
@@ -174,14 +160,14 @@ TEST_F(Room08, TheDoorAndTheClockAnswerFromEachOthersView) {
   };
   for (const auto& c : cases) {
     game.run(std::string("goto H\ntap ") + c.way);
-    EXPECT_EQ(game.run(tapOn(c.seen)), c.leads) << c.way << " at " << c.seen.x << "," << c.seen.y;
+    EXPECT_EQ(game.run(tapAt(c.seen)), c.leads) << c.way << " at " << c.seen.x << "," << c.seen.y;
   }
   game.run("goto H\ntap s08_goclock\ntap s08_dia");
-  EXPECT_EQ(game.run(tapOn(kClockView(kSocket))), "scene 149\n");
+  EXPECT_EQ(game.run(tapAt(kClockView(kSocket))), "scene 149\n");
   EXPECT_EQ(game.ask("highlight"), "highlight 6");
   EXPECT_EQ(game.run("tap s08_usedia"), "sound sndLock\nscene 150\n");
   // Set, the door seen from the clock leads to the door unlocked.
-  EXPECT_EQ(game.run(tapOn(kDoorView(kClock).cutTo(layout::kCloseUp)) + tapOn(kClockView(kSocket))),
+  EXPECT_EQ(game.run(tapAt(kDoorView(kClock).cutTo(layout::kCloseUp)) + tapAt(kClockView(kSocket))),
             "scene 145\nscene 150\n");
 }
 

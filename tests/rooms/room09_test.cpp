@@ -3,16 +3,9 @@
 #include <string>
 
 #include "rooms/room09_places.h"
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
-
-std::string taps(const std::string& name, int count) {
-  std::string lines;
-  for (int i = 0; i < count; ++i)
-    lines += "tap " + name + "\n";
-  return lines;
-}
 
 // Both hands at 180 degrees: six turns of 30 each.
 const std::string kHands = taps("s09_ang1", 6) + taps("s09_ang2", 6);
@@ -21,9 +14,9 @@ const std::string kSymbols = taps("s09_mov1", 1) + taps("s09_mov2", 2) + taps("s
 // III, II and IX: three, two and nine turns from the blank.
 const std::string kNumerals = taps("s09_rom1", 3) + taps("s09_rom2", 2) + taps("s09_rom3", 9);
 
-class Room09 : public ::testing::Test {
+class Room09 : public RoomTest {
  protected:
-  Room09() { game.run("goto I"); }
+  Room09() : RoomTest("I") {}
   // The clock taken, set and opened on the small key; on the rack's view.
   void takeKey1() {
     game.run("tap s09_gorack\ntap s09_getclock\ntap s09_clock\n" + kHands +
@@ -34,7 +27,6 @@ class Room09 : public ::testing::Test {
     game.run("tap s09_gowd\ntap s09_1wd\n" + kSymbols +
              "tap s09_enter1\ntap s09_getscissors\ntap s09_getshirt");
   }
-  TestGame game;
 };
 
 // The rack's drawer wants the small key, and takes it once; the nail lies in a scene of
@@ -154,7 +146,7 @@ TEST_F(Room09, TheDrawerLockTakesTheChangedShirtEvenWhileItIsSelected) {
 TEST_F(Room09, TheScreensWayBackLeadsToTheClosedDoorWhichOpensWithoutItsKeyOnceUnlocked) {
   game.run("tap s09_godoor");
   EXPECT_EQ(game.run("tap s09_opendoor"), "sound sndClosed\n");
-  game.stage().state().setFlag("key2_test_09", true);
+  set({"key2_test_09"});
   EXPECT_EQ(game.run("tap s09_goscreen\ntap s09_back4"), "scene 166\nscene 167\n");
   EXPECT_EQ(game.run("tap s09_opendoor"), "sound sndOpendoor\nscene 168\n");
   EXPECT_EQ(game.run("tap s09_goscreen\ntap s09_back4"), "scene 166\nscene 167\n");
@@ -177,10 +169,7 @@ TEST_F(Room09, TheLongWallsThingsAnswerWhereTheyAreDrawn) {
   };
   for (const Case& c : cases) {
     game.run(std::string("goto I\n") + c.way);
-    EXPECT_EQ(game.run("tapat " + std::to_string(c.seen.centreX()) + " " +
-                       std::to_string(c.seen.centreY())),
-              c.leads)
-        << c.way << " at " << c.seen.x << "," << c.seen.y;
+    EXPECT_EQ(game.run(tapAt(c.seen)), c.leads) << c.way << " at " << c.seen.x << "," << c.seen.y;
   }
 }
 

@@ -3,36 +3,18 @@
 #include <string>
 
 #include "rooms/room10_places.h"
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room10 : public ::testing::Test {
+class Room10 : public RoomTest {
  protected:
-  Room10() { game.run("goto J"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  void set(std::initializer_list<const char*> flags) {
-    for (const char* flag : flags)
-      game.stage().state().setFlag(flag, true);
-  }
-  std::string opacity(const char* cell) {
-    const std::string answer = game.ask(std::string("object ") + cell);
-    const auto at = answer.find(" opacity=");
-    return answer.substr(at + 9, answer.find(' ', at + 1) - at - 9);
-  }
-  TestGame game;
+  Room10() : RoomTest("J") {}
+  std::string opacity(const char* cell) { return field(cell, "opacity"); }
 };
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
 TEST_F(Room10, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   const Step steps[] = {
       {"tap s10_gorack\ntap s10_gettowel\ntap s10_getsoap\ntap s10_getbrush",
        "scene 171\nsound sndGetitem\nsound sndGetitem\nsound sndGetitem\n"},
@@ -66,8 +48,7 @@ TEST_F(Room10, TheRouteSoundsAsItGoes) {
        "overlay hidden\nscene 170\nscene 182\nsound sndClosed\nscene 181\n"},
       {"tap s10_lock1\ntap s10_enter2", "sound sndClick\nsound sndClosed\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
 }
 
 // The lamps forget a partial setting when the lock is left, a fourth tap darkens a lamp again,

@@ -3,37 +3,20 @@
 #include <string>
 
 #include "rooms/room11_places.h"
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room11 : public ::testing::Test {
+class Room11 : public RoomTest {
  protected:
-  Room11() { game.run("goto K"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
+  Room11() : RoomTest("K") {}
   // Taps colour cell k `taps` times.
-  void step(int k, int taps) {
-    for (int i = 0; i < taps; ++i)
-      game.run("tap s11_col" + std::to_string(k));
-  }
-  std::string tint(int k) {
-    const std::string answer = game.ask("object s11_col" + std::to_string(k));
-    const auto at = answer.find(" tint=");
-    return answer.substr(at + 6, answer.find(' ', at + 1) - at - 6);
-  }
-  TestGame game;
+  void step(int k, int taps) { tapTimes("s11_col" + std::to_string(k), taps); }
+  std::string tint(int k) { return field("s11_col" + std::to_string(k), "tint"); }
 };
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
 TEST_F(Room11, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   const Step steps[] = {
       {"tap s11_gotable2\ntap s11_getopener", "scene 186\nsound sndGetitem\nscene 187\n"},
       {"tap s11_back1\ntap s11_gotable1\ntap s11_getfunnel",
@@ -52,8 +35,7 @@ TEST_F(Room11, TheRouteSoundsAsItGoes) {
       {"tap s11_col1", "sound sndLock\n"},
       {"tap s11_enter1", "sound sndClosed\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
   step(2, 5);
   step(3, 3);
   EXPECT_EQ(game.run("tap s11_enter1"), "sound sndOpenbox\nscene 192\n");
@@ -66,8 +48,7 @@ TEST_F(Room11, TheRouteSoundsAsItGoes) {
       {"tap s11_back1\ntap s11_godoor\ntap s11_key2\ntap s11_opendoor",
        "scene 185\nscene 200\nsound sndOpendoor\nscene 201\n"},
   };
-  for (const Step& step : rest)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(rest);
   EXPECT_EQ(game.ask("items"), "items");
 }
 
@@ -149,8 +130,7 @@ TEST_F(Room11, TheLockTakesTheFilledTankOnlyWhenItIsThere) {
 
 // At the lock the hints point at the first window of the wrong colour, then at the button.
 TEST_F(Room11, TheHintAtTheLockPointsAtTheWrongWindow) {
-  for (const char* taken : {"opener_pos_11", "funnel_pos_11", "tank_pos_11", "bottles_pos_11"})
-    game.stage().state().setFlag(taken, true);
+  set({"opener_pos_11", "funnel_pos_11", "tank_pos_11", "bottles_pos_11"});
   hold({"s11_opener", "s11_tank3"});
   game.run("tap s11_tank3\ntap close1_btn\ntap s11_gobox2\ntap s11_2box");
   const std::string nudge =
@@ -175,14 +155,11 @@ TEST_F(Room11, TheDoorWantsKey2AndItsViewLeadsToTheTableAndTheTrunk) {
   EXPECT_EQ(game.run("tap s11_opendoor"), "sound sndClosed\n");
   EXPECT_EQ(game.run("tap s11_opener\ntap s11_opendoor\n? scene"),
             "sound sndClosed\nscene 200 K\n");
-  const auto tapAt = [&](const Rect& r) {
-    return game.run("tapat " + std::to_string(r.centreX()) + " " + std::to_string(r.centreY()));
-  };
-  EXPECT_EQ(tapAt(kAtDoor(kFunnel)), "scene 198\n");
+  EXPECT_EQ(game.run(tapAt(kAtDoor(kFunnel))), "scene 198\n");
   game.run("tap s11_back1\ntap s11_godoor");
-  EXPECT_EQ(tapAt(kAtDoor(kTrunkLock)), "scene 191\n");
+  EXPECT_EQ(game.run(tapAt(kAtDoor(kTrunkLock))), "scene 191\n");
   game.run("tap s11_back1\ntap s11_godoor\ntap s11_key2\ntap s11_opendoor");
-  EXPECT_EQ(tapAt(kAtDoor(kTrunk)), "scene 191\n");
+  EXPECT_EQ(game.run(tapAt(kAtDoor(kTrunk))), "scene 191\n");
   game.run("tap s11_back1\ntap s11_godoor");
   EXPECT_EQ(game.run("tap s11_opendoor"), "sound sndOpendoor\nscene 201\n");
   EXPECT_EQ(game.ask("items"), "items s11_opener@1");

@@ -3,30 +3,13 @@
 #include <string>
 
 #include "rooms/room12_places.h"
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room12 : public ::testing::Test {
+class Room12 : public RoomTest {
  protected:
-  Room12() { game.run("goto L"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  void set(std::initializer_list<const char*> flags) {
-    for (const char* flag : flags)
-      game.stage().state().setFlag(flag, true);
-  }
-  bool shown(const std::string& name) {
-    return game.ask("object " + name).find(" shown=true ") != std::string::npos;
-  }
-  std::string field(const std::string& name, const std::string& key) {
-    const std::string answer = game.ask("object " + name);
-    const auto at = answer.find(" " + key + "=") + key.size() + 2;
-    return answer.substr(at, answer.find(' ', at) - at);
-  }
+  Room12() : RoomTest("L") {}
   // What the closet view shows of the horn's place, the horn, the dove and the key.
   std::string closetView() {
     std::string seen;
@@ -35,15 +18,10 @@ class Room12 : public ::testing::Test {
       if (shown(name)) seen += std::string(seen.empty() ? "" : " ") + name;
     return seen;
   }
-  TestGame game;
 };
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
 TEST_F(Room12, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   const Step steps[] = {
       {"tap s12_gotable\ntap s12_getaxe\ntap s12_back1",
        "scene 207\nsound sndGetitem\nscene 208\nscene 203\n"},
@@ -74,8 +52,7 @@ TEST_F(Room12, TheRouteSoundsAsItGoes) {
       {"tap s12_back1\ntap s12_godoor\ntap s12_key2\ntap s12_opendoor",
        "scene 203\nscene 217\nsound sndOpendoor\nscene 218\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
   EXPECT_EQ(game.ask("items"), "items");
 }
 
@@ -166,7 +143,7 @@ TEST_F(Room12, TheHornCallsTheDoveAndTheKeyWaitsForThePlayer) {
   game.run("tap s12_back1\ntap s12_gobox1");
   EXPECT_EQ(closetView(), "s12_mskkey2 s12_getkey2");
   EXPECT_EQ(game.run("tap s12_getkey2"), "sound sndGetitem\n");
-  game.stage().state().setFlag("iind_12", true);
+  set({"iind_12"});
   for (const char* way : {"s12_back1\ntap s12_gobox1", "s12_1closet", "s12_xcloset"}) {
     game.run(std::string("tap ") + way);
     EXPECT_EQ(closetView(), "") << way;
@@ -265,10 +242,7 @@ TEST_F(Room12, TheFarWallsPartsAnswerFromEveryViewOfIt) {
   };
   for (const Case& c : cases) {
     game.run(std::string("tap s12_back1\ntap ") + c.way);
-    EXPECT_EQ(game.run("tapat " + std::to_string(c.seen.centreX()) + " " +
-                       std::to_string(c.seen.centreY())),
-              c.leads)
-        << c.way << " at " << c.seen.x << "," << c.seen.y;
+    EXPECT_EQ(game.run(tapAt(c.seen)), c.leads) << c.way << " at " << c.seen.x << "," << c.seen.y;
   }
 }
 

@@ -3,23 +3,17 @@
 #include <string>
 
 #include "rooms/room13_places.h"
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room13 : public ::testing::Test {
+class Room13 : public RoomTest {
  protected:
-  Room13() { game.run("goto M"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
+  Room13() : RoomTest("M") {}
   void arrows(std::initializer_list<int> keys) {
     for (int k : keys)
       game.run("tap s13_arr" + std::to_string(k));
   }
-  TestGame game;
 };
 
 // A thing lying about, tapped where the main view draws it, leads to the view it is taken in:
@@ -37,10 +31,7 @@ TEST_F(Room13, TheThingsLyingAboutLeadToWhereTheyAreTaken) {
                {kHammerFar, "scene 236\n"}};
   for (const auto& c : cases) {
     game.run("goto M");
-    EXPECT_EQ(game.run("tapat " + std::to_string(c.seen.centreX()) + " " +
-                       std::to_string(c.seen.centreY())),
-              c.leads)
-        << "at " << c.seen.x << "," << c.seen.y;
+    EXPECT_EQ(game.run(tapAt(c.seen)), c.leads) << "at " << c.seen.x << "," << c.seen.y;
   }
 }
 
@@ -93,13 +84,8 @@ TEST_F(Room13, TheDrawerTakesExactlyTheEightArrows) {
 // The finest hint at the arrow lock points at the arrow the entry wants next, and once the
 // entry has gone wrong, at the enter button that starts it over.
 TEST_F(Room13, TheHintPointsAtTheNextArrow) {
-  const auto hintTap = [&] {
-    const std::string line = game.ask("hint");
-    return line.substr(5, line.find(' ', 5) - 5);
-  };
-  for (const char* flag : {"pot_pos_13", "bulb_pos_13", "pliers_pos_13", "matches_pos_13",
-                           "hammer_pos_13", "hammer_test_13", "pyramid_pos_13"})
-    game.stage().state().setFlag(flag, true);
+  set({"pot_pos_13", "bulb_pos_13", "pliers_pos_13", "matches_pos_13", "hammer_pos_13",
+       "hammer_test_13", "pyramid_pos_13"});
   hold({"s13_pyramid"});
   game.run("tap s13_pyramid\ntap close1_btn\ntap s13_gocommode\ntap s13_1drwr");
   arrows({2});

@@ -2,24 +2,13 @@
 
 #include <string>
 
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room14 : public ::testing::Test {
+class Room14 : public RoomTest {
  protected:
-  Room14() { game.run("goto N"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  std::string field(const std::string& name, const std::string& key) {
-    const std::string answer = game.ask("object " + name);
-    const auto at = answer.find(" " + key + "=") + key.size() + 2;
-    return answer.substr(at, answer.find(' ', at) - at);
-  }
-  TestGame game;
+  Room14() : RoomTest("N") {}
 };
 
 // The mug takes the milk alone; filled, it shows the key at its bottom, and reopened from the

@@ -2,40 +2,17 @@
 
 #include <string>
 
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room15 : public ::testing::Test {
+class Room15 : public RoomTest {
  protected:
-  Room15() { game.run("goto O"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  void set(std::initializer_list<const char*> flags) {
-    for (const char* flag : flags)
-      game.stage().state().setFlag(flag, true);
-  }
-  bool shown(const std::string& name) {
-    return game.ask("object " + name).find(" shown=true ") != std::string::npos;
-  }
-  std::string taps(const char* name, int times) {
-    std::string lines;
-    for (int k = 0; k < times; ++k)
-      lines += std::string("tap ") + name + "\n";
-    return game.run(lines);
-  }
-  TestGame game;
+  Room15() : RoomTest("O") {}
 };
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
 TEST_F(Room15, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   const Step steps[] = {
       {"tap s15_gosofa1\ntap s15_getprism\ntap s15_1box",
        "scene 271\nsound sndGetitem\nsound sndClosed\nscene 274\n"},
@@ -62,15 +39,14 @@ TEST_F(Room15, TheRouteSoundsAsItGoes) {
        "scene 283\nsound sndTick\nscene 284\nsound sndGetitem\n"},
       {"tap s15_gobeep\ntap s15_1door", "scene 287\nsound sndClosed\nscene 285\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
   EXPECT_EQ(game.ask("items"), "items s15_hint@5 s15_ps@6");
 }
 
 // Until the camera's cable is cut the door only says it is closed, however often it is tried.
 TEST_F(Room15, TheDoorStaysClosedWhileTheCameraWatches) {
   EXPECT_EQ(game.run("tap s15_godoor"), "scene 286\n");
-  EXPECT_EQ(taps("s15_goclosed", 3), "sound sndClosed\nsound sndClosed\nsound sndClosed\n");
+  EXPECT_EQ(tapTimes("s15_goclosed", 3), "sound sndClosed\nsound sndClosed\nsound sndClosed\n");
   EXPECT_EQ(game.ask("scene"), "scene 286 O");
   set({"pliers_test_15"});
   game.run("tap s15_back1");
@@ -83,16 +59,16 @@ TEST_F(Room15, TheDoorsLettersOpenItAndTakeTheHandheldAndThePaper) {
   set({"pliers_test_15"});
   hold({"s15_hint", "s15_ps"});
   game.run("tap s15_godoor\ntap s15_1door");
-  taps("s15_char1", 8);
+  tapTimes("s15_char1", 8);
   game.run("tap s15_back3\ntap s15_1door");
   EXPECT_EQ(game.ask("scene"), "scene 285 O");
   for (const char* wheel : {"chartxt1_15", "chartxt2_15", "chartxt3_15"})
     EXPECT_EQ(game.ask(std::string("value ") + wheel), std::string("value ") + wheel + " A");
   EXPECT_EQ(game.run("tap s15_enter2"), "sound sndBeepreset\n");
   EXPECT_FALSE(game.stage().state().flag("ichar_15"));
-  taps("s15_char1", 8);
-  taps("s15_char2", 12);
-  taps("s15_char3", 4);
+  tapTimes("s15_char1", 8);
+  tapTimes("s15_char2", 12);
+  tapTimes("s15_char3", 4);
   EXPECT_EQ(game.run("tap s15_enter2"), "sound sndOpendoor\nscene 288\n");
   EXPECT_EQ(game.ask("items"), "items");
   game.run("tap s15_back1\ntap s15_godoor");
@@ -151,10 +127,6 @@ TEST_F(Room15, TheHintsReadTheHandheldsArrows) {
        "key1_test_15", "head_pos_15", "pliers_test_15", "hint_pos_15"});
   hold({"s15_hint", "s15_ps"});
   game.run("tap s15_hint\ntap close1_btn\ntap s15_ps");
-  auto hintTap = [&] {
-    const std::string answer = game.ask("hint");
-    return answer.substr(5, answer.find(' ', 5) - 5);
-  };
   EXPECT_EQ(hintTap(), "s15_play");
   game.run("tap s15_play");
   EXPECT_EQ(hintTap(), "s15_arr2");

@@ -2,57 +2,29 @@
 
 #include <string>
 
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room16 : public ::testing::Test {
+class Room16 : public RoomTest {
  protected:
-  Room16() { game.run("goto P"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  // Taps the named object `taps` times.
-  void tapTimes(const std::string& name, int taps) {
-    for (int i = 0; i < taps; ++i)
-      game.run("tap " + name);
-  }
-  void setColours(int a, int b, int c) {
-    tapTimes("s16_col1", a);
-    tapTimes("s16_col2", b);
-    tapTimes("s16_col3", c);
-  }
+  Room16() : RoomTest("P") {}
+  void setColours(int a, int b, int c) { tapEach("s16_col", {a, b, c}); }
   // Turns the box's wheels from "A" by the taps given, one count a wheel.
-  void turnWheels(std::initializer_list<int> taps) {
-    int k = 1;
-    for (int n : taps)
-      tapTimes("s16_char" + std::to_string(k++), n);
-  }
-  std::string letter(int k) {
-    const std::string answer = game.ask("object chartxt" + std::to_string(k) + "_16");
-    const auto at = answer.find(" text=\"");
-    return answer.substr(at + 7, answer.find('"', at + 7) - at - 7);
-  }
-  TestGame game;
+  void turnWheels(std::initializer_list<int> taps) { tapEach("s16_char", taps); }
+  std::string letter(int k) { return field("chartxt" + std::to_string(k) + "_16", "text"); }
 };
 
 constexpr std::initializer_list<int> kCalor{1, 0, 6, 9, 11};
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
 TEST_F(Room16, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   const Step steps[] = {
       {"tap s16_gotable\ntap s16_getpot", "scene 291\nsound sndGetitem\nscene 292\n"},
       {"tap s16_back1\ntap s16_gorack\ntap s16_1drwr",
        "scene 290\nscene 297\nsound sndClosed\nscene 300\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
   setColours(3, 4, 1);
   const Step rest[] = {
       {"tap s16_enter2", "sound sndOpendrwr\nscene 298\n"},
@@ -62,8 +34,7 @@ TEST_F(Room16, TheRouteSoundsAsItGoes) {
       {"tap close1_btn\ntap s16_back1\ntap s16_gocom\ntap s16_1box",
        "overlay hidden\nscene 290\nscene 293\nsound sndClosed\nscene 296\n"},
   };
-  for (const Step& step : rest)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(rest);
   turnWheels(kCalor);
   const Step last[] = {
       {"tap s16_enter1", "sound sndOpenbox\nscene 294\n"},
@@ -72,8 +43,7 @@ TEST_F(Room16, TheRouteSoundsAsItGoes) {
       {"tap s16_back1\ntap s16_godoor\ntap s16_key2\ntap s16_opendoor",
        "scene 290\nscene 301\nsound sndOpendoor\nscene 302\n"},
   };
-  for (const Step& step : last)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(last);
   EXPECT_EQ(game.ask("items"), "items");
 }
 

@@ -2,44 +2,21 @@
 
 #include <string>
 
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room17 : public ::testing::Test {
+class Room17 : public RoomTest {
  protected:
-  Room17() { game.run("goto Q"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  // Taps the named object `taps` times.
-  void tapTimes(const std::string& name, int taps) {
-    for (int i = 0; i < taps; ++i)
-      game.run("tap " + name);
-  }
+  Room17() : RoomTest("Q") {}
   // Cyan, red, yellow and pink, from freshly shown cells.
-  void setStickerColours() {
-    tapTimes("s17_col1", 3);
-    tapTimes("s17_col2", 1);
-    tapTimes("s17_col3", 4);
-    tapTimes("s17_col4", 2);
-  }
+  void setStickerColours() { tapEach("s17_col", {3, 1, 4, 2}); }
   // The ice cubes' sizes: 80, 100 and 60.
-  void setCubeSizes() {
-    tapTimes("s17_sbt1", 1);
-    tapTimes("s17_sbt2", 2);
-  }
-  TestGame game;
+  void setCubeSizes() { tapEach("s17_sbt", {1, 2}); }
 };
 
 // The console cannot hear: the route's sounds, step by step, with the moves they go with.
 TEST_F(Room17, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   const Step steps[] = {
       {"tap s17_gorack\ntap s17_1drwr\ntap s17_getclock\ntap s17_xdrwr",
        "scene 305\nsound sndOpendrwr\nscene 306\nsound sndGetitem\nscene 307\nsound "
@@ -50,8 +27,7 @@ TEST_F(Room17, TheRouteSoundsAsItGoes) {
       {"tap s17_back1\ntap s17_gorack\ntap s17_2drwr",
        "scene 304\nscene 305\nsound sndClosed\nscene 310\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
   setStickerColours();
   const Step middle[] = {
       {"tap s17_enter1\ntap s17_getcup",
@@ -63,8 +39,7 @@ TEST_F(Room17, TheRouteSoundsAsItGoes) {
        "overlay 103\nsound sndWater1\noverlay 104\noverlay hidden\n"},
       {"tap s17_3drwr", "sound sndClosed\nscene 321\n"},
   };
-  for (const Step& step : middle)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(middle);
   setCubeSizes();
   const Step rest[] = {
       {"tap s17_enter2", "sound sndOpendrwr\nscene 317\n"},
@@ -83,8 +58,7 @@ TEST_F(Room17, TheRouteSoundsAsItGoes) {
       {"tap s17_back1\ntap s17_godoor\ntap s17_gun\ntap s17_usegun\ntap s17_opendoor",
        "scene 304\nscene 325\nsound sndGun\nscene 326\nsound sndOpendoor\nscene 327\n"},
   };
-  for (const Step& step : rest)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(rest);
   EXPECT_EQ(game.ask("items"), "items");
 }
 
@@ -165,7 +139,7 @@ TEST_F(Room17, TheDoorWantsTheGun) {
 TEST_F(Room17, TheNoteTakenLeavesNothingToTap) {
   hold({"s17_spray"});
   game.run("tap s17_gocom\ntap s17_3drwr");
-  game.stage().state().setFlag("isiz_17", true);
+  set({"isiz_17"});
   game.run("tap s17_back3\ntap s17_3drwr\ntap s17_spray\ntap s17_usespray\ntap s17_gethint");
   EXPECT_EQ(game.run("tapat 580 265"), "miss\n");
   game.run("tap s17_cdrwr\ntap s17_3drwr");

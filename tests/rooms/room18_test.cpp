@@ -2,30 +2,16 @@
 
 #include <string>
 
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room18 : public ::testing::Test {
+class Room18 : public RoomTest {
  protected:
-  Room18() { game.run("goto R"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  void tapTimes(const std::string& name, int taps) {
-    for (int i = 0; i < taps; ++i)
-      game.run("tap " + name);
-  }
+  Room18() : RoomTest("R") {}
   // At the dresser's dial lock, each dial turned by its count of 45-degree taps.
-  void turnDials(std::initializer_list<int> taps) {
-    int k = 1;
-    for (int n : taps)
-      tapTimes("s18_ang" + std::to_string(k++), n);
-  }
+  void turnDials(std::initializer_list<int> taps) { tapEach("s18_ang", taps); }
   void toDialLock() { game.run("tap s18_godresser\ntap s18_3drwr"); }
-  TestGame game;
 };
 
 // The switched laser breaks the robot with two sounds; nothing else selected does anything,
@@ -127,13 +113,12 @@ TEST_F(Room18, TheDialsOpenOnTheirAnglesEitherWayRound) {
 
 TEST_F(Room18, TheDialsStartAtZeroOnEveryShowingAndTheHintPointsAtTheFirstWrongOne) {
   hold({"s18_copter"});
-  for (const char* done : {"bottle_pos_18", "cup_pos_18", "key1_test_18", "copter_pos_18"})
-    game.stage().state().setFlag(done, true);
+  set({"bottle_pos_18", "cup_pos_18", "key1_test_18", "copter_pos_18"});
   game.run("tap s18_copter\ntap close1_btn");  // the clue seen
   toDialLock();
   turnDials({2, 0, 3});
   game.run("tap s18_back3\ntap s18_3drwr");
-  EXPECT_NE(game.ask("object s18_ang1").find(" rotation=0 "), std::string::npos);
+  EXPECT_EQ(field("s18_ang1", "rotation"), "0");
   turnDials({2, 0});
   EXPECT_EQ(game.ask("hint").substr(0, 17), "hint s18_ang3 - \"");
   turnDials({0, 0, 1, 3});

@@ -2,42 +2,23 @@
 
 #include <string>
 
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room19 : public ::testing::Test {
+class Room19 : public RoomTest {
  protected:
-  Room19() { game.run("goto S"); }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  void set(const char* flag) { game.stage().state().setFlag(flag, true); }
+  Room19() : RoomTest("S") {}
   bool flag(const char* name) { return game.stage().state().flag(name); }
-  void tapTimes(const std::string& name, int taps) {
-    for (int i = 0; i < taps; ++i)
-      game.run("tap " + name);
-  }
   void pressInOrder(std::initializer_list<int> buttons) {
     for (int k : buttons)
       game.run("tap s19_ord" + std::to_string(k));
   }
   int counted() { return game.stage().state().number("ch_19"); }
-  std::string hintTap() {
-    const std::string answer = game.ask("hint");
-    return answer.substr(5, answer.find(' ', 5) - 5);
-  }
-  TestGame game;
 };
 
 // The console cannot hear: the sounds of the room's own handlers and of its locks' refusals.
 TEST_F(Room19, TheRouteSoundsAsItGoes) {
-  struct Step {
-    const char* taps;
-    const char* prints;
-  };
   hold({"s19_bag"});
   const Step steps[] = {
       {"tap s19_godesk\ntap s19_4drwr\ntap s19_enter2",
@@ -46,8 +27,7 @@ TEST_F(Room19, TheRouteSoundsAsItGoes) {
        "scene 353\nscene 346\nscene 359\nsound sndClosed\n"},
       {"tap s19_bag\ntap s19_uselaser", "overlay 119\n"},
   };
-  for (const Step& step : steps)
-    EXPECT_EQ(game.run(step.taps), step.prints) << step.taps;
+  play(steps);
   hold({"s19_laser"});
   EXPECT_EQ(game.run("tap s19_laser\ntap s19_uselaser"),
             "sound sndLap1\nsound sndCrash\noverlay 120\n");
@@ -91,9 +71,8 @@ TEST(Room19Tablet, GoesWithTheSecondOfItsTwoLocks) {
 // counting itself, the enter button refuses a short run and keeps it, and a tap past the sixth
 // starts over. The hints point at the button the count wants next.
 TEST_F(Room19, TheOrderLockCountsOnlyAnUnbrokenRun) {
-  for (const char* done : {"tab_pos_19", "hammer_pos_19", "sandwitch_pos_19", "key1_test_19",
-                           "bow_pos_19", "drum_pos_19", "ijig_19", "iind_19", "bag_pos_19"})
-    set(done);
+  set({"tab_pos_19", "hammer_pos_19", "sandwitch_pos_19", "key1_test_19", "bow_pos_19",
+       "drum_pos_19", "ijig_19", "iind_19", "bag_pos_19"});
   game.run("goto 363");
   pressInOrder({1, 2, 4});
   EXPECT_EQ(counted(), 0);
@@ -124,9 +103,8 @@ TEST_F(Room19, TheDeskDrawerRemembersItsLaser) {
   tapTimes("s19_lock1", 2);
   game.run("tap s19_back3");
   game.run("tap s19_4drwr");
-  EXPECT_NE(game.ask("object locktxt1_19").find("text=\"0\""), std::string::npos);
-  tapTimes("s19_lock1", 2);
-  tapTimes("s19_lock2", 9);
+  EXPECT_EQ(field("locktxt1_19", "text"), "0");
+  tapEach("s19_lock", {2, 9});
   EXPECT_EQ(game.run("tap s19_enter2"), "sound sndOpendrwr\nscene 356\n");
   EXPECT_EQ(game.ask("items"), "items") << "the lock takes the note";
   EXPECT_EQ(game.run("tap s19_cdrwr\ntap s19_4drwr"),

@@ -2,38 +2,20 @@
 
 #include <string>
 
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Room20 : public ::testing::Test {
+class Room20 : public RoomTest {
  protected:
-  Room20() { game.run("goto T"); }
-  void set(std::initializer_list<const char*> flags) {
-    for (const char* flag : flags)
-      game.stage().state().setFlag(flag, true);
-  }
-  // Puts items in the bar as if the route had brought them there.
-  void hold(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons)
-      game.stage().itemButton(button)->visible = true;
-  }
-  void tapTimes(const std::string& name, int taps) {
-    for (int i = 0; i < taps; ++i)
-      game.run("tap " + name);
-  }
-  void fillBars(std::initializer_list<int> taps) {
-    int k = 1;
-    for (int n : taps)
-      tapTimes("s20_lvl" + std::to_string(k++), n);
-  }
+  Room20() : RoomTest("T") {}
+  void fillBars(std::initializer_list<int> taps) { tapEach("s20_lvl", taps); }
   // The bar's top edge and height, as "y=.. height=..".
   std::string bar(int k) {
     const std::string answer = game.ask("object s20_lvl" + std::to_string(k));
     const auto at = answer.find(" y=") + 1;
     return answer.substr(at, answer.find(" tint=") - at);
   }
-  TestGame game;
 };
 
 // Two of the car's and the panel's places say "locked" to a tap without their item, the other
@@ -84,11 +66,11 @@ TEST_F(Room20, TheCarOpensAgainWithoutTheRemote) {
 // panel's way back leads to the lit tunnel.
 TEST_F(Room20, TheSwitchWaitsForTheWireAndLightsTheTunnelForGood) {
   game.run("tap s20_gotunnel");
-  EXPECT_NE(game.ask("object s20_swit").find("shown=false"), std::string::npos);
+  EXPECT_FALSE(shown("s20_swit"));
   EXPECT_EQ(game.run("tapat 495 400"), "miss\n") << "a hidden switch takes no tap";
   set({"sd_test_20", "wire_test_20"});
   game.run("tap s20_back1\ntap s20_gotunnel");
-  EXPECT_NE(game.ask("object s20_swit").find("shown=true"), std::string::npos);
+  EXPECT_TRUE(shown("s20_swit"));
   EXPECT_EQ(game.run("tap s20_swit"), "sound sndLock\nscene 382\n");
   EXPECT_EQ(game.run("tap s20_goelec\ntap s20_back4"), "scene 384\nscene 382\n");
   EXPECT_EQ(game.run("tap s20_back1\ntap s20_gotunnel"), "scene 367\nscene 382\n");
@@ -138,10 +120,8 @@ TEST_F(Room20, BoxTwoOpensToItsCode) {
   tapTimes("s20_lock1", 2);
   EXPECT_EQ(game.run("tap s20_enter2"), "sound sndClosed\n");
   game.run("tap s20_back3\ntap s20_2box");
-  EXPECT_NE(game.ask("object locktxt1_20").find("text=\"0\""), std::string::npos);
-  tapTimes("s20_lock1", 2);
-  tapTimes("s20_lock2", 5);
-  tapTimes("s20_lock3", 5);
+  EXPECT_EQ(field("locktxt1_20", "text"), "0");
+  tapEach("s20_lock", {2, 5, 5});
   EXPECT_EQ(game.run("tap s20_enter2"), "sound sndOpenbox\nscene 378\n");
   EXPECT_EQ(game.ask("items"), "items s20_wire@4");
 }

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "support/fixture_room.h"
-#include "support/test_game.h"
+#include "support/room_test.h"
 
 namespace {
 
-class Navigation : public ::testing::Test {
+class Navigation : public RoomTest {
  protected:
-  Navigation() : game(contentWith({&fixtureRoom()})) { game.run("goto B"); }
-  void set(const char* flag) { game.stage().state().setFlag(flag, true); }
-  void giveItem(const char* button) { game.stage().itemButton(button)->visible = true; }
-
-  TestGame game;
+  Navigation() : RoomTest("B", contentWith({&fixtureRoom()})) {}
 };
 
 TEST_F(Navigation, ConditionalMovesPickTheirSceneByFlags) {
@@ -40,8 +36,8 @@ TEST_F(Navigation, ConditionalMovesPickTheirSceneByFlags) {
 }
 
 TEST_F(Navigation, BackButtonsCloseTheCloseUpAndReturn) {
-  giveItem("s02_bag");
-  set("a_pos_02");
+  hold({"s02_bag"});
+  set({"a_pos_02"});
   EXPECT_EQ(game.run("tap s02_1drwr\ngoto 31\ntap s02_bag\ntap s02_back2"),
             "sound sndOpendrwr\nscene 31\noverlay 4\noverlay hidden\nscene 33\n");
   EXPECT_EQ(game.run("goto 32\ntap s02_back2\ntap s02_back1"), "scene 32\nscene 30\nscene 28\n");
@@ -53,9 +49,8 @@ TEST_F(Navigation, FurnitureSoundsComeFromTheHotspotName) {
 }
 
 TEST_F(Navigation, KeyLockOpensForGoodOnTheFirstTapWithItsKey) {
-  giveItem("s02_key1");
-  giveItem("s02_nail");
-  set("a_pos_02");  // the first opening shows a all the same
+  hold({"s02_key1", "s02_nail"});
+  set({"a_pos_02"});  // the first opening shows a all the same
   EXPECT_EQ(game.run("tap s02_2closet"), "sound sndClosed\n");
   game.run("tap s02_nail");
   EXPECT_EQ(game.run("tap s02_2closet"), "sound sndClosed\n");
@@ -70,7 +65,7 @@ TEST_F(Navigation, KeyLockOpensForGoodOnTheFirstTapWithItsKey) {
 }
 
 TEST_F(Navigation, ExitDoorTakesKey2AndThenOpensAtOnce) {
-  giveItem("s02_key2");
+  hold({"s02_key2"});
   EXPECT_EQ(game.run("tap s02_opendoor"), "sound sndClosed\n");
   EXPECT_EQ(game.run("tap s02_key2\ntap s02_opendoor"), "sound sndOpendoor\nscene 29\n");
   EXPECT_EQ(game.ask("items"), "items");
@@ -79,7 +74,7 @@ TEST_F(Navigation, ExitDoorTakesKey2AndThenOpensAtOnce) {
 
 TEST_F(Navigation, PuzzleLockShowsThePuzzleUntilSolved) {
   EXPECT_EQ(game.run("tap s02_3safe"), "sound sndClosed\nscene 34\n");
-  set("icode_02");
+  set({"icode_02"});
   EXPECT_EQ(game.run("tap s02_back1\ntap s02_3safe"), "scene 28\nsound sndOpensafe\nscene 30\n");
 }
 
@@ -89,7 +84,7 @@ TEST_F(Navigation, ActivationSetsItsFlag) {
 }
 
 TEST_F(Navigation, MenuButtonKeepsTheRoomAsItWas) {
-  giveItem("s02_bag");
+  hold({"s02_bag"});
   EXPECT_EQ(game.run("tap s02_bag\ntap menu_btn"),
             "overlay 4\nsound sndBtn\noverlay hidden\nscene 5\n");
   EXPECT_EQ(game.ask("flag bag_foc_02"), "flag bag_foc_02 true");

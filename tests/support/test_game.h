@@ -12,6 +12,20 @@
 #include "app/headless/memory_store.h"
 #include "game/game_content.h"
 #include "shell/game_stage.h"
+#include "shell/geometry.h"
+
+// Console lines that tap `name` `times` times, to splice into a longer script.
+inline std::string taps(std::string_view name, int times) {
+  std::string lines;
+  for (int i = 0; i < times; ++i)
+    lines += "tap " + std::string(name) + "\n";
+  return lines;
+}
+
+// A console line that taps the middle of `r`, where a finger aims at the thing drawn there.
+inline std::string tapAt(const Rect& r) {
+  return "tapat " + std::to_string(r.centreX()) + " " + std::to_string(r.centreY()) + "\n";
+}
 
 class TestGame {
  public:
