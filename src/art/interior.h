@@ -43,6 +43,9 @@ struct Lamp {
 void litByLamp(Canvas& c, const Lamp& lamp, const Palette& p);
 // How every room view ends: its corners in shade, then the room's frame over its edges.
 void finishView(Canvas& c);
+// How a view near a wall ends in a room with one lamp in the middle of its ceiling: the lamp's
+// pool on the floor before the wall, then finishView.
+void finishLitView(Canvas& c, const Palette& p);
 
 // A rug lying on the floor, seen from the front: an ellipse in the room's accent colour.
 void rug(Canvas& c, double cx, double cy, double rx, double ry, const Palette& p);

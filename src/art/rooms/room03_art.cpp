@@ -234,12 +234,6 @@ void farWall(Canvas& c, WallView v, const Palette& p) {
   c.fill(rgb(0x4A4641));
 }
 
-// The lamp's light on the floor, the shaded edges and the frame: how every view ends.
-void finish(Canvas& c, const Palette& p) {
-  lightPool(c, 580, 640, 420, 90, p.glow);
-  finishView(c);
-}
-
 // --- the views ---
 
 void main(Canvas& c, const Piece& piece) {
@@ -264,7 +258,7 @@ void woodWall(Canvas& c, const Palette& p) {
 
 void woodClosed(Canvas& c, const Piece& piece) {
   woodWall(c, piece.palette);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 // The crate opened: the rock (its hotspot's picture) lies in it. The door is to the right, and
@@ -275,7 +269,7 @@ void woodOpen(Canvas& c, const Piece& piece) {
   crate(c, kCrateNear, p, BoxForm::kOpen);
   turnMark(c, kToDoor, Turn::kRight);
   turnMark(c, kBehind, Turn::kRound);
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 void cartonView(Canvas& c, const Piece& piece) {
@@ -283,24 +277,24 @@ void cartonView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, 560, p);
   window(c, {120, 150, 180, 160}, p);
   carton(c, kCartonNear);
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 // The far wall near at the ladder's place, at the door, and from under the shelf.
 void ladderPlace(Canvas& c, const Piece& piece) {
   farWall(c, kAtLadder, piece.palette);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 void doorView(Canvas& c, const Piece& piece) {
   farWall(c, kAtDoor, piece.palette);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 void upView(Canvas& c, const Piece& piece) {
   farWall(c, kUnderShelf, piece.palette);
   turnMark(c, kBehind, Turn::kRound);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 // On top of the ladder, at the shelf: the lantern is its hotspot's picture, the ladder's top
@@ -311,7 +305,7 @@ void shelfView(Canvas& c, const Piece& piece) {
   fillRect(c, {kViewArea.x, kViewArea.y, kViewArea.w, 14}, p.trim);
   highShelf(c, kShelfNear, p);
   ladderShape(c, {470, 600, 220, 780});  // its top only, below the view
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 // Behind the player: the window, and the floor where the bag (its hotspot's picture) lies.
@@ -322,7 +316,7 @@ void behindView(Canvas& c, const Piece& piece) {
   rug(c, 590, 620, 300, 50, p);
   plant(c, 170, 680, 220, p);
   wallPicture(c, {880, 200, 160, 120}, p, Scenery::kSea);
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 // The door's slider lock, large: three tracks with their marks, where the sliders' handles

@@ -15,6 +15,7 @@
 #include "art/props/handbag.h"
 #include "art/props/turn_mark.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
 #include "rooms/room06_places.h"
@@ -299,11 +300,6 @@ void farWall(Canvas& c, WallView v, const Palette& p, bool closetOpen) {
   wallPicture(c, v({842, 260, 56, 72}), p, Scenery::kSea);
 }
 
-void finish(Canvas& c, const Palette& p) {
-  lightPool(c, 580, 640, 420, 90, p.glow);
-  finishView(c);
-}
-
 // --- the views ---
 
 // The window of the right-hand corner's view, on the main view's right wall above the armchair:
@@ -349,7 +345,7 @@ void main(Canvas& c, const Piece& piece) {
 void tableView(Canvas& c, const Piece& piece) {
   farWall(c, kAtTable, piece.palette, false);
   turnMark(c, kGoMid, Turn::kRound);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 // The right-hand corner: the armchair near, a window beside it and a plant.
@@ -359,7 +355,7 @@ void rightView(Canvas& c, const Piece& piece) {
   window(c, {900, 170, 200, 190}, p);
   plant(c, 150, 690, 240, p);
   armchair(c, kChairNear, p);
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 // The tea table in the middle of the room, seen near, its lace cloth across it.
@@ -370,18 +366,18 @@ void midView(Canvas& c, const Piece& piece) {
   table(c, kTeaTableNear, p);
   const Rect& t = kTeaTableNear;
   fillRect(c, {t.x + 90, t.y + 3, t.w - 180, 22}, rgb(0xF6EEF8, 0.9));
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 template <bool open>
 void closetView(Canvas& c, const Piece& piece) {
   farWall(c, kAtCloset, piece.palette, open);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 void doorView(Canvas& c, const Piece& piece) {
   farWall(c, kAtDoor, piece.palette, false);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 // The closet's lock near: its brass plate on the closet's door, three velvet wells marked with
@@ -409,8 +405,6 @@ void lockView(Canvas& c, const Piece& piece) {
 
 // --- the close-ups ---
 
-using Shape = void (*)(Canvas&);
-
 // The gramophone large on the card, over kGramoArea (the close-up's hotspots expect it there).
 template <Shape shape>
 void gramoCard(Canvas& c, const Piece& piece) {
@@ -437,19 +431,8 @@ void cigarCard(Canvas& c, const Piece& piece) {
     smokeRing(c, 330 + 235.0 * k, 230, ringSize(reads[k]), 14);
 }
 
-template <Shape shape, int W, int H>
-void item(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, W, H, [&] { shape(c); });
-}
-template <Shape shape, int W, int H>
-void standing(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, W, H, [&] { shape(c); });
-}
-template <Shape shape, int W, int H>
-void card(Canvas& c, const Piece& p) {
-  closeUpCard(c, p.at);
-  inDesign(c, closeUpSubject(p.at), W, H, [&] { shape(c); });
-}
+// The bag's close-up shows it where every close-up shows its item.
+constexpr Rect kBagCard = closeUpSubject(layout::kCloseUp);
 
 const Look kLooks[] = {
     {"room06-main", main},
@@ -467,19 +450,19 @@ const Look kLooks[] = {
     {"gramo-crank", gramoCard<gramoDesign<Crank::kDown, false>>},
     {"gramo-wound", gramoCard<gramoDesign<Crank::kUp, false>>},
     {"gramo-drawer", gramoCard<gramoDesign<Crank::kDown, true>>},
-    {"bag-locked", card<bagClasped, 160, 130>},
-    {"bag-opened", card<bagOpen, 160, 130>},
+    {"bag-locked", onCard<bagClasped, 160, 130, kBagCard>},
+    {"bag-opened", onCard<bagOpen, 160, 130, kBagCard>},
     {"cigar-plain", cigarCard<Cigar::kPlain>},
     {"cigar-powdered", cigarCard<Cigar::kPowdered>},
     {"cigar-smoking", cigarCard<Cigar::kLit>},
     {"gramo", standing<gramoDesign<Crank::kNone, false>, 140, 150>},
     {"gramo2", standing<gramoDesign<Crank::kDown, false>, 140, 150>},
-    {"handle", item<crankHandle, 120, 44>},
+    {"handle", flat<crankHandle, 120, 44>},
     {"lighter", standing<petrolLighter, 44, 50>},
     {"powder", standing<powderJar, 50, 56>},
-    {"cigar", item<cigarDesign<Cigar::kPlain>, 100, 40>},
-    {"cigar2", item<cigarDesign<Cigar::kPowdered>, 100, 40>},
-    {"cigar3", item<cigarDesign<Cigar::kLit>, 100, 40>},
+    {"cigar", flat<cigarDesign<Cigar::kPlain>, 100, 40>},
+    {"cigar2", flat<cigarDesign<Cigar::kPowdered>, 100, 40>},
+    {"cigar3", flat<cigarDesign<Cigar::kLit>, 100, 40>},
     {"bag", standing<bagClasped, 160, 130>},
 };
 

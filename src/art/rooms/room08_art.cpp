@@ -15,6 +15,7 @@
 #include "art/props/lock_plate.h"
 #include "art/props/shade.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
 #include "art/rooms/room_art.h"
 #include "art/rooms/zoomed.h"
 #include "art/theme.h"
@@ -541,24 +542,6 @@ void cageOpen(Canvas& c, const Piece& piece) {
   openCage(c, piece.palette);
 }
 
-using Shape = void (*)(Canvas& c, const Palette& p);
-
-// A design w x h drawn as an item in its place or slot, or large on the close-up's card at r.
-template <Shape S, int W, int H>
-void item(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, W, H, [&] { S(c, p.palette); });
-}
-// The same, resting on the bottom edge of its place: the cage stands on its cupboard's floor.
-template <Shape S, int W, int H>
-void standing(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, W, H, [&] { S(c, p.palette); });
-}
-template <Shape S, int W, int H, const Rect& At>
-void onCard(Canvas& c, const Piece& p) {
-  closeUpCard(c, p.at);
-  inDesign(c, At, W, H, [&] { S(c, p.palette); });
-}
-
 void diamond(Canvas& c, const Palette&) {
   diamondShape(c);
 }
@@ -728,13 +711,13 @@ const Look kLooks[] = {
     {"board-tiles", boardBody},
     {"tile", boardTileOfRoom},
     {"board-solved", boardSolved},
-    {"book", item<bookShape, 120, 150>},
-    {"tab", item<tabShape, 160, 120>},
+    {"book", flat<bookShape, 120, 150>},
+    {"tab", flat<tabShape, 160, 120>},
     {"cage", standing<cageShut, 160, 180>},
-    {"cage2", item<boxShut, 140, 120>},
+    {"cage2", flat<boxShut, 140, 120>},
     {"cage-open-item", cageWithBox},
     {"cage2-open-item", boxWithDiamond},
-    {"dia", item<diamond, 100, 100>},
+    {"dia", flat<diamond, 100, 100>},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "art/props.h"
 #include "art/props/digit_wheel.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
 #include "rooms/room13_places.h"
@@ -520,18 +521,6 @@ void digitsView(Canvas& c, const Piece& piece) {
 
 // --- the close-ups ---
 
-using Shape = void (*)(Canvas&);
-
-template <Shape shape, int W, int H>
-void standing(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, W, H, [&] { shape(c); });
-}
-template <Shape shape, int W, int H, const Rect& area>
-void card(Canvas& c, const Piece& p) {
-  closeUpCard(c, p.at);
-  inDesign(c, area, W, H, [&] { shape(c); });
-}
-
 // The pyramid large, its front face carved with the drawer's eight arrows in two rows of four,
 // to be read as a book is.
 void pyramidCard(Canvas& c, const Piece& p) {
@@ -606,13 +595,13 @@ const Look kLooks[] = {
     {"room13-door", nearView<doorNear<false>, 660>},
     {"room13-door-open", nearView<doorNear<true>, 660>},
     {"floor-box-far", floorBoxFar},
-    {"dish-empty", card<dishDesign<false>, 120, 60, kDishCard>},
-    {"dish-filled", card<dishDesign<true>, 120, 60, kDishCard>},
+    {"dish-empty", onCard<dishDesign<false>, 120, 60, kDishCard>},
+    {"dish-filled", onCard<dishDesign<true>, 120, 60, kDishCard>},
     {"pyramid-arrows", pyramidCard},
     {"iron-stamped", ironCard},
-    {"bulb-dry", card<lampDesign<Lamp::kDry>, 80, 120, kBulbCard>},
-    {"bulb-filled", card<lampDesign<Lamp::kFilled>, 80, 120, kBulbCard>},
-    {"bulb-lit", card<lampDesign<Lamp::kLow>, 80, 120, kBulbCard>},
+    {"bulb-dry", onCard<lampDesign<Lamp::kDry>, 80, 120, kBulbCard>},
+    {"bulb-filled", onCard<lampDesign<Lamp::kFilled>, 80, 120, kBulbCard>},
+    {"bulb-lit", onCard<lampDesign<Lamp::kLow>, 80, 120, kBulbCard>},
     {"bulb-shadows", lampShadows},
     {"pot", standing<potShape, 120, 90>},
     {"bulb", standing<lampDesign<Lamp::kDry>, 80, 120>},

@@ -13,6 +13,7 @@
 #include "art/props.h"
 #include "art/props/sofa.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
 #include "art/rooms/room_art.h"
 #include "art/rooms/zoomed.h"
 #include "art/ui_pictures.h"
@@ -442,14 +443,6 @@ void letterLockView(Canvas& c, const Piece& piece) {
 
 // --- the close-ups ---
 
-using Shape = void (*)(Canvas&);
-
-template <Shape shape, const Rect& area, int W, int H>
-void card(Canvas& c, const Piece& p) {
-  closeUpCard(c, p.at);
-  inDesign(c, area, W, H, [&] { shape(c); });
-}
-
 void hintCard(Canvas& c, const Piece& p) {
   closeUpCard(c, p.at);
   hintPaper(c, inset(kHintCard, 0, 120));
@@ -466,15 +459,6 @@ void consoleSolved(Canvas& c, const Piece& p) {
   const Rect screen = consoleScreen(p.at);
   c.text(clueReading(room15(), "s15_enter2"), inset(screen, 16, 4),
          {.size = screen.h * 0.8, .bold = true, .color = kLed});
-}
-
-template <Shape shape, int W, int H>
-void item(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, W, H, [&] { shape(c); });
-}
-template <Shape shape, int W, int H>
-void standing(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, W, H, [&] { shape(c); });
 }
 
 const Look kLooks[] = {
@@ -497,16 +481,16 @@ const Look kLooks[] = {
     {"cam-cut", camCutPicture},
     {"letter-panel-lit", letterPanelLit},
     {"prism-lit", prismLit},
-    {"hand-15", card<gripShape, kHandCard, 140, 60>},
-    {"pliers-15", card<pliersShape, kHandCard, 190, 60>},
+    {"hand-15", onCard<gripShape, 140, 60, kHandCard>},
+    {"pliers-15", onCard<pliersShape, 190, 60, kHandCard>},
     {"hint-15", hintCard},
     {"ps-15", psCard},
     {"console-solved-15", consoleSolved},
     {"prism", standing<prismShape, 60, 70>},
     {"hand", standing<gripShape, 140, 60>},
     {"head", standing<jawsShape, 90, 50>},
-    {"pliers", item<pliersShape, 190, 60>},
-    {"hint", item<hintShape, 100, 80>},
+    {"pliers", flat<pliersShape, 190, 60>},
+    {"hint", flat<hintShape, 100, 80>},
     {"ps", standing<psShape, 120, 80>},
 };
 

@@ -1,0 +1,40 @@
+// How a room's look table turns an item's drawing into its pictures: the drawing is made once, in
+// a w x h design of its own units, and the same drawing serves the bar's slot, the place where the
+// item lies and its close-up's card, so the three can never come to disagree.
+#pragma once
+
+#include "art/item_pictures.h"
+#include "art/looks.h"
+#include "art/ui_pictures.h"
+
+namespace art {
+
+// An item's drawing in its design's units: most need only the canvas, some are painted in the
+// room's colours.
+using Shape = void (*)(Canvas& c);
+using PaintedShape = void (*)(Canvas& c, const Palette& p);
+inline void drawShape(Shape shape, Canvas& c, const Palette&) {
+  shape(c);
+}
+inline void drawShape(PaintedShape shape, Canvas& c, const Palette& p) {
+  shape(c, p);
+}
+
+// The design fitted into its place or slot with a little air round it: what lies flat.
+template <auto shape, int W, int H>
+void flat(Canvas& c, const Piece& p) {
+  inDesign(c, p.at, W, H, [&] { drawShape(shape, c, p.palette); });
+}
+// The same, resting on the bottom edge of its place: what stands on a shelf or a floor.
+template <auto shape, int W, int H>
+void standing(Canvas& c, const Piece& p) {
+  standingDesign(c, p.at, W, H, [&] { drawShape(shape, c, p.palette); });
+}
+// The design large on the close-up's card, over `area`, where the close-up's hotspots expect it.
+template <auto shape, int W, int H, const Rect& area>
+void onCard(Canvas& c, const Piece& p) {
+  closeUpCard(c, p.at);
+  inDesign(c, area, W, H, [&] { drawShape(shape, c, p.palette); });
+}
+
+}  // namespace art
