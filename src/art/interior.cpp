@@ -204,8 +204,8 @@ void finishView(Canvas& c) {
   roomFrame(c);
 }
 
-void finishLitView(Canvas& c, const Palette& p) {
-  lightPool(c, 580, 640, 420, 90, p.glow);
+void finishLitView(Canvas& c, const Palette& p, const Lamp& lamp) {
+  lightPool(c, lamp.x, lamp.floorY, lamp.rx, lamp.ry, p.glow);
   finishView(c);
 }
 

@@ -12,12 +12,12 @@ namespace art {
 // What a near view shows in front of its wall, drawn in the view's own units.
 using NearThing = void (*)(Canvas& c, const Palette& p);
 
-// A view of `thing` near, the wall behind it meeting the floor at `floorY`.
-template <NearThing thing, int floorY>
+// A view of `thing` near, the wall behind it meeting the floor at `floorY`, lit by `lamp`.
+template <NearThing thing, int floorY, const Lamp& lamp = kNearLamp>
 void nearView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, floorY, piece.palette);
   thing(c, piece.palette);
-  finishLitView(c, piece.palette);
+  finishLitView(c, piece.palette, lamp);
 }
 
 }  // namespace art

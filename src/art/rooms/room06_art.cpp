@@ -13,6 +13,7 @@
 #include "art/props.h"
 #include "art/props/armchair.h"
 #include "art/props/handbag.h"
+#include "art/props/lock_panel.h"
 #include "art/props/turn_mark.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/item_looks.h"
@@ -387,9 +388,7 @@ void lockView(Canvas& c, const Piece& piece) {
   fillRect(c, kViewArea, vertical(kViewArea, p.wood, p.woodDark));
   for (double x : {120.0, 1040.0})
     fillRect(c, {x, kViewArea.y, 6, kViewArea.h}, darker(p.woodDark, 0.3));
-  dropShadow(c, kLockPanel, 30, 8, 0.45);
-  roundRectPath(c, kLockPanel, 30);
-  c.fillAndStroke(vertical(kLockPanel, kBrassLit, kBrass), kBrassDark, 4);
+  lockPanel(c, kLockPanel, kBrassLit, kBrass, kBrassDark);
   for (int k = 1; k <= 3; ++k) {
     const Rect w = sizeWell(k);
     circlePath(c, w.centreX(), w.centreY(), w.w / 2 + 8);

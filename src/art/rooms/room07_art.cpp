@@ -476,10 +476,7 @@ void lamp(Canvas& c, const Palette& p) {
 }
 // The views that look at the far wall have the lamp above and behind the viewer: only its light
 // falls into them, where a lamp hung in the middle would cover the door.
-void lampBehind(Canvas& c, const Palette& p) {
-  lightPool(c, 580, 660, 460, 90, p.glow);
-  finishView(c);
-}
+constexpr Lamp kLampBehind{.x = 580, .floorY = 660, .rx = 460, .ry = 90};
 
 // A closed book lying on a table, its cover in the room's teal, seen from the front and a little
 // above; open, its two pages lie flat.
@@ -631,7 +628,7 @@ void carpetView(Canvas& c, const Palette& p, Floor floor) {
       }
     }
   }
-  lampBehind(c, p);
+  finishLitView(c, p, kLampBehind);
 }
 void carpetFlat(Canvas& c, const Piece& piece) {
   carpetView(c, piece.palette, Floor::kCarpet);
@@ -650,7 +647,7 @@ void doorView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, kDoorNear.y + kDoorNear.h, p);
   farWall(c, p, kDoorView, false);
   carpet(c, kDoorView(kCarpet), p, 0.12);
-  lampBehind(c, p);
+  finishLitView(c, p, kLampBehind);
 }
 
 // --- the close-ups ---

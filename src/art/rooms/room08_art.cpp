@@ -16,6 +16,7 @@
 #include "art/props/shade.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/item_looks.h"
+#include "art/rooms/near_view.h"
 #include "art/rooms/room_art.h"
 #include "art/rooms/zoomed.h"
 #include "art/theme.h"
@@ -298,10 +299,7 @@ void rack(Canvas& c, const Palette& p, bool open) {
 // --- the views ---
 
 // The room's lamp hangs in the main view; nearer, only its light falls on the floor.
-void finish(Canvas& c, const Palette& p) {
-  lightPool(c, 580, 660, 420, 90, p.glow);
-  finishView(c);
-}
+constexpr Lamp kLampNear{.x = 580, .floorY = 660, .rx = 420, .ry = 90};
 
 void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
@@ -329,17 +327,11 @@ void bedPillowMoved(Canvas& c, const Piece& piece) {
   bedView(c, piece, true, false);
 }
 
-void rackView(Canvas& c, const Piece& piece, bool open) {
-  straightWall(c, kViewArea, kRack.y + kRack.h, piece.palette);
-  rack(c, piece.palette, open);
-  finish(c, piece.palette);
+template <bool open>
+void rackNear(Canvas& c, const Palette& p) {
+  rack(c, p, open);
 }
-void rackClosed(Canvas& c, const Piece& piece) {
-  rackView(c, piece, false);
-}
-void rackOpen(Canvas& c, const Piece& piece) {
-  rackView(c, piece, true);
-}
+constexpr int kRackFloor = static_cast<int>(kRack.y + kRack.h);
 
 // The far wall near, through `z`: its floor line where the main view's is, zoomed.
 void wallView(Canvas& c, const Piece& piece, const Zoom& z, bool set, bool clockOpen) {
@@ -350,7 +342,7 @@ void wallView(Canvas& c, const Piece& piece, const Zoom& z, bool set, bool clock
   c.clip();
   zoomed(c, z, [&] { farWall(c, p, set, clockOpen); });
   c.restore();
-  finish(c, p);
+  finishLitView(c, p, kLampNear);
 }
 void clockClosed(Canvas& c, const Piece& piece) {
   wallView(c, piece, kClockView, false, false);
@@ -690,8 +682,8 @@ const Look kLooks[] = {
     {"room08-bed", bedClosed},
     {"room08-bed-lamp-open", bedLampOpen},
     {"room08-bed-pillow-moved", bedPillowMoved},
-    {"room08-rack", rackClosed},
-    {"room08-rack-open", rackOpen},
+    {"room08-rack", nearView<rackNear<false>, kRackFloor, kLampNear>},
+    {"room08-rack-open", nearView<rackNear<true>, kRackFloor, kLampNear>},
     {"room08-letter-lock", letterLock},
     {"room08-clock", clockClosed},
     {"room08-clock-open", clockOpen},

@@ -13,6 +13,7 @@
 #include "art/item_pictures.h"
 #include "art/props.h"
 #include "art/props/fridge.h"
+#include "art/props/lock_panel.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/item_looks.h"
 #include "art/rooms/near_view.h"
@@ -450,14 +451,8 @@ void lockView(Canvas& c, const Piece&) {
   fillRect(c, kViewArea, vertical(kViewArea, kTrunkPaint, kTrunkDark));
   for (double x : {150.0, 1010.0})
     fillRect(c, {x, kViewArea.y, 24, kViewArea.h}, kIron);
-  dropShadow(c, kLockPlate, 30, 8, 0.45);
-  roundRectPath(c, kLockPlate, 30);
-  c.fillAndStroke(vertical(kLockPlate, rgb(0x6A6460), kIron), rgb(0x1C1A18), 4);
-  for (int k = 1; k <= 3; ++k) {
-    const Rect w = inset(colourCell(k), -10);
-    roundRectPath(c, w, 24);
-    c.fillAndStroke(rgb(0x1C1A18), rgb(0x8A8480), 3);
-  }
+  lockPanel(c, kLockPlate, rgb(0x6A6460), kIron, rgb(0x1C1A18));
+  cellWells(c, colourCell, 3, 24, rgb(0x1C1A18), rgb(0x8A8480));
   finishView(c);
 }
 

@@ -12,6 +12,7 @@
 #include "art/interior.h"
 #include "art/item_pictures.h"
 #include "art/props.h"
+#include "art/props/lock_panel.h"
 #include "art/props/slider_track.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/item_looks.h"
@@ -451,13 +452,8 @@ void boxView(Canvas& c, const Piece& piece) {
 // The trunk's lock near: its brass plate, three wells behind the cells.
 void colourLockView(Canvas& c, const Piece&) {
   fillRect(c, kViewArea, vertical(kViewArea, kTrunkRose, darker(kTrunkRose, 0.35)));
-  dropShadow(c, kColourPanel, 30, 8, 0.45);
-  roundRectPath(c, kColourPanel, 30);
-  c.fillAndStroke(vertical(kColourPanel, kBrassLit, kBrass), kBrassDark, 4);
-  for (int k = 1; k <= 3; ++k) {
-    roundRectPath(c, inset(colourCell(k), -10), 22);
-    c.fillAndStroke(darker(kBrass, 0.4), kBrassDark, 3);
-  }
+  lockPanel(c, kColourPanel, kBrassLit, kBrass, kBrassDark);
+  cellWells(c, colourCell, 3, 22, darker(kBrass, 0.4), kBrassDark);
   finishView(c);
 }
 

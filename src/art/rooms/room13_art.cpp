@@ -14,6 +14,7 @@
 #include "art/props/digit_wheel.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/item_looks.h"
+#include "art/rooms/near_view.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
 #include "rooms/room13_places.h"
@@ -457,15 +458,8 @@ void floorBoxFar(Canvas& c, const Piece& piece) {
   c.stroke(piece.palette.metal, 2.5);
 }
 
-using Near = void (*)(Canvas&, const Palette&);
-
-template <Near thing, int floorY>
-void nearView(Canvas& c, const Piece& piece) {
-  straightWall(c, kViewArea, floorY, piece.palette);
-  thing(c, piece.palette);
-  lightPool(c, 580, 660, 420, 70, piece.palette.glow);
-  finishView(c);
-}
+// Nearer, only the ceiling lamp's light falls on the floor (this room's own Lamp is the oil lamp).
+constexpr art::Lamp kCeilingLampNear{.x = 580, .floorY = 660, .rx = 420, .ry = 70};
 
 void bedNear(Canvas& c, const Palette& p) {
   roundWindow(c, 900, 220, 70, p);
@@ -580,20 +574,20 @@ void lampShadows(Canvas& c, const Piece& p) {
 
 const Look kLooks[] = {
     {"room13-main", main},
-    {"room13-bed", nearView<bedNear, 600>},
-    {"room13-commode", nearView<commodeNear<false>, 620>},
-    {"room13-commode-open", nearView<commodeNear<true>, 620>},
+    {"room13-bed", nearView<bedNear, 600, kCeilingLampNear>},
+    {"room13-commode", nearView<commodeNear<false>, 620, kCeilingLampNear>},
+    {"room13-commode-open", nearView<commodeNear<true>, 620, kCeilingLampNear>},
     {"room13-arrows", arrowsView},
-    {"room13-closet", nearView<closetNear<false>, 640>},
-    {"room13-closet-open", nearView<closetNear<true>, 640>},
+    {"room13-closet", nearView<closetNear<false>, 640, kCeilingLampNear>},
+    {"room13-closet-open", nearView<closetNear<true>, 640, kCeilingLampNear>},
     {"room13-sizes", sizesView},
     {"room13-floor-nailed", floorDesign<Floor::kNailed>},
     {"room13-floor-loose", floorDesign<Floor::kLoose>},
     {"room13-floor-open", floorDesign<Floor::kBoxOpen>},
     {"room13-floor-box", floorDesign<Floor::kBoxShut>},
     {"room13-digits", digitsView},
-    {"room13-door", nearView<doorNear<false>, 660>},
-    {"room13-door-open", nearView<doorNear<true>, 660>},
+    {"room13-door", nearView<doorNear<false>, 660, kCeilingLampNear>},
+    {"room13-door-open", nearView<doorNear<true>, 660, kCeilingLampNear>},
     {"floor-box-far", floorBoxFar},
     {"dish-empty", onCard<dishDesign<false>, 120, 60, kDishCard>},
     {"dish-filled", onCard<dishDesign<true>, 120, 60, kDishCard>},

@@ -12,6 +12,7 @@
 #include "art/interior.h"
 #include "art/item_pictures.h"
 #include "art/props.h"
+#include "art/props/lock_panel.h"
 #include "art/rooms/clue_reading.h"
 #include "art/rooms/item_looks.h"
 #include "art/rooms/room_art.h"
@@ -299,17 +300,12 @@ void doorView(Canvas& c, const Piece& piece) {
 // A drawer's lock near: its steel plate on the drawer's wood.
 void lockPlateOnWood(Canvas& c, const Piece& piece, const Rect& plate) {
   fillRect(c, kViewArea, vertical(kViewArea, piece.palette.wood, piece.palette.woodDark));
-  dropShadow(c, plate, 30, 8, 0.45);
-  roundRectPath(c, plate, 30);
-  c.fillAndStroke(vertical(plate, lighter(kSteel, 0.3), kSteelDark), kInk, 4);
+  lockPanel(c, plate, lighter(kSteel, 0.3), kSteelDark, kInk);
 }
 
 void colourLock(Canvas& c, const Piece& piece) {
   lockPlateOnWood(c, piece, kColourPlate);
-  for (int k = 1; k <= 4; ++k) {
-    roundRectPath(c, inset(colourCell(k), -10), 24);
-    c.fillAndStroke(rgb(0x22262C), rgb(0xDDE2E8), 3);
-  }
+  cellWells(c, colourCell, 4, 24, rgb(0x22262C), rgb(0xDDE2E8));
   finishView(c);
 }
 
