@@ -6,6 +6,7 @@
 #include "art/item_pictures.h"
 #include "art/looks.h"
 #include "art/ui_pictures.h"
+#include "shell/content.h"
 
 namespace art {
 
@@ -30,11 +31,24 @@ template <auto shape, int W, int H>
 void standing(Canvas& c, const Piece& p) {
   standingDesign(c, p.at, W, H, [&] { drawShape(shape, c, p.palette); });
 }
+// The card's lit middle on the game's close-up, for an item whose room lays out no place of its
+// own for it there.
+inline constexpr Rect kCardMiddle = closeUpSubject(layout::kCloseUp);
 // The design large on the close-up's card, over `area`, where the close-up's hotspots expect it.
 template <auto shape, int W, int H, const Rect& area>
 void onCard(Canvas& c, const Piece& p) {
   closeUpCard(c, p.at);
   inDesign(c, area, W, H, [&] { drawShape(shape, c, p.palette); });
+}
+
+// An item in the bar as its close-up shows it with what it still holds: the card's drawing of
+// `area`, in the card's own units, fitted into the slot.
+template <class F>
+void cardArea(Canvas& c, const Rect& slot, const Rect& area, F&& draw) {
+  inDesign(c, slot, area.w, area.h, [&] {
+    c.translate(-area.x, -area.y);
+    draw();
+  });
 }
 
 }  // namespace art

@@ -430,9 +430,6 @@ void cigarCard(Canvas& c, const Piece& piece) {
     smokeRing(c, 330 + 235.0 * k, 230, ringSize(reads[k]), 14);
 }
 
-// The bag's close-up shows it where every close-up shows its item.
-constexpr Rect kBagCard = closeUpSubject(layout::kCloseUp);
-
 const Look kLooks[] = {
     {"room06-main", main},
     {"room06-table", tableView},
@@ -449,8 +446,8 @@ const Look kLooks[] = {
     {"gramo-crank", gramoCard<gramoDesign<Crank::kDown, false>>},
     {"gramo-wound", gramoCard<gramoDesign<Crank::kUp, false>>},
     {"gramo-drawer", gramoCard<gramoDesign<Crank::kDown, true>>},
-    {"bag-locked", onCard<bagClasped, 160, 130, kBagCard>},
-    {"bag-opened", onCard<bagOpen, 160, 130, kBagCard>},
+    {"bag-locked", onCard<bagClasped, 160, 130, kCardMiddle>},
+    {"bag-opened", onCard<bagOpen, 160, 130, kCardMiddle>},
     {"cigar-plain", cigarCard<Cigar::kPlain>},
     {"cigar-powdered", cigarCard<Cigar::kPowdered>},
     {"cigar-smoking", cigarCard<Cigar::kLit>},

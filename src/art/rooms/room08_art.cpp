@@ -538,16 +538,8 @@ void diamond(Canvas& c, const Palette&) {
   diamondShape(c);
 }
 
-// The cage and the box once unlocked, in the bar as their close-ups show them with what they
-// still hold: the card's drawing of `area`, in the card's own units, fitted into the slot.
-template <class F>
-void cardArea(Canvas& c, const Rect& slot, const Rect& area, F&& draw) {
-  inDesign(c, slot, area.w, area.h, [&] {
-    c.translate(-area.x, -area.y);
-    draw();
-  });
-}
-// The swung door reaches past the cage's body on the left and above and below it.
+// The cage and the box once unlocked are in the bar as their close-ups show them with what they
+// still hold. The cage's swung door reaches past its body on the left and above and below it.
 constexpr Rect kOpenCageArea{kCageDoor.x, kCageBody.y, kCageBody.x + kCageBody.w - kCageDoor.x,
                              kCageBody.h};
 void cageWithBox(Canvas& c, const Piece& p) {
