@@ -204,6 +204,11 @@ void finishView(Canvas& c) {
   roomFrame(c);
 }
 
+void finishLitView(Canvas& c, const Palette& p, const Lamp& lamp) {
+  lightPool(c, lamp.x, lamp.floorY, lamp.rx, lamp.ry, p.glow);
+  finishView(c);
+}
+
 void rug(Canvas& c, double cx, double cy, double rx, double ry, const Palette& p) {
   ellipsePath(c, cx, cy + 4, rx, ry);
   c.fill(rgb(0x1A0E06, 0.25));

@@ -41,6 +41,11 @@ struct Lamp {
 };
 // A room view lit by its lamp: the lamp, then the pool of its light over what is drawn.
 void litByLamp(Canvas& c, const Lamp& lamp, const Palette& p);
+// Where most rooms' lamp, hanging in the middle of the ceiling, lights the floor before a wall
+// seen near; the lamp itself is out of sight above.
+inline constexpr Lamp kNearLamp{.x = 580, .floorY = 640, .rx = 420, .ry = 90};
+// How a view near a wall ends: the pool of `lamp`'s light on the floor, then finishView.
+void finishLitView(Canvas& c, const Palette& p, const Lamp& lamp = kNearLamp);
 // How every room view ends: its corners in shade, then the room's frame over its edges.
 void finishView(Canvas& c);
 

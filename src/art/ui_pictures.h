@@ -25,7 +25,7 @@ void closeUpCard(Canvas& c, const Rect& area);
 void closeUpFacePath(Canvas& c, const Rect& area);
 // Where a close-up view puts the examined item, as a part of the close-up's rectangle: the
 // card's lit middle, where the state's hotspots expect it.
-inline Rect closeUpSubject(const Rect& closeUp) {
+constexpr Rect closeUpSubject(const Rect& closeUp) {
   return {closeUp.x + closeUp.w * 0.345, closeUp.y + closeUp.h * 0.125, closeUp.w * 0.38,
           closeUp.h * 0.625};
 }

@@ -17,6 +17,7 @@
 #include "art/props/traced_path.h"
 #include "art/props/turn_mark.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
 #include "rooms/room03_places.h"
@@ -234,12 +235,6 @@ void farWall(Canvas& c, WallView v, const Palette& p) {
   c.fill(rgb(0x4A4641));
 }
 
-// The lamp's light on the floor, the shaded edges and the frame: how every view ends.
-void finish(Canvas& c, const Palette& p) {
-  lightPool(c, 580, 640, 420, 90, p.glow);
-  finishView(c);
-}
-
 // --- the views ---
 
 void main(Canvas& c, const Piece& piece) {
@@ -264,7 +259,7 @@ void woodWall(Canvas& c, const Palette& p) {
 
 void woodClosed(Canvas& c, const Piece& piece) {
   woodWall(c, piece.palette);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 // The crate opened: the rock (its hotspot's picture) lies in it. The door is to the right, and
@@ -275,7 +270,7 @@ void woodOpen(Canvas& c, const Piece& piece) {
   crate(c, kCrateNear, p, BoxForm::kOpen);
   turnMark(c, kToDoor, Turn::kRight);
   turnMark(c, kBehind, Turn::kRound);
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 void cartonView(Canvas& c, const Piece& piece) {
@@ -283,24 +278,24 @@ void cartonView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, 560, p);
   window(c, {120, 150, 180, 160}, p);
   carton(c, kCartonNear);
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 // The far wall near at the ladder's place, at the door, and from under the shelf.
 void ladderPlace(Canvas& c, const Piece& piece) {
   farWall(c, kAtLadder, piece.palette);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 void doorView(Canvas& c, const Piece& piece) {
   farWall(c, kAtDoor, piece.palette);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 void upView(Canvas& c, const Piece& piece) {
   farWall(c, kUnderShelf, piece.palette);
   turnMark(c, kBehind, Turn::kRound);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 // On top of the ladder, at the shelf: the lantern is its hotspot's picture, the ladder's top
@@ -311,7 +306,7 @@ void shelfView(Canvas& c, const Piece& piece) {
   fillRect(c, {kViewArea.x, kViewArea.y, kViewArea.w, 14}, p.trim);
   highShelf(c, kShelfNear, p);
   ladderShape(c, {470, 600, 220, 780});  // its top only, below the view
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 // Behind the player: the window, and the floor where the bag (its hotspot's picture) lies.
@@ -322,7 +317,7 @@ void behindView(Canvas& c, const Piece& piece) {
   rug(c, 590, 620, 300, 50, p);
   plant(c, 170, 680, 220, p);
   wallPicture(c, {880, 200, 160, 120}, p, Scenery::kSea);
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 // The door's slider lock, large: three tracks with their marks, where the sliders' handles
@@ -376,25 +371,6 @@ void ballWithKey(Canvas& c) {
   key(c, {16, 28, 70, 38}, kSteelKey);
 }
 
-using Shape = void (*)(Canvas&);
-enum class Fit { kItem, kStanding, kCard };
-
-// A design w x h drawn as an item in its place or slot, standing on its place's bottom edge, or
-// large on the close-up's card.
-void drawDesign(Canvas& c, const Rect& at, Fit fit, Shape shape, double w, double h) {
-  if (fit == Fit::kCard) closeUpCard(c, at);
-  const auto draw = [&] { shape(c); };
-  if (fit == Fit::kStanding) {
-    standingDesign(c, at, w, h, draw);
-  } else {
-    inDesign(c, fit == Fit::kCard ? closeUpSubject(at) : at, w, h, draw);
-  }
-}
-template <Fit F, Shape S, int W, int H>
-void design(Canvas& c, const Piece& p) {
-  drawDesign(c, p.at, F, S, W, H);
-}
-
 // The clue: the balloon blown up shows three slider tracks printed on it, each handle on the
 // mark the door's slider must be lifted to, left to right as the sliders stand. The clue reads
 // one digit a slider: the taps that lift it from the bottom.
@@ -421,7 +397,7 @@ void ladder(Canvas& c, const Piece& p) {
   if (p.at.h > p.at.w * 1.6) {
     ladderShape(c, inset(p.at, p.at.w * 0.08, 0));
   } else {
-    drawDesign(c, p.at, Fit::kItem, ladderLying, 200, 200);
+    flat<ladderLying, 200, 200>(c, p);
   }
 }
 
@@ -437,21 +413,21 @@ const Look kLooks[] = {
     {"room03-lock", lockView},
     {"room03-door", doorView},
     {"sliders-set", slidersSet},
-    {"lamp-whole", design<Fit::kCard, lanternWhole, 120, 160>},
-    {"lamp-broken", design<Fit::kCard, lanternFallen, 120, 160>},
-    {"bag-locked", design<Fit::kCard, bagClasped, 160, 130>},
-    {"bag-opened", design<Fit::kCard, bagOpen, 160, 130>},
-    {"ballon-flat", design<Fit::kCard, flatBalloonShape, 120, 150>},
+    {"lamp-whole", onCard<lanternWhole, 120, 160, kCardMiddle>},
+    {"lamp-broken", onCard<lanternFallen, 120, 160, kCardMiddle>},
+    {"bag-locked", onCard<bagClasped, 160, 130, kCardMiddle>},
+    {"bag-opened", onCard<bagOpen, 160, 130, kCardMiddle>},
+    {"ballon-flat", onCard<flatBalloonShape, 120, 150, kCardMiddle>},
     {"ballon2-blown", ballonBlown},
-    {"rock", design<Fit::kItem, rockShape, 120, 90>},
+    {"rock", flat<rockShape, 120, 90>},
     {"ladder", ladder},
     // The lantern stands on its base wherever it is, on the shelf as in a slot.
-    {"lamp", design<Fit::kStanding, lanternWhole, 120, 150>},
-    {"lamp2", design<Fit::kStanding, lanternBroken, 120, 150>},
-    {"bag", design<Fit::kStanding, bagClasped, 160, 130>},
-    {"ballon", design<Fit::kItem, flatBalloonShape, 120, 150>},
-    {"ballon2", design<Fit::kItem, balloonShape, 160, 220>},
-    {"ball2", design<Fit::kItem, ballWithKey, 100, 100>},
+    {"lamp", standing<lanternWhole, 120, 150>},
+    {"lamp2", standing<lanternBroken, 120, 150>},
+    {"bag", standing<bagClasped, 160, 130>},
+    {"ballon", flat<flatBalloonShape, 120, 150>},
+    {"ballon2", flat<balloonShape, 160, 220>},
+    {"ball2", flat<ballWithKey, 100, 100>},
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "art/props/traced_path.h"
 #include "art/props/vase.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
 #include "rooms/room04_places.h"
@@ -443,18 +444,6 @@ void doorView(Canvas& c, const Piece& piece) {
 
 // --- the close-ups and the items ---
 
-using Shape = void (*)(Canvas& c, const Palette& p);
-
-// A design w x h drawn as an item in its place or slot, or large on the close-up's card.
-void drawDesign(Canvas& c, const Piece& piece, bool card, Shape shape, double w, double h) {
-  if (card) closeUpCard(c, piece.at);
-  inDesign(c, card ? closeUpSubject(piece.at) : piece.at, w, h, [&] { shape(c, piece.palette); });
-}
-template <bool Card, Shape S, int W, int H>
-void design(Canvas& c, const Piece& p) {
-  drawDesign(c, p, Card, S, W, H);
-}
-
 void bagOpen(Canvas& c, const Palette&) {
   handbagShape(c, kLeather, BagForm::kOpen);
 }
@@ -536,9 +525,9 @@ void sdStanding(Canvas& c, const Palette&) {
 // Lying in a wide place, the screwdriver is level; in a slot it stands diagonally.
 void sd(Canvas& c, const Piece& p) {
   if (p.at.w > p.at.h * 1.4) {
-    drawDesign(c, p, false, sdLevel, 240, 80);
+    flat<sdLevel, 240, 80>(c, p);
   } else {
-    drawDesign(c, p, false, sdStanding, 200, 200);
+    flat<sdStanding, 200, 200>(c, p);
   }
 }
 
@@ -553,11 +542,8 @@ void switchDown(Canvas& c, const Palette&) {
 // drawing of the bag and the switch's hotspot, in the card's own units, fitted into the slot as
 // large as the locked bag was.
 void bagWithSwitch(Canvas& c, const Piece& piece) {
-  const Rect card = closeUpSubject(layout::kCloseUp);
-  const Rect bag = designArea(card, 160, 130);
-  inDesign(c, piece.at, bag.w, bag.h, [&] {
-    c.translate(-bag.x, -bag.y);
-    inDesign(c, card, 160, 130, [&] { bagOpen(c, piece.palette); });
+  cardArea(c, piece.at, designArea(kCardMiddle, 160, 130), [&] {
+    inDesign(c, kCardMiddle, 160, 130, [&] { bagOpen(c, piece.palette); });
     inDesign(c, places04::kSwitchInBag, 120, 120, [&] { switchDown(c, piece.palette); });
   });
 }
@@ -583,16 +569,16 @@ const Look kLooks[] = {
     {"room04-door", doorView},
     {"switch-plate", platePicture},
     {"switch-box", boxPicture},
-    {"bag-closed", design<true, bagShut, 160, 130>},
-    {"bag-open", design<true, bagOpen, 160, 130>},
+    {"bag-closed", onCard<bagShut, 160, 130, kCardMiddle>},
+    {"bag-open", onCard<bagOpen, 160, 130, kCardMiddle>},
     {"bag-lock", bagLock},
     {"bag-wheel", bagWheel},
     {"hint-front", hintFront},
     {"hint-back", hintBack},
-    {"ball2", design<false, ballWithSd, 100, 100>},
+    {"ball2", flat<ballWithSd, 100, 100>},
     {"sd", sd},
-    {"switch", design<false, switchDown, 120, 120>},
-    {"bag", design<false, bagShut, 160, 130>},
+    {"switch", flat<switchDown, 120, 120>},
+    {"bag", flat<bagShut, 160, 130>},
     {"bag-open-item", bagWithSwitch},
 };
 

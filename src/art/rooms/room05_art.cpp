@@ -17,6 +17,7 @@
 #include "art/props/shade.h"
 #include "art/props/sheet.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
 #include "rooms/room05_places.h"
@@ -571,12 +572,6 @@ void paper3(Canvas& c, const Piece& piece) {
   slip(c, slipIn(piece.at), piece.palette, "");
 }
 
-using Shape = void (*)(Canvas& c, const Palette& p);
-template <Shape S, int W, int H>
-void item(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, W, H, [&] { S(c, p.palette); });
-}
-
 // The close-ups: the item large on the card, where the state's hotspot expects it.
 template <bool brushIn>
 void inkNear(Canvas& c, const Piece& piece) {
@@ -633,10 +628,10 @@ const Look kLooks[] = {
     {"paper-blank", sheetNear<false>},
     {"paper-inked", sheetNear<true>},
     {"paper3-letters", slipNear},
-    {"wire", item<wire, 100, 100>},
-    {"brush", item<brush, 100, 100>},
-    {"ink", item<ink, 120, 150>},
-    {"ink2", item<ink2, kBottleW, kBottleH>},
+    {"wire", flat<wire, 100, 100>},
+    {"brush", flat<brush, 100, 100>},
+    {"ink", flat<ink, 120, 150>},
+    {"ink2", flat<ink2, kBottleW, kBottleH>},
     {"paper", paper},
     {"paper2", paper2},
     {"paper3", paper3},

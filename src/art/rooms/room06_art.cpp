@@ -13,8 +13,10 @@
 #include "art/props.h"
 #include "art/props/armchair.h"
 #include "art/props/handbag.h"
+#include "art/props/lock_panel.h"
 #include "art/props/turn_mark.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
 #include "rooms/room06_places.h"
@@ -299,11 +301,6 @@ void farWall(Canvas& c, WallView v, const Palette& p, bool closetOpen) {
   wallPicture(c, v({842, 260, 56, 72}), p, Scenery::kSea);
 }
 
-void finish(Canvas& c, const Palette& p) {
-  lightPool(c, 580, 640, 420, 90, p.glow);
-  finishView(c);
-}
-
 // --- the views ---
 
 // The window of the right-hand corner's view, on the main view's right wall above the armchair:
@@ -349,7 +346,7 @@ void main(Canvas& c, const Piece& piece) {
 void tableView(Canvas& c, const Piece& piece) {
   farWall(c, kAtTable, piece.palette, false);
   turnMark(c, kGoMid, Turn::kRound);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 // The right-hand corner: the armchair near, a window beside it and a plant.
@@ -359,7 +356,7 @@ void rightView(Canvas& c, const Piece& piece) {
   window(c, {900, 170, 200, 190}, p);
   plant(c, 150, 690, 240, p);
   armchair(c, kChairNear, p);
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 // The tea table in the middle of the room, seen near, its lace cloth across it.
@@ -370,18 +367,18 @@ void midView(Canvas& c, const Piece& piece) {
   table(c, kTeaTableNear, p);
   const Rect& t = kTeaTableNear;
   fillRect(c, {t.x + 90, t.y + 3, t.w - 180, 22}, rgb(0xF6EEF8, 0.9));
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 template <bool open>
 void closetView(Canvas& c, const Piece& piece) {
   farWall(c, kAtCloset, piece.palette, open);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 void doorView(Canvas& c, const Piece& piece) {
   farWall(c, kAtDoor, piece.palette, false);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 // The closet's lock near: its brass plate on the closet's door, three velvet wells marked with
@@ -391,9 +388,7 @@ void lockView(Canvas& c, const Piece& piece) {
   fillRect(c, kViewArea, vertical(kViewArea, p.wood, p.woodDark));
   for (double x : {120.0, 1040.0})
     fillRect(c, {x, kViewArea.y, 6, kViewArea.h}, darker(p.woodDark, 0.3));
-  dropShadow(c, kLockPanel, 30, 8, 0.45);
-  roundRectPath(c, kLockPanel, 30);
-  c.fillAndStroke(vertical(kLockPanel, kBrassLit, kBrass), kBrassDark, 4);
+  lockPanel(c, kLockPanel, kBrassLit, kBrass, kBrassDark);
   for (int k = 1; k <= 3; ++k) {
     const Rect w = sizeWell(k);
     circlePath(c, w.centreX(), w.centreY(), w.w / 2 + 8);
@@ -408,8 +403,6 @@ void lockView(Canvas& c, const Piece& piece) {
 }
 
 // --- the close-ups ---
-
-using Shape = void (*)(Canvas&);
 
 // The gramophone large on the card, over kGramoArea (the close-up's hotspots expect it there).
 template <Shape shape>
@@ -437,20 +430,6 @@ void cigarCard(Canvas& c, const Piece& piece) {
     smokeRing(c, 330 + 235.0 * k, 230, ringSize(reads[k]), 14);
 }
 
-template <Shape shape, int W, int H>
-void item(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, W, H, [&] { shape(c); });
-}
-template <Shape shape, int W, int H>
-void standing(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, W, H, [&] { shape(c); });
-}
-template <Shape shape, int W, int H>
-void card(Canvas& c, const Piece& p) {
-  closeUpCard(c, p.at);
-  inDesign(c, closeUpSubject(p.at), W, H, [&] { shape(c); });
-}
-
 const Look kLooks[] = {
     {"room06-main", main},
     {"room06-table", tableView},
@@ -467,19 +446,19 @@ const Look kLooks[] = {
     {"gramo-crank", gramoCard<gramoDesign<Crank::kDown, false>>},
     {"gramo-wound", gramoCard<gramoDesign<Crank::kUp, false>>},
     {"gramo-drawer", gramoCard<gramoDesign<Crank::kDown, true>>},
-    {"bag-locked", card<bagClasped, 160, 130>},
-    {"bag-opened", card<bagOpen, 160, 130>},
+    {"bag-locked", onCard<bagClasped, 160, 130, kCardMiddle>},
+    {"bag-opened", onCard<bagOpen, 160, 130, kCardMiddle>},
     {"cigar-plain", cigarCard<Cigar::kPlain>},
     {"cigar-powdered", cigarCard<Cigar::kPowdered>},
     {"cigar-smoking", cigarCard<Cigar::kLit>},
     {"gramo", standing<gramoDesign<Crank::kNone, false>, 140, 150>},
     {"gramo2", standing<gramoDesign<Crank::kDown, false>, 140, 150>},
-    {"handle", item<crankHandle, 120, 44>},
+    {"handle", flat<crankHandle, 120, 44>},
     {"lighter", standing<petrolLighter, 44, 50>},
     {"powder", standing<powderJar, 50, 56>},
-    {"cigar", item<cigarDesign<Cigar::kPlain>, 100, 40>},
-    {"cigar2", item<cigarDesign<Cigar::kPowdered>, 100, 40>},
-    {"cigar3", item<cigarDesign<Cigar::kLit>, 100, 40>},
+    {"cigar", flat<cigarDesign<Cigar::kPlain>, 100, 40>},
+    {"cigar2", flat<cigarDesign<Cigar::kPowdered>, 100, 40>},
+    {"cigar3", flat<cigarDesign<Cigar::kLit>, 100, 40>},
     {"bag", standing<bagClasped, 160, 130>},
 };
 

@@ -20,6 +20,7 @@
 #include "art/props/sheet.h"
 #include "art/props/traced_path.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
 #include "rooms/room07_places.h"
@@ -207,24 +208,6 @@ void carpetFolded(Canvas& c, const Rect& r, const Palette& p) {
 
 // --- the room's items, each a design of layers in its own space ---
 
-using Shape = void (*)(Canvas& c, const Palette& p);
-
-// Where an item's design goes: in its slot or place, standing on the bottom of its place (an
-// item on a shelf or a floor touches it), large on the close-up's card, or on the card drawn
-// wider than its middle (a flat thing, so it fills the card as a taller one would).
-enum class Fit { kPlace, kStanding, kCard, kFlatOnCard };
-void drawShape(Canvas& c, const Piece& piece, Fit fit, Shape shape, double w, double h) {
-  const auto draw = [&] { shape(c, piece.palette); };
-  if (fit == Fit::kStanding) return standingDesign(c, piece.at, w, h, draw);
-  if (fit == Fit::kPlace) return inDesign(c, piece.at, w, h, draw);
-  closeUpCard(c, piece.at);
-  inDesign(c, fit == Fit::kCard ? closeUpSubject(piece.at) : kDishOnCard, w, h, draw);
-}
-template <Fit F, Shape S, int W, int H>
-void design(Canvas& c, const Piece& piece) {
-  drawShape(c, piece, F, S, W, H);
-}
-
 constexpr Color kNone = rgb(0, 0);  // a layer not filled
 constexpr Color kTeal =
     rgb(0x2F7F8F);  // the room's accent: the carpet, the cleaner, the dish's rim
@@ -302,11 +285,11 @@ void knifeLevel(Canvas& c, const Palette&) {
 }
 void knife(Canvas& c, const Piece& p) {
   if (p.at.h > p.at.w * 1.4) {
-    drawShape(c, p, Fit::kPlace, knifeHanging, 40, 150);
+    flat<knifeHanging, 40, 150>(c, p);
   } else if (p.at.w > p.at.h * 1.4) {
-    drawShape(c, p, Fit::kPlace, knifeLevel, 150, 40);
+    flat<knifeLevel, 150, 40>(c, p);
   } else {
-    drawShape(c, p, Fit::kPlace, knifeAcross, 112, 112);
+    flat<knifeAcross, 112, 112>(c, p);
   }
 }
 
@@ -476,10 +459,7 @@ void lamp(Canvas& c, const Palette& p) {
 }
 // The views that look at the far wall have the lamp above and behind the viewer: only its light
 // falls into them, where a lamp hung in the middle would cover the door.
-void lampBehind(Canvas& c, const Palette& p) {
-  lightPool(c, 580, 660, 460, 90, p.glow);
-  finishView(c);
-}
+constexpr Lamp kLampBehind{.x = 580, .floorY = 660, .rx = 460, .ry = 90};
 
 // A closed book lying on a table, its cover in the room's teal, seen from the front and a little
 // above; open, its two pages lie flat.
@@ -631,7 +611,7 @@ void carpetView(Canvas& c, const Palette& p, Floor floor) {
       }
     }
   }
-  lampBehind(c, p);
+  finishLitView(c, p, kLampBehind);
 }
 void carpetFlat(Canvas& c, const Piece& piece) {
   carpetView(c, piece.palette, Floor::kCarpet);
@@ -650,7 +630,7 @@ void doorView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, kDoorNear.y + kDoorNear.h, p);
   farWall(c, p, kDoorView, false);
   carpet(c, kDoorView(kCarpet), p, 0.12);
-  lampBehind(c, p);
+  finishLitView(c, p, kLampBehind);
 }
 
 // --- the close-ups ---
@@ -688,24 +668,26 @@ const Look kLooks[] = {
     {"room07-door", doorView},
     {"dials-set", dialsSet},
     {"word-set", wordSet},
-    {"dish-empty", design<Fit::kFlatOnCard, dishEmpty, 120, 80>},
-    {"dish-chips", design<Fit::kFlatOnCard, dishChips, 120, 80>},
-    {"cleaner-bare", design<Fit::kCard, cleanerBare, 120, 120>},
-    {"cleaner-fitted", design<Fit::kCard, cleanerFitted, 120, 120>},
-    {"letter-sealed", design<Fit::kCard, letterSealed, 120, 80>},
-    {"letter-slit", design<Fit::kCard, letterOpen, 120, 80>},
+    // The dish, a flat thing, lies wider than the card's middle, so it fills the card as a
+    // taller thing would.
+    {"dish-empty", onCard<dishEmpty, 120, 80, kDishOnCard>},
+    {"dish-chips", onCard<dishChips, 120, 80, kDishOnCard>},
+    {"cleaner-bare", onCard<cleanerBare, 120, 120, kCardMiddle>},
+    {"cleaner-fitted", onCard<cleanerFitted, 120, 120, kCardMiddle>},
+    {"letter-sealed", onCard<letterSealed, 120, 80, kCardMiddle>},
+    {"letter-slit", onCard<letterOpen, 120, 80, kCardMiddle>},
     {"letter-unfolded", letterUnfolded},
     {"hint-dials", hintDials},
-    {"letter", design<Fit::kPlace, letterSealed, 120, 80>},
-    {"letter2", design<Fit::kPlace, letterOpen, 120, 80>},
+    {"letter", flat<letterSealed, 120, 80>},
+    {"letter2", flat<letterOpen, 120, 80>},
     {"hint", hint},
     {"knife", knife},
-    {"cleaner", design<Fit::kStanding, cleanerBare, 120, 120>},
-    {"cleaner2", design<Fit::kPlace, cleanerFitted, 120, 120>},
-    {"pipe", design<Fit::kStanding, pipeShape, 160, 34>},
-    {"chips", design<Fit::kStanding, chipsShape, 100, 120>},
-    {"dish", design<Fit::kStanding, dishEmpty, 120, 80>},
-    {"dish2", design<Fit::kPlace, dishWithKey, 120, 80>},
+    {"cleaner", standing<cleanerBare, 120, 120>},
+    {"cleaner2", flat<cleanerFitted, 120, 120>},
+    {"pipe", standing<pipeShape, 160, 34>},
+    {"chips", standing<chipsShape, 100, 120>},
+    {"dish", standing<dishEmpty, 120, 80>},
+    {"dish2", flat<dishWithKey, 120, 80>},
 };
 
 }  // namespace

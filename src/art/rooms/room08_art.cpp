@@ -15,6 +15,8 @@
 #include "art/props/lock_plate.h"
 #include "art/props/shade.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
+#include "art/rooms/near_view.h"
 #include "art/rooms/room_art.h"
 #include "art/rooms/zoomed.h"
 #include "art/theme.h"
@@ -297,10 +299,7 @@ void rack(Canvas& c, const Palette& p, bool open) {
 // --- the views ---
 
 // The room's lamp hangs in the main view; nearer, only its light falls on the floor.
-void finish(Canvas& c, const Palette& p) {
-  lightPool(c, 580, 660, 420, 90, p.glow);
-  finishView(c);
-}
+constexpr Lamp kLampNear{.x = 580, .floorY = 660, .rx = 420, .ry = 90};
 
 void main(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
@@ -328,17 +327,11 @@ void bedPillowMoved(Canvas& c, const Piece& piece) {
   bedView(c, piece, true, false);
 }
 
-void rackView(Canvas& c, const Piece& piece, bool open) {
-  straightWall(c, kViewArea, kRack.y + kRack.h, piece.palette);
-  rack(c, piece.palette, open);
-  finish(c, piece.palette);
+template <bool open>
+void rackNear(Canvas& c, const Palette& p) {
+  rack(c, p, open);
 }
-void rackClosed(Canvas& c, const Piece& piece) {
-  rackView(c, piece, false);
-}
-void rackOpen(Canvas& c, const Piece& piece) {
-  rackView(c, piece, true);
-}
+constexpr int kRackFloor = static_cast<int>(kRack.y + kRack.h);
 
 // The far wall near, through `z`: its floor line where the main view's is, zoomed.
 void wallView(Canvas& c, const Piece& piece, const Zoom& z, bool set, bool clockOpen) {
@@ -349,7 +342,7 @@ void wallView(Canvas& c, const Piece& piece, const Zoom& z, bool set, bool clock
   c.clip();
   zoomed(c, z, [&] { farWall(c, p, set, clockOpen); });
   c.restore();
-  finish(c, p);
+  finishLitView(c, p, kLampNear);
 }
 void clockClosed(Canvas& c, const Piece& piece) {
   wallView(c, piece, kClockView, false, false);
@@ -541,38 +534,12 @@ void cageOpen(Canvas& c, const Piece& piece) {
   openCage(c, piece.palette);
 }
 
-using Shape = void (*)(Canvas& c, const Palette& p);
-
-// A design w x h drawn as an item in its place or slot, or large on the close-up's card at r.
-template <Shape S, int W, int H>
-void item(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, W, H, [&] { S(c, p.palette); });
-}
-// The same, resting on the bottom edge of its place: the cage stands on its cupboard's floor.
-template <Shape S, int W, int H>
-void standing(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, W, H, [&] { S(c, p.palette); });
-}
-template <Shape S, int W, int H, const Rect& At>
-void onCard(Canvas& c, const Piece& p) {
-  closeUpCard(c, p.at);
-  inDesign(c, At, W, H, [&] { S(c, p.palette); });
-}
-
 void diamond(Canvas& c, const Palette&) {
   diamondShape(c);
 }
 
-// The cage and the box once unlocked, in the bar as their close-ups show them with what they
-// still hold: the card's drawing of `area`, in the card's own units, fitted into the slot.
-template <class F>
-void cardArea(Canvas& c, const Rect& slot, const Rect& area, F&& draw) {
-  inDesign(c, slot, area.w, area.h, [&] {
-    c.translate(-area.x, -area.y);
-    draw();
-  });
-}
-// The swung door reaches past the cage's body on the left and above and below it.
+// The cage and the box once unlocked are in the bar as their close-ups show them with what they
+// still hold. The cage's swung door reaches past its body on the left and above and below it.
 constexpr Rect kOpenCageArea{kCageDoor.x, kCageBody.y, kCageBody.x + kCageBody.w - kCageDoor.x,
                              kCageBody.h};
 void cageWithBox(Canvas& c, const Piece& p) {
@@ -707,8 +674,8 @@ const Look kLooks[] = {
     {"room08-bed", bedClosed},
     {"room08-bed-lamp-open", bedLampOpen},
     {"room08-bed-pillow-moved", bedPillowMoved},
-    {"room08-rack", rackClosed},
-    {"room08-rack-open", rackOpen},
+    {"room08-rack", nearView<rackNear<false>, kRackFloor, kLampNear>},
+    {"room08-rack-open", nearView<rackNear<true>, kRackFloor, kLampNear>},
     {"room08-letter-lock", letterLock},
     {"room08-clock", clockClosed},
     {"room08-clock-open", clockOpen},
@@ -728,13 +695,13 @@ const Look kLooks[] = {
     {"board-tiles", boardBody},
     {"tile", boardTileOfRoom},
     {"board-solved", boardSolved},
-    {"book", item<bookShape, 120, 150>},
-    {"tab", item<tabShape, 160, 120>},
+    {"book", flat<bookShape, 120, 150>},
+    {"tab", flat<tabShape, 160, 120>},
     {"cage", standing<cageShut, 160, 180>},
-    {"cage2", item<boxShut, 140, 120>},
+    {"cage2", flat<boxShut, 140, 120>},
     {"cage-open-item", cageWithBox},
     {"cage2-open-item", boxWithDiamond},
-    {"dia", item<diamond, 100, 100>},
+    {"dia", flat<diamond, 100, 100>},
 };
 
 }  // namespace

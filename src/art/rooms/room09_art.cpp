@@ -19,6 +19,7 @@
 #include "art/props/shade.h"
 #include "art/props/turn_mark.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/near_view.h"
 #include "art/rooms/room09_things.h"
 #include "art/rooms/room_art.h"
 #include "art/rooms/zoomed.h"
@@ -307,6 +308,9 @@ constexpr WallStretch kAtWardrobe{kWardrobeView, kTree, Turn::kRight};
 constexpr WallStretch kAtTree{kTreeView, kDoor, Turn::kRight};
 constexpr WallStretch kAtDoor{kDoorView, kTree, Turn::kLeft};
 
+// Nearer, only the lamp's light falls on the floor.
+constexpr Lamp kLampNear{.x = 580, .floorY = 680, .rx = 420, .ry = 70};
+
 template <const WallStretch& At, WallState S>
 void wallView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
@@ -318,22 +322,14 @@ void wallView(Canvas& c, const Piece& piece) {
   zoomed(c, z, [&] { longWall(c, p, S); });
   c.restore();
   turnMark(c, wayIn(z, At.way), At.turn);
-  lightPool(c, 580, 680, 420, 70, p.glow);
-  finishView(c);
+  finishLitView(c, p, kLampNear);
 }
 
-void rackView(Canvas& c, const Piece& piece, bool open) {
-  straightWall(c, kViewArea, kRack.y + kRack.h, piece.palette);
-  rack(c, piece.palette, open);
-  lightPool(c, 580, 680, 420, 70, piece.palette.glow);
-  finishView(c);
+template <bool open>
+void rackNear(Canvas& c, const Palette& p) {
+  rack(c, p, open);
 }
-void rackClosed(Canvas& c, const Piece& piece) {
-  rackView(c, piece, false);
-}
-void rackOpen(Canvas& c, const Piece& piece) {
-  rackView(c, piece, true);
-}
+constexpr int kRackFloor = static_cast<int>(kRack.y + kRack.h);
 
 void shoesView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, kShoeBench.y + kShoeBench.h, piece.palette);
@@ -367,8 +363,8 @@ void numeralLock(Canvas& c, const Piece& piece) {
 const Look kLooks[] = {
     {"room09-main", main},
     {"room09-shoes", shoesView},
-    {"room09-rack", rackClosed},
-    {"room09-rack-open", rackOpen},
+    {"room09-rack", nearView<rackNear<false>, kRackFloor, kLampNear>},
+    {"room09-rack-open", nearView<rackNear<true>, kRackFloor, kLampNear>},
     {"room09-wardrobe", wallView<kAtWardrobe, WallState{}>},
     {"room09-wardrobe-open", wallView<kAtWardrobe, WallState{.wardrobeOpen = true}>},
     {"room09-sym-lock", symbolLock},

@@ -10,6 +10,7 @@
 #include "art/props.h"
 #include "art/props/shade.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
 #include "art/theme.h"
 #include "art/ui_pictures.h"
 #include "art/widget_pictures.h"
@@ -349,23 +350,6 @@ void scissorsShape(Canvas& c, const Palette&) {
   c.fillAndStroke(kBrass, kBrassDark, 1.5);
 }
 
-using Shape = void (*)(Canvas& c, const Palette& p);
-
-// A design w x h drawn as an item in its place or slot, or large on the close-up's card at r.
-template <Shape S, int W, int H>
-void item(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, W, H, [&] { S(c, p.palette); });
-}
-template <Shape S, int W, int H>
-void standing(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, W, H, [&] { S(c, p.palette); });
-}
-template <Shape S, int W, int H, const Rect& At>
-void onCard(Canvas& c, const Piece& p) {
-  closeUpCard(c, p.at);
-  inDesign(c, At, W, H, [&] { S(c, p.palette); });
-}
-
 const Look kLooks[] = {
     {"shirt-patched", shirtPatched},
     {"shirt2-unpicked", shirtUnpicked},
@@ -378,12 +362,12 @@ const Look kLooks[] = {
     {"clock2-open", clockOpened},
     {"clock", clockLook},
     {"clock2", clock2Look},
-    {"nail", item<nailShape, 160, 40>},
+    {"nail", flat<nailShape, 160, 40>},
     {"scissors", standing<scissorsShape, 150, 90>},
-    {"shirt", item<shirtItem, 200, 240>},
-    {"shirt2", item<shirt2Item, 200, 240>},
+    {"shirt", flat<shirtItem, 200, 240>},
+    {"shirt2", flat<shirt2Item, 200, 240>},
     {"gift", standing<giftItem, 160, 160>},
-    {"gift2", item<gift2Item, 160, 160>},
+    {"gift2", flat<gift2Item, 160, 160>},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "art/props/digit_wheel.h"
 #include "art/props/lock_plate.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
 #include "art/rooms/room_art.h"
 #include "art/theme.h"
 #include "art/ui_pictures.h"
@@ -442,22 +443,6 @@ void gasLighter(Canvas& c) {
   fillRect(c, {22, 24, 8, 5}, rgb(0x333333));  // the gas lever
 }
 
-using Shape = void (*)(Canvas&);
-
-template <Shape shape, int W, int H>
-void item(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, W, H, [&] { shape(c); });
-}
-template <Shape shape, int W, int H>
-void standing(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, W, H, [&] { shape(c); });
-}
-template <Shape shape, int W, int H>
-void card(Canvas& c, const Piece& p) {
-  closeUpCard(c, p.at);
-  inDesign(c, kCard, W, H, [&] { shape(c); });
-}
-
 const Look kLooks[] = {
     {"room10-main", main},
     {"room10-rack", rackView<false>},
@@ -471,25 +456,25 @@ const Look kLooks[] = {
     {"door-wheel", doorWheel, true},
     {"lamps-set", lampsSet},
     {"door-ajar", doorAjar},
-    {"towel-plain", card<towel, 100, 130>},
-    {"towel-lamps", card<towel2, 100, 130>},
-    {"bear-closed", card<bearDesign<Bear::kShut>, 120, 140>},
-    {"bear-open", card<bearDesign<Bear::kOpen>, 120, 140>},
-    {"bear-mobile", card<bearDesign<Bear::kWithMobile>, 120, 140>},
-    {"soap-plain", card<soapDesign<Soap::kWhole>, 120, 60>},
-    {"soap-scrubbed", card<soapDesign<Soap::kScrubbed>, 120, 60>},
-    {"soap-melting", card<soapDesign<Soap::kMelting>, 120, 60>},
-    {"soap-key", card<soapDesign<Soap::kMelted>, 120, 60>},
-    {"mobile-off", card<mobileDesign<Screen::kOff>, 64, 120>},
-    {"mobile-on", card<mobileDesign<Screen::kFlat>, 64, 120>},
-    {"mobile-digits", card<mobileDesign<Screen::kDigits>, 64, 120>},
-    {"towel", item<towel, 100, 130>},
-    {"towel2", item<towel2, 100, 130>},
+    {"towel-plain", onCard<towel, 100, 130, kCard>},
+    {"towel-lamps", onCard<towel2, 100, 130, kCard>},
+    {"bear-closed", onCard<bearDesign<Bear::kShut>, 120, 140, kCard>},
+    {"bear-open", onCard<bearDesign<Bear::kOpen>, 120, 140, kCard>},
+    {"bear-mobile", onCard<bearDesign<Bear::kWithMobile>, 120, 140, kCard>},
+    {"soap-plain", onCard<soapDesign<Soap::kWhole>, 120, 60, kCard>},
+    {"soap-scrubbed", onCard<soapDesign<Soap::kScrubbed>, 120, 60, kCard>},
+    {"soap-melting", onCard<soapDesign<Soap::kMelting>, 120, 60, kCard>},
+    {"soap-key", onCard<soapDesign<Soap::kMelted>, 120, 60, kCard>},
+    {"mobile-off", onCard<mobileDesign<Screen::kOff>, 64, 120, kCard>},
+    {"mobile-on", onCard<mobileDesign<Screen::kFlat>, 64, 120, kCard>},
+    {"mobile-digits", onCard<mobileDesign<Screen::kDigits>, 64, 120, kCard>},
+    {"towel", flat<towel, 100, 130>},
+    {"towel2", flat<towel2, 100, 130>},
     {"soap", standing<soapDesign<Soap::kWhole>, 120, 60>},
-    {"soap2", item<soapWithKey, 120, 60>},
+    {"soap2", flat<soapWithKey, 120, 60>},
     {"mobile", standing<mobileDesign<Screen::kOff>, 64, 120>},
-    {"mobile2", item<mobileDesign<Screen::kFlat>, 64, 120>},
-    {"mobile-lit-item", item<mobileDesign<Screen::kDigits>, 64, 120>},
+    {"mobile2", flat<mobileDesign<Screen::kFlat>, 64, 120>},
+    {"mobile-lit-item", flat<mobileDesign<Screen::kDigits>, 64, 120>},
     {"bear", standing<bearDesign<Bear::kShut>, 120, 140>},
     {"perfume", standing<perfume, 60, 90>},
     {"brush", standing<brush, 120, 48>},

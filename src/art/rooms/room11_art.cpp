@@ -13,7 +13,10 @@
 #include "art/item_pictures.h"
 #include "art/props.h"
 #include "art/props/fridge.h"
+#include "art/props/lock_panel.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
+#include "art/rooms/near_view.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
 #include "rooms/room11_places.h"
@@ -401,11 +404,6 @@ void farWall(Canvas& c, WallView v, const Palette& p) {
   trunkShut(c, v(kTrunk), v(kTrunkLock));
 }
 
-void finish(Canvas& c, const Palette& p) {
-  lightPool(c, 580, 640, 420, 90, p.glow);
-  finishView(c);
-}
-
 // --- the views ---
 
 void main(Canvas& c, const Piece& piece) {
@@ -443,19 +441,9 @@ void fridgeNear(Canvas& c, const Palette& p) {
   fridge(c, kFridge, p, open);
 }
 
-using Near = void (*)(Canvas&, const Palette&);
-
-// A view of one thing near, the wall behind it meeting the floor at `floorY`.
-template <Near thing, int floorY>
-void nearView(Canvas& c, const Piece& piece) {
-  straightWall(c, kViewArea, floorY, piece.palette);
-  thing(c, piece.palette);
-  finish(c, piece.palette);
-}
-
 void doorView(Canvas& c, const Piece& piece) {
   farWall(c, kAtDoor, piece.palette);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 // The trunk's lock near: its iron plate on the red paint, three windows for the cells.
@@ -463,14 +451,8 @@ void lockView(Canvas& c, const Piece&) {
   fillRect(c, kViewArea, vertical(kViewArea, kTrunkPaint, kTrunkDark));
   for (double x : {150.0, 1010.0})
     fillRect(c, {x, kViewArea.y, 24, kViewArea.h}, kIron);
-  dropShadow(c, kLockPlate, 30, 8, 0.45);
-  roundRectPath(c, kLockPlate, 30);
-  c.fillAndStroke(vertical(kLockPlate, rgb(0x6A6460), kIron), rgb(0x1C1A18), 4);
-  for (int k = 1; k <= 3; ++k) {
-    const Rect w = inset(colourCell(k), -10);
-    roundRectPath(c, w, 24);
-    c.fillAndStroke(rgb(0x1C1A18), rgb(0x8A8480), 3);
-  }
+  lockPanel(c, kLockPlate, rgb(0x6A6460), kIron, rgb(0x1C1A18));
+  cellWells(c, colourCell, 3, 24, rgb(0x1C1A18), rgb(0x8A8480));
   finishView(c);
 }
 
@@ -480,19 +462,6 @@ void coloursSet(Canvas& c, const Piece& piece) {
 }
 
 // --- the close-ups ---
-
-using Shape = void (*)(Canvas&);
-
-template <Shape shape, int W, int H>
-void standing(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, W, H, [&] { shape(c); });
-}
-// The item large on the card, over `area` (where the close-up's hotspots expect it).
-template <Shape shape, int W, int H, const Rect& area>
-void card(Canvas& c, const Piece& p) {
-  closeUpCard(c, p.at);
-  inDesign(c, area, W, H, [&] { shape(c); });
-}
 
 const Look kLooks[] = {
     {"room11-main", main},
@@ -507,11 +476,11 @@ const Look kLooks[] = {
     {"room11-fridge-open", nearView<fridgeNear<true>, 640>},
     {"room11-door", doorView},
     {"colours-set", coloursSet},
-    {"can-shut", card<canDesign<Can::kShut>, 80, 100, kCanCard>},
-    {"can-opened", card<canDesign<Can::kOpenEmpty>, 80, 100, kCanCard>},
-    {"tank-empty", card<tankDesign<Tank::kEmpty>, 100, 130, kTankCard>},
-    {"tank-funnel", card<tankDesign<Tank::kFunnel>, 100, 130, kTankCard>},
-    {"tank-filled", card<tankDesign<Tank::kFilled>, 100, 130, kTankCard>},
+    {"can-shut", onCard<canDesign<Can::kShut>, 80, 100, kCanCard>},
+    {"can-opened", onCard<canDesign<Can::kOpenEmpty>, 80, 100, kCanCard>},
+    {"tank-empty", onCard<tankDesign<Tank::kEmpty>, 100, 130, kTankCard>},
+    {"tank-funnel", onCard<tankDesign<Tank::kFunnel>, 100, 130, kTankCard>},
+    {"tank-filled", onCard<tankDesign<Tank::kFilled>, 100, 130, kTankCard>},
     {"opener", standing<canOpener, 120, 50>},
     {"funnel", standing<funnelShape, 60, 66>},
     {"bottles", standing<waterBottles, 110, 80>},

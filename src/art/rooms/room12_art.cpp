@@ -12,8 +12,10 @@
 #include "art/interior.h"
 #include "art/item_pictures.h"
 #include "art/props.h"
+#include "art/props/lock_panel.h"
 #include "art/props/slider_track.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
 #include "rooms/room12_places.h"
@@ -403,11 +405,6 @@ void farWall(Canvas& c, WallView v, const Palette& p, bool closetOpen) {
   exitSign(c, v({765, 196, 70, 24}), 13 * v.s);
 }
 
-void finish(Canvas& c, const Palette& p) {
-  lightPool(c, 580, 640, 420, 90, p.glow);
-  finishView(c);
-}
-
 // --- the views ---
 
 void main(Canvas& c, const Piece& piece) {
@@ -424,7 +421,7 @@ void main(Canvas& c, const Piece& piece) {
 
 void teleView(Canvas& c, const Piece& piece) {
   farWall(c, kAtTele, piece.palette, false);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 // The screen near: the set's dark bezel round it, the test picture filling the middle.
@@ -440,7 +437,7 @@ void tableView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 470, p);
   table(c, kTableNear, p);
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 template <bool open>
@@ -449,26 +446,21 @@ void boxView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, 400, p);
   trunk(c, kBoxNear, open);
   colourPlate(c, kBoxLockNear, false);
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 // The trunk's lock near: its brass plate, three wells behind the cells.
 void colourLockView(Canvas& c, const Piece&) {
   fillRect(c, kViewArea, vertical(kViewArea, kTrunkRose, darker(kTrunkRose, 0.35)));
-  dropShadow(c, kColourPanel, 30, 8, 0.45);
-  roundRectPath(c, kColourPanel, 30);
-  c.fillAndStroke(vertical(kColourPanel, kBrassLit, kBrass), kBrassDark, 4);
-  for (int k = 1; k <= 3; ++k) {
-    roundRectPath(c, inset(colourCell(k), -10), 22);
-    c.fillAndStroke(darker(kBrass, 0.4), kBrassDark, 3);
-  }
+  lockPanel(c, kColourPanel, kBrassLit, kBrass, kBrassDark);
+  cellWells(c, colourCell, 3, 22, darker(kBrass, 0.4), kBrassDark);
   finishView(c);
 }
 
 template <bool open>
 void closetView(Canvas& c, const Piece& piece) {
   farWall(c, kAtCloset, piece.palette, open);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 // The closet's lock near: three tracks with their marks, where the sliders' handles ride.
@@ -486,12 +478,10 @@ void sliderLockView(Canvas& c, const Piece& piece) {
 
 void doorView(Canvas& c, const Piece& piece) {
   farWall(c, kAtDoor, piece.palette, false);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 // --- the close-ups and the item pictures ---
-
-using Shape = void (*)(Canvas&);
 
 void jarWhole(Canvas& c) {
   jar(c, false);
@@ -510,20 +500,6 @@ void jarWithBell(Canvas& c) {
   c.restore();
 }
 
-template <Shape shape, int W, int H>
-void item(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, W, H, [&] { shape(c); });
-}
-template <Shape shape, int W, int H>
-void standing(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, W, H, [&] { shape(c); });
-}
-template <Shape shape, const Rect& area, int W, int H>
-void card(Canvas& c, const Piece& p) {
-  closeUpCard(c, p.at);
-  inDesign(c, area, W, H, [&] { shape(c); });
-}
-
 const Look kLooks[] = {
     {"room12-main", main},
     {"room12-tele", teleView},
@@ -540,16 +516,16 @@ const Look kLooks[] = {
     {"colours-set", coloursSet},
     {"sliders-set", slidersSet},
     {"dove", standing<doveShape, 66, 60>},
-    {"bok1-bell", card<bellShape, kBellCard, 120, 80>},
-    {"bok1-horn", card<hornShape, kBellCard, 140, 80>},
-    {"pot-sealed", card<jarWhole, kPotCard, 100, 110>},
-    {"pot-broken", card<jarBroken, kPotCard, 100, 110>},
+    {"bok1-bell", onCard<bellShape, 120, 80, kBellCard>},
+    {"bok1-horn", onCard<hornShape, 140, 80, kBellCard>},
+    {"pot-sealed", onCard<jarWhole, 100, 110, kPotCard>},
+    {"pot-broken", onCard<jarBroken, 100, 110, kPotCard>},
     {"axe", standing<axeShape, 140, 60>},
     {"pot", standing<jarWhole, 100, 110>},
     {"pot2", standing<jarWithBell, 100, 110>},
-    {"bok1", item<bellShape, 120, 80>},
+    {"bok1", flat<bellShape, 120, 80>},
     {"bok2", standing<mouthpieceShape, 120, 50>},
-    {"horn", item<hornShape, 140, 80>},
+    {"horn", flat<hornShape, 140, 80>},
 };
 
 }  // namespace

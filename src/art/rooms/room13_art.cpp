@@ -13,6 +13,8 @@
 #include "art/props.h"
 #include "art/props/digit_wheel.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
+#include "art/rooms/near_view.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
 #include "rooms/room13_places.h"
@@ -456,15 +458,8 @@ void floorBoxFar(Canvas& c, const Piece& piece) {
   c.stroke(piece.palette.metal, 2.5);
 }
 
-using Near = void (*)(Canvas&, const Palette&);
-
-template <Near thing, int floorY>
-void nearView(Canvas& c, const Piece& piece) {
-  straightWall(c, kViewArea, floorY, piece.palette);
-  thing(c, piece.palette);
-  lightPool(c, 580, 660, 420, 70, piece.palette.glow);
-  finishView(c);
-}
+// Nearer, only the ceiling lamp's light falls on the floor (this room's own Lamp is the oil lamp).
+constexpr art::Lamp kCeilingLampNear{.x = 580, .floorY = 660, .rx = 420, .ry = 70};
 
 void bedNear(Canvas& c, const Palette& p) {
   roundWindow(c, 900, 220, 70, p);
@@ -519,18 +514,6 @@ void digitsView(Canvas& c, const Piece& piece) {
 }
 
 // --- the close-ups ---
-
-using Shape = void (*)(Canvas&);
-
-template <Shape shape, int W, int H>
-void standing(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, W, H, [&] { shape(c); });
-}
-template <Shape shape, int W, int H, const Rect& area>
-void card(Canvas& c, const Piece& p) {
-  closeUpCard(c, p.at);
-  inDesign(c, area, W, H, [&] { shape(c); });
-}
 
 // The pyramid large, its front face carved with the drawer's eight arrows in two rows of four,
 // to be read as a book is.
@@ -591,28 +574,28 @@ void lampShadows(Canvas& c, const Piece& p) {
 
 const Look kLooks[] = {
     {"room13-main", main},
-    {"room13-bed", nearView<bedNear, 600>},
-    {"room13-commode", nearView<commodeNear<false>, 620>},
-    {"room13-commode-open", nearView<commodeNear<true>, 620>},
+    {"room13-bed", nearView<bedNear, 600, kCeilingLampNear>},
+    {"room13-commode", nearView<commodeNear<false>, 620, kCeilingLampNear>},
+    {"room13-commode-open", nearView<commodeNear<true>, 620, kCeilingLampNear>},
     {"room13-arrows", arrowsView},
-    {"room13-closet", nearView<closetNear<false>, 640>},
-    {"room13-closet-open", nearView<closetNear<true>, 640>},
+    {"room13-closet", nearView<closetNear<false>, 640, kCeilingLampNear>},
+    {"room13-closet-open", nearView<closetNear<true>, 640, kCeilingLampNear>},
     {"room13-sizes", sizesView},
     {"room13-floor-nailed", floorDesign<Floor::kNailed>},
     {"room13-floor-loose", floorDesign<Floor::kLoose>},
     {"room13-floor-open", floorDesign<Floor::kBoxOpen>},
     {"room13-floor-box", floorDesign<Floor::kBoxShut>},
     {"room13-digits", digitsView},
-    {"room13-door", nearView<doorNear<false>, 660>},
-    {"room13-door-open", nearView<doorNear<true>, 660>},
+    {"room13-door", nearView<doorNear<false>, 660, kCeilingLampNear>},
+    {"room13-door-open", nearView<doorNear<true>, 660, kCeilingLampNear>},
     {"floor-box-far", floorBoxFar},
-    {"dish-empty", card<dishDesign<false>, 120, 60, kDishCard>},
-    {"dish-filled", card<dishDesign<true>, 120, 60, kDishCard>},
+    {"dish-empty", onCard<dishDesign<false>, 120, 60, kDishCard>},
+    {"dish-filled", onCard<dishDesign<true>, 120, 60, kDishCard>},
     {"pyramid-arrows", pyramidCard},
     {"iron-stamped", ironCard},
-    {"bulb-dry", card<lampDesign<Lamp::kDry>, 80, 120, kBulbCard>},
-    {"bulb-filled", card<lampDesign<Lamp::kFilled>, 80, 120, kBulbCard>},
-    {"bulb-lit", card<lampDesign<Lamp::kLow>, 80, 120, kBulbCard>},
+    {"bulb-dry", onCard<lampDesign<Lamp::kDry>, 80, 120, kBulbCard>},
+    {"bulb-filled", onCard<lampDesign<Lamp::kFilled>, 80, 120, kBulbCard>},
+    {"bulb-lit", onCard<lampDesign<Lamp::kLow>, 80, 120, kBulbCard>},
     {"bulb-shadows", lampShadows},
     {"pot", standing<potShape, 120, 90>},
     {"bulb", standing<lampDesign<Lamp::kDry>, 80, 120>},

@@ -11,6 +11,7 @@
 #include "art/item_pictures.h"
 #include "art/props.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
 #include "art/widget_pictures.h"
@@ -264,11 +265,6 @@ void main(Canvas& c, const Piece& piece) {
   finishView(c);
 }
 
-void finish(Canvas& c, const Palette& p) {
-  lightPool(c, 580, 640, 420, 90, p.glow);
-  finishView(c);
-}
-
 // --- the near views ---
 
 void treeView(Canvas& c, const Piece& piece) {
@@ -276,7 +272,7 @@ void treeView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, 680, p);
   fillRect(c, {200, 660, 760, 60}, vertical({0, 660, 1, 60}, p.wood, p.woodDark));  // its stand
   mugTree(c, {kTreeNear.x, kTreeNear.y, kTreeNear.w, 540}, p);
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 template <bool lit>
@@ -290,7 +286,7 @@ void cookerView(Canvas& c, const Piece& piece) {
     }
   cooker(c, {kHob.x - 40, kHob.y - 20, kHob.w + 80, 420}, kHob, kKnob);
   if (lit) flame(c, kHob);
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 void chestWall(Canvas& c, const Palette& p) {
@@ -306,7 +302,7 @@ void chestView(Canvas& c, const Piece& piece) {
     if (k != open) chestDrawer(c, drawerSpot(k), k, p, false);
   dish(c, kDish, true);
   if (open) chestDrawer(c, drawerSpot(open), open, p, true);
-  finish(c, p);
+  finishLitView(c, p);
 }
 void dishView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
@@ -315,7 +311,7 @@ void dishView(Canvas& c, const Piece& piece) {
     chestDrawer(c, drawerSpot(k), k, p, false);
   dish(c, kDish, false);
   dishLid(c, kDishLid);
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 template <int open>
@@ -325,7 +321,7 @@ void closetView(Canvas& c, const Piece& piece) {
   chestBody(c, {-300, 320, 420, 400}, p);  // the chest's end, at the left edge
   twoDoorCloset(c, closetDoor(1), closetDoor(2), closetDoorSwung(1), closetDoorSwung(2), p, open);
   if (open != 2) digitPad(c, kClosetLock, "000");
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 // The drawer's lock: a brass plate with three square wells.
@@ -358,7 +354,7 @@ void tableView(Canvas& c, const Piece& piece) {
   ellipsePath(c, kPlateNear.centreX(), kPlateNear.y + kPlateNear.h * 0.8, kPlateNear.w * 0.5,
               kPlateNear.h * 0.2);
   c.fillAndStroke(kEnamel, kEnamelLine, 2);
-  finish(c, p);
+  finishLitView(c, p);
 }
 template <CrateForm form>
 void crateOnTable(Canvas& c, const Piece& piece) {
@@ -371,12 +367,10 @@ void doorView(Canvas& c, const Piece& piece) {
   twoDoorCloset(c, {-250, 130, 200, 560}, {-46, 130, 200, 560}, {}, {}, p, 0);
   door(c, kDoorNear, p, DoorForm::kLocked);
   tableTop(c, {kTableCorner.x + kTableCorner.w - 500, kTableCorner.y + 10, 500, 300}, p);
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 // --- the room's own items: the blue mug, the pan, the cheese board ---
-
-using Shape = void (*)(Canvas&);
 
 void mugShape(Canvas& c, bool milk) {  // 100 x 90
   const Rect body{10, 10, 64, 76};
@@ -445,15 +439,6 @@ void boardWholeShape(Canvas& c) {
 void boardCutShape(Canvas& c) {
   boardShape(c, true);
 }
-template <Shape shape, int W, int H>
-void item(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, W, H, [&] { shape(c); });
-}
-template <Shape shape, int W, int H>
-void standing(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, W, H, [&] { shape(c); });
-}
-
 // --- the masks and the close-ups ---
 
 void eggsFried(Canvas& c, const Piece& piece) {
@@ -552,8 +537,8 @@ const Look kLooks[] = {
     {"mug", standing<mugEmptyShape, 100, 90>},
     {"mug2", standing<mugMilkShape, 100, 90>},
     {"pan", standing<panShape, 160, 60>},
-    {"board", item<boardWholeShape, 160, 100>},
-    {"board2", item<boardCutShape, 160, 100>},
+    {"board", flat<boardWholeShape, 160, 100>},
+    {"board2", flat<boardCutShape, 160, 100>},
 };
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "art/interior.h"
 #include "art/item_pictures.h"
 #include "art/props.h"
+#include "art/props/lock_panel.h"
 #include "art/props/sofa.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
 #include "art/rooms/room_art.h"
 #include "art/rooms/zoomed.h"
 #include "art/ui_pictures.h"
@@ -302,10 +304,8 @@ void psShape(Canvas& c) {  // 120 x 80
 
 // --- the views ---
 
-void finish(Canvas& c, const Palette& p) {
-  lightPool(c, 520, 650, 460, 80, p.glow);
-  finishView(c);
-}
+// Nearer, only the lamp's light falls on the floor.
+constexpr Lamp kLampNear{.x = 520, .floorY = 650, .rx = 460, .ry = 80};
 
 // The exit door as the main view lays it out, its panel dark: it has no keyhole, for the key in
 // this room is the closet's and only the panel's letters open the door.
@@ -326,7 +326,7 @@ void main(Canvas& c, const Piece& piece) {
   sofa(c, kSofa2, p, kRedCloth);
   sofa(c, kSofa1, p, kGreenCloth);
   tinBox(c, kBoxOnSofa, nullptr);
-  finish(c, p);
+  finishLitView(c, p, kLampNear);
 }
 
 template <bool open>
@@ -339,19 +339,14 @@ void sofa1View(Canvas& c, const Piece& piece) {
   } else {
     tinBox(c, kBox, nullptr);
   }
-  finish(c, p);
+  finishLitView(c, p, kLampNear);
 }
 
 // The box's lock near: a steel plate with three wells behind the cells.
 void colourLockView(Canvas& c, const Piece&) {
   fillRect(c, kViewArea, vertical(kViewArea, kBoxBlue, darker(kBoxBlue, 0.4)));
-  dropShadow(c, kColourPanel, 30, 8, 0.45);
-  roundRectPath(c, kColourPanel, 30);
-  c.fillAndStroke(vertical(kColourPanel, rgb(0xDDE2E7), rgb(0xA9B0B8)), kBoxLine, 4);
-  for (int k = 1; k <= 3; ++k) {
-    roundRectPath(c, inset(colourCell(k), -10), 22);
-    c.fillAndStroke(rgb(0x5E666E), kBoxLine, 3);
-  }
+  lockPanel(c, kColourPanel, rgb(0xDDE2E7), rgb(0xA9B0B8), kBoxLine);
+  cellWells(c, colourCell, 3, 22, rgb(0x5E666E), kBoxLine);
   finishView(c);
 }
 
@@ -359,7 +354,7 @@ void sofa2View(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   straightWall(c, kViewArea, 560, p);
   sofa(c, kSofaNear, p, kRedCloth);
-  finish(c, p);
+  finishLitView(c, p, kLampNear);
 }
 
 template <bool prism>
@@ -390,7 +385,7 @@ void sunView(Canvas& c, const Piece& piece) {
     c.fill(
         radial(sx, sy, kPrismSpot.w * 0.5, {{0, withAlpha(kSun, 0.95)}, {1, withAlpha(kSun, 0)}}));
   }
-  finish(c, p);
+  finishLitView(c, p, kLampNear);
 }
 
 template <bool open>
@@ -402,7 +397,7 @@ void closetView(Canvas& c, const Piece& piece) {
   } else {
     lockedCloset(c, kClosetNear, p);
   }
-  finish(c, p);
+  finishLitView(c, p, kLampNear);
 }
 
 template <bool cut>
@@ -413,7 +408,7 @@ void camView(Canvas& c, const Piece& piece) {
     exitDoor(c, p);
     camera(c, kCam, cut);
   });
-  finish(c, p);
+  finishLitView(c, p, kLampNear);
 }
 
 template <DoorForm form, bool lit>
@@ -423,7 +418,7 @@ void doorView(Canvas& c, const Piece& piece) {
   door(c, kDoorNear, p, form);
   if (form != DoorForm::kOpen) letterPanel(c, kPanelNear, lit);
   exitSign(c, {kDoorNear.x + kDoorNear.w * 0.25, kViewArea.y + 2, kDoorNear.w * 0.5, 22}, 14);
-  finish(c, p);
+  finishLitView(c, p, kLampNear);
 }
 
 // The door's panel near: three wheel wells in a dark steel plate.
@@ -442,14 +437,6 @@ void letterLockView(Canvas& c, const Piece& piece) {
 
 // --- the close-ups ---
 
-using Shape = void (*)(Canvas&);
-
-template <Shape shape, const Rect& area, int W, int H>
-void card(Canvas& c, const Piece& p) {
-  closeUpCard(c, p.at);
-  inDesign(c, area, W, H, [&] { shape(c); });
-}
-
 void hintCard(Canvas& c, const Piece& p) {
   closeUpCard(c, p.at);
   hintPaper(c, inset(kHintCard, 0, 120));
@@ -466,15 +453,6 @@ void consoleSolved(Canvas& c, const Piece& p) {
   const Rect screen = consoleScreen(p.at);
   c.text(clueReading(room15(), "s15_enter2"), inset(screen, 16, 4),
          {.size = screen.h * 0.8, .bold = true, .color = kLed});
-}
-
-template <Shape shape, int W, int H>
-void item(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, W, H, [&] { shape(c); });
-}
-template <Shape shape, int W, int H>
-void standing(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, W, H, [&] { shape(c); });
 }
 
 const Look kLooks[] = {
@@ -497,16 +475,16 @@ const Look kLooks[] = {
     {"cam-cut", camCutPicture},
     {"letter-panel-lit", letterPanelLit},
     {"prism-lit", prismLit},
-    {"hand-15", card<gripShape, kHandCard, 140, 60>},
-    {"pliers-15", card<pliersShape, kHandCard, 190, 60>},
+    {"hand-15", onCard<gripShape, 140, 60, kHandCard>},
+    {"pliers-15", onCard<pliersShape, 190, 60, kHandCard>},
     {"hint-15", hintCard},
     {"ps-15", psCard},
     {"console-solved-15", consoleSolved},
     {"prism", standing<prismShape, 60, 70>},
     {"hand", standing<gripShape, 140, 60>},
     {"head", standing<jawsShape, 90, 50>},
-    {"pliers", item<pliersShape, 190, 60>},
-    {"hint", item<hintShape, 100, 80>},
+    {"pliers", flat<pliersShape, 190, 60>},
+    {"hint", flat<hintShape, 100, 80>},
     {"ps", standing<psShape, 120, 80>},
 };
 

@@ -12,7 +12,9 @@
 #include "art/interior.h"
 #include "art/item_pictures.h"
 #include "art/props.h"
+#include "art/props/lock_panel.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
 #include "art/widget_pictures.h"
@@ -224,11 +226,6 @@ void farWall(Canvas& c, const Palette& p, DoorForm exit) {
   wardrobeAt(c, {kWardrobeFar.x, kWardrobeFar.y, kWardrobeFar.w, kWardrobeFar.h}, p, 0);
 }
 
-void finish(Canvas& c, const Palette& p) {
-  lightPool(c, 580, 640, 420, 90, p.glow);
-  finishView(c);
-}
-
 // --- the views ---
 
 // The room down to the far wall, as the main view sees it; the door's view sees it nearer.
@@ -244,28 +241,28 @@ void main(Canvas& c, const Piece& piece) {
   rug(c, 560, 660, 220, 36, p);
   bed(c, kBedFar, p);
   pillow(c, {kBedFar.x + 30, kBedFar.y - 20, 120, 40});
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 template <int open>
 void rackView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, 700, piece.palette);
   rackAt(c, piece.palette, open);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 template <int open, bool sprayed>
 void comView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, 700, piece.palette);
   comAt(c, piece.palette, open, sprayed);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 template <int open>
 void wardrobeView(Canvas& c, const Piece& piece) {
   straightWall(c, kViewArea, 700, piece.palette);
   wardrobeAt(c, kWardrobeNear, piece.palette, open);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 template <bool lifted>
@@ -274,7 +271,7 @@ void bedView(Canvas& c, const Piece& piece) {
   poster(c, {640, 110, 260, 160});
   bed(c, kBedNear, piece.palette);
   pillow(c, lifted ? kPillowUp : kPillow);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 // The lock shot away: a ragged dark hole where it was.
@@ -297,23 +294,18 @@ void doorView(Canvas& c, const Piece& piece) {
   });
   c.restore();
   if (form == Exit::kShot) shotHole(c, kAtDoor(kDoorLock));
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 // A drawer's lock near: its steel plate on the drawer's wood.
 void lockPlateOnWood(Canvas& c, const Piece& piece, const Rect& plate) {
   fillRect(c, kViewArea, vertical(kViewArea, piece.palette.wood, piece.palette.woodDark));
-  dropShadow(c, plate, 30, 8, 0.45);
-  roundRectPath(c, plate, 30);
-  c.fillAndStroke(vertical(plate, lighter(kSteel, 0.3), kSteelDark), kInk, 4);
+  lockPanel(c, plate, lighter(kSteel, 0.3), kSteelDark, kInk);
 }
 
 void colourLock(Canvas& c, const Piece& piece) {
   lockPlateOnWood(c, piece, kColourPlate);
-  for (int k = 1; k <= 4; ++k) {
-    roundRectPath(c, inset(colourCell(k), -10), 24);
-    c.fillAndStroke(rgb(0x22262C), rgb(0xDDE2E8), 3);
-  }
+  cellWells(c, colourCell, 4, 24, rgb(0x22262C), rgb(0xDDE2E8));
   finishView(c);
 }
 
@@ -561,12 +553,6 @@ void pistol(Canvas& c) {
   circlePath(c, 88, 60, 12);  // the trigger guard
   c.stroke(kInk, 4);
   fillRect(c, {146, 28, 8, 14}, kInk);  // the muzzle
-}
-
-using Shape = void (*)(Canvas&);
-template <Shape shape, int W, int H>
-void standing(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, W, H, [&] { shape(c); });
 }
 
 const Look kLooks[] = {

@@ -14,6 +14,8 @@
 #include "art/props.h"
 #include "art/props/lock_plate.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
+#include "art/rooms/near_view.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
 #include "art/widget_pictures.h"
@@ -206,22 +208,6 @@ void robot(Canvas& c) {  // 100 x 130
     fillRect(c, {x, 56, 10, 36}, kTinDark);
 }
 
-using Shape = void (*)(Canvas&);
-
-template <Shape shape, int W, int H>
-void standing(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, W, H, [&] { shape(c); });
-}
-template <Shape shape, int W, int H>
-void flat(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, W, H, [&] { shape(c); });
-}
-template <Shape shape, int W, int H, const Rect& on = kCard>
-void card(Canvas& c, const Piece& p) {
-  closeUpCard(c, p.at);
-  inDesign(c, on, W, H, [&] { shape(c); });
-}
-
 // --- the furniture ---
 
 // The arrow card pinned beside the rack: the drawer's keys in the order they are pressed.
@@ -358,11 +344,6 @@ void farWall(Canvas& c, WallView v, const Palette& p) {
           p, 0);
 }
 
-void finish(Canvas& c, const Palette& p) {
-  lightPool(c, 580, 640, 420, 90, p.glow);
-  finishView(c);
-}
-
 // --- the views ---
 
 void main(Canvas& c, const Piece& piece) {
@@ -390,18 +371,9 @@ void dresserNear(Canvas& c, const Palette& p) {
   dresser(c, kDresserNear, dresserDrawer(2), dresserDrawer(3), kDialStrip, p, pulled);
 }
 
-using Near = void (*)(Canvas&, const Palette&);
-
-template <Near thing, int floorY>
-void nearView(Canvas& c, const Piece& piece) {
-  straightWall(c, kViewArea, floorY, piece.palette);
-  thing(c, piece.palette);
-  finish(c, piece.palette);
-}
-
 void doorView(Canvas& c, const Piece& piece) {
   farWall(c, kAtDoor, piece.palette);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 // The rack drawer's lock near: its plate on the drawer's wood.
@@ -446,14 +418,14 @@ const Look kLooks[] = {
     {"room18-dials", dialLock},
     {"room18-door", doorView},
     {"dials-set-18", dialsSet},
-    {"cup-empty-18", card<beaker<Beaker::kEmpty>, 120, 100>},
-    {"cup-filled-18", card<beaker<Beaker::kFilled>, 120, 100>},
-    {"cup-key-18", card<beaker<Beaker::kKey>, 120, 100>},
-    {"laser-off-18", card<laser<false>, 160, 60, kWideCard>},
-    {"laser-on-18", card<laser<true>, 160, 60, kWideCard>},
-    {"robot-whole-18", card<robot<false>, 100, 130>},
-    {"robot-broken-18", card<robot<true>, 100, 130>},
-    {"copter-rotors-18", card<copter, 200, 100, kWideCard>},
+    {"cup-empty-18", onCard<beaker<Beaker::kEmpty>, 120, 100, kCard>},
+    {"cup-filled-18", onCard<beaker<Beaker::kFilled>, 120, 100, kCard>},
+    {"cup-key-18", onCard<beaker<Beaker::kKey>, 120, 100, kCard>},
+    {"laser-off-18", onCard<laser<false>, 160, 60, kWideCard>},
+    {"laser-on-18", onCard<laser<true>, 160, 60, kWideCard>},
+    {"robot-whole-18", onCard<robot<false>, 100, 130, kCard>},
+    {"robot-broken-18", onCard<robot<true>, 100, 130, kCard>},
+    {"copter-rotors-18", onCard<copter, 200, 100, kWideCard>},
     {"bottle", standing<bottle, 60, 110>},
     {"cup", standing<beaker<Beaker::kEmpty>, 120, 100>},
     {"cup2", standing<beaker<Beaker::kFilled>, 120, 100>},

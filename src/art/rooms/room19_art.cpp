@@ -16,6 +16,7 @@
 #include "art/props/lock_plate.h"
 #include "art/props/slider_track.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
 #include "art/widget_pictures.h"
@@ -175,14 +176,8 @@ void bowShape(Canvas& c, bool fitted) {
 }
 
 template <bool fitted>
-void bow(Canvas& c, const Piece& p) {
-  inDesign(c, p.at, 150, 170, [&] { bowShape(c, fitted); });
-}
-
-template <bool fitted>
-void bowCard(Canvas& c, const Piece& p) {
-  closeUpCard(c, p.at);
-  inDesign(c, kCard, 150, 170, [&] { bowShape(c, fitted); });
+void bowDesign(Canvas& c) {
+  bowShape(c, fitted);
 }
 
 // The arrow lies flat, a little aslant, as the keys do.
@@ -428,14 +423,14 @@ const Look kLooks[] = {
     {"drum", thing<'d', false>},
     {"drum2", thing<'d', true>},
     {"pig2", thing<'p', true>},
-    {"bow", bow<false>},
-    {"bow2", bow<true>},
+    {"bow", flat<bowDesign<false>, 150, 170>},
+    {"bow2", flat<bowDesign<true>, 150, 170>},
     {"arrow", arrow},
     {"laser", laser},
     {"sandwitch-whole", card<'s', false>},
     {"sandwitch-open", card<'s', true>},
-    {"bow-unstrung", bowCard<false>},
-    {"bow-fitted", bowCard<true>},
+    {"bow-unstrung", onCard<bowDesign<false>, 150, 170, kCard>},
+    {"bow-fitted", onCard<bowDesign<true>, 150, 170, kCard>},
     {"bag-whole", card<'g', false>},
     {"bag-cut", card<'g', true>},
     {"bag-open", card<'g', true>},

@@ -15,6 +15,7 @@
 #include "art/props/digit_wheel.h"
 #include "art/props/lock_plate.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
 #include "art/rooms/room_art.h"
 #include "art/rooms/zoomed.h"
 #include "art/ui_pictures.h"
@@ -466,11 +467,6 @@ void wire(Canvas& c) {
 // A front wheel with its nut off, laid over the main view's car once the wrench has done it.
 void bareWheel(Canvas& c, const Piece& piece) {
   wheelAt(c, piece.at, true);
-}
-
-template <void (*shape)(Canvas&), int W, int H>
-void standing(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, W, H, [&] { shape(c); });
 }
 
 const Look kLooks[] = {
