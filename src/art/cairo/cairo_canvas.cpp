@@ -46,8 +46,9 @@ PangoAlignment pangoAlign(Align align) {
   return PANGO_ALIGN_CENTER;
 }
 
-// How much of a kept picture is drawn at a time, at full depth.
-constexpr int kBandBytes = 1024 * 1024;
+// How much of a kept picture is drawn at a time, at full depth: held beside the kept pictures
+// while a view is drawn ahead, so a part of the window's peak.
+constexpr int kBandBytes = 512 * 1024;
 
 // The alpha of a kept picture that is not opaque, kept beside its colours.
 const cairo_user_data_key_t kAlphaKey{};
