@@ -8,8 +8,9 @@
 // with it) or drawn ahead for (Canvas::keep). A front-end starts each frame with newFrame(),
 // finds after it the views one tap away that are kept already, and lets go of the rest before it
 // draws any of them. Under that, a budget of bytes (`stages` whole-stage pictures of four bytes
-// a pixel at the size drawn) bounds it all: past it the least recently shown goes first, and a
-// view ahead is drawn only while it fits.
+// a pixel at the size drawn) bounds it all: past it the least recently shown goes first, but
+// never a picture the frame being drawn shows (it would be drawn again every frame), and a view
+// ahead is drawn only while it fits.
 #pragma once
 
 #include <algorithm>
@@ -57,7 +58,9 @@ class PictureCache {
     int closeUp;  // the close-up state shown over that view then, 0 for none
   };
 
-  explicit PictureCache(double stages = 2.5) : stages_(stages) {}
+  // The window's budget holds the view shown with its controls and the two likeliest views one
+  // tap away (kept at two bytes a pixel), or the view with a close-up open over it.
+  explicit PictureCache(double stages = 1.75) : stages_(stages) {}
   ~PictureCache() {
     for (const Entry& entry : entries_)
       release(entry.picture);
@@ -82,23 +85,31 @@ class PictureCache {
     return static_cast<double>(bytesHeld() + bytes) <= budget(at);
   }
 
-  // Keeps `picture`, which the cache now owns, letting the least recently shown go while the
-  // bytes held pass the budget.
-  const Entry& add(std::uint64_t key, const Placement& at, Picture picture, const PixelBox& box,
-                   std::size_t bytes) {
-    const Entry entry{key, at, picture, box, bytes, ++clock_, keepingFor_, closeUp_};
-    double held = static_cast<double>(bytes);
-    for (const Entry& kept : entries_)
-      held += static_cast<double>(kept.bytes);
-    while (held > budget(at) && !entries_.empty()) {
-      auto oldest =
-          std::min_element(entries_.begin(), entries_.end(),
-                           [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
+  // Lets the least recently shown go, as long as it is not shown by the frame being drawn, until
+  // a picture of `bytes` fits beside those held. Called before drawing it, so what goes is never
+  // held together with it.
+  void makeRoom(std::size_t bytes, const Placement& at) {
+    double held = static_cast<double>(bytesHeld() + bytes);
+    while (held > budget(at)) {
+      auto oldest = entries_.end();
+      for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        if (entry->lastUsed <= frameStart_ &&
+            (oldest == entries_.end() || entry->lastUsed < oldest->lastUsed))
+          oldest = entry;
+      }
+      if (oldest == entries_.end()) return;
       held -= static_cast<double>(oldest->bytes);
       release(oldest->picture);
       entries_.erase(oldest);
     }
-    return entries_.emplace_back(entry);
+  }
+
+  // Keeps `picture`, which the cache now owns, making room for it as makeRoom does.
+  const Entry& add(std::uint64_t key, const Placement& at, Picture picture, const PixelBox& box,
+                   std::size_t bytes) {
+    makeRoom(bytes, at);
+    return entries_.emplace_back(
+        Entry{key, at, picture, box, bytes, ++clock_, keepingFor_, closeUp_});
   }
 
   // A frame of scene `scene` is drawn, with close-up state `closeUp` over it (0: none): what is
@@ -106,6 +117,7 @@ class PictureCache {
   void newFrame(int scene, int closeUp) {
     shown_ = keepingFor_ = scene;
     closeUp_ = closeUp;
+    frameStart_ = clock_;
   }
   // What is found or added from now on is kept for scene `scene`, one tap away.
   void keepFor(int scene) {
@@ -140,9 +152,10 @@ class PictureCache {
   double stages_;
   std::vector<Entry> entries_;
   std::uint64_t clock_ = 0;
-  int shown_ = 0;       // the scene of the frame on the screen
-  int keepingFor_ = 0;  // the scene what is found or added now is for
-  int closeUp_ = 0;     // the close-up state over it
+  int shown_ = 0;                 // the scene of the frame on the screen
+  int keepingFor_ = 0;            // the scene what is found or added now is for
+  int closeUp_ = 0;               // the close-up state over it
+  std::uint64_t frameStart_ = 0;  // the clock when the frame on the screen began
 };
 
 }  // namespace art

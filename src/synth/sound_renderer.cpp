@@ -78,8 +78,9 @@ void SoundRenderer::step() {
     }
     store(sound, mix_);
   }
-  // Ready now, or already made out of turn by finish().
-  mix_ = {};
+  // Ready now, or already made out of turn by finish(). The sum is let go, not only emptied: the
+  // music's would otherwise hold 3 MB for the rest of the run (`mix_ = {}` keeps the capacity).
+  std::vector<float>().swap(mix_);
   layer_ = 0;
   ++next_;
 }

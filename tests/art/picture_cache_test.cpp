@@ -47,16 +47,28 @@ TEST(PictureCache, HoldsTheViewShownAndTheViewsOneTapAwayAndNoMore) {
   EXPECT_EQ(released, (std::set<int>{2, 3}));
 }
 
-// Past the budget, the least recently shown goes first, whatever frame it belongs to.
-TEST(PictureCache, PastItsBudgetLetsTheLeastRecentlyShownGo) {
+// Past the budget, the least recently shown goes first, whatever view it belongs to, but never
+// one the frame being drawn shows: that one would be drawn anew every frame.
+TEST(PictureCache, PastItsBudgetLetsTheLeastRecentlyShownGoButNotWhatTheFrameShows) {
   released.clear();
   Cache cache(1);
+  cache.newFrame(20, 0);
   for (int picture = 1; picture <= 4; ++picture)
     cache.add(picture, kAt, picture, {}, kQuarter);
+  cache.newFrame(21, 0);
   ASSERT_TRUE(cache.find(1, kAt));
   cache.add(5, kAt, 5, {}, 2 * kQuarter);
   EXPECT_EQ(released, (std::set<int>{2, 3}));
-  EXPECT_TRUE(cache.find(1, kAt) && cache.find(4, kAt) && cache.find(5, kAt));
+  ASSERT_TRUE(cache.find(4, kAt));
+  // Everything held is in this frame: the budget gives way.
+  cache.add(6, kAt, 6, {}, kQuarter);
+  EXPECT_EQ(released, (std::set<int>{2, 3}));
+  EXPECT_EQ(cache.bytesHeld(), 5 * kQuarter);
+  // Room is made before a picture is drawn, so what goes is never held beside it.
+  cache.newFrame(21, 0);
+  ASSERT_TRUE(cache.find(6, kAt));
+  cache.makeRoom(kQuarter, kAt);
+  EXPECT_EQ(released, (std::set<int>{1, 2, 3, 5}));
 }
 
 }  // namespace

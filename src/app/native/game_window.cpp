@@ -184,7 +184,12 @@ void GameWindow::draw(GameStage& stage) {
   dirty_ = false;
   drawn_ = true;
   lastFrame_ = SDL_GetTicks64();
+  // What neither this frame nor a view one tap away from it wants goes before anything is drawn:
+  // the last view's pictures (or a room's, leaving for the menu) and the next ones are never
+  // held together.
+  const std::vector<int> ahead = scenesOneTapAway(stage);
   pictures_.newFrame(stage.scene(), stage.closeUpShown() ? stage.closeUpState() : 0);
+  pictures_.letGoOfTheRest(ahead);
   if (cairoCanDrawIn(*window)) {
     if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
     cairo_surface_t* pixels = cairo_image_surface_create_for_data(
@@ -208,7 +213,7 @@ void GameWindow::draw(GameStage& stage) {
     SDL_FreeSurface(drawn);
   }
   SDL_UpdateWindowSurface(window_);
-  planAhead(stage, *window);
+  planAhead(stage, *window, ahead);
   if (announce_) {
     announce_ = false;
     const auto since = std::chrono::system_clock::now().time_since_epoch();
@@ -226,10 +231,8 @@ void GameWindow::paint(cairo_surface_t* surface, GameStage& stage) {
   }
 }
 
-// What no view one tap away wants goes before any picture is drawn ahead: the last view's
-// pictures and the next ones are never held together.
-void GameWindow::planAhead(GameStage& stage, const SDL_Surface& window) {
-  const std::vector<int> scenes = scenesOneTapAway(stage);
+void GameWindow::planAhead(GameStage& stage, const SDL_Surface& window,
+                           const std::vector<int>& scenes) {
   ahead_.clear();
   for (const int scene : scenes) {
     pictures_.keepFor(scene);
@@ -238,7 +241,6 @@ void GameWindow::planAhead(GameStage& stage, const SDL_Surface& window) {
       ahead_.push_back(scene);
   }
   std::reverse(ahead_.begin(), ahead_.end());
-  pictures_.letGoOfTheRest(scenes);
 }
 
 void GameWindow::drawAhead(GameStage& stage) {

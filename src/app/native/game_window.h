@@ -47,8 +47,8 @@ class GameWindow : public platform::StageListener {
   void key(const SDL_Keysym& key);
   void draw(GameStage& stage);
   void paint(cairo_surface_t* surface, GameStage& stage);
-  // After a frame: which views one tap away are still to draw ahead.
-  void planAhead(GameStage& stage, const SDL_Surface& window);
+  // After a frame: which of the views one tap away, `scenes`, are still to draw ahead.
+  void planAhead(GameStage& stage, const SDL_Surface& window, const std::vector<int>& scenes);
   void drawAhead(GameStage& stage);
   art::StageFit fit() const;
   // How long to sleep before the next timer is due or the next frame may be drawn; empty for

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <iostream>
 
 #include "app/desktop_start.h"
@@ -20,6 +24,16 @@
 int runWindow(const Options& options) {
   auto desktop = readDesktopStart(options.saveDir, options.settingsFile, std::cerr);
   if (!desktop) return 2;
+
+#if defined(__GLIBC__)
+  // Kept pictures (a control's tens of kilobytes, a view's megabytes) come and go with the
+  // views. Left to itself, glibc raises the size it maps memory apart for to the largest block
+  // freed so far, so after the first picture lets go every later one lands in the heap, whose
+  // freed middle is never given back: the process would hold the most its pictures ever took,
+  // and more. Mapped apart, each goes back to the system when it is let go. (Lower, the
+  // scratch memory a frame's drawing takes is mapped anew each frame, and frames slow down.)
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
 
   // A finger is handled as a finger: SDL is not to make mouse clicks of it, nor fingers of the
   // mouse.

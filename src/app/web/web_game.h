@@ -70,8 +70,8 @@ class WebGame : public platform::StageListener {
   GameStage stage_;
   Narrator narrator_;
   std::string told_;  // what the accessible layer offers now, as last sent
-  // A page keeps every picture at four bytes a pixel, where the window keeps a view in two: twice
-  // the window's budget holds as many views.
+  // A page keeps every picture at four bytes a pixel: five whole stages hold a view and its ways
+  // one tap away.
   PictureCache pictures_{5};
   std::vector<int> ahead_;  // scenes whose backdrops are still to draw ahead, likeliest last
   bool aheadPending_ = false;

@@ -46,15 +46,27 @@ PangoAlignment pangoAlign(Align align) {
   return PANGO_ALIGN_CENTER;
 }
 
-// How much of a picture kept on the black ground is drawn at a time, at full depth.
-constexpr int kBandBytes = 1024 * 1024;
+// How much of a kept picture is drawn at a time, at full depth: held beside the kept pictures
+// while a view is drawn ahead, so a part of the window's peak.
+constexpr int kBandBytes = 512 * 1024;
 
-// Whether every pixel of `surface`, an ARGB32 picture, is fully opaque.
-bool opaque(cairo_surface_t* surface) {
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const int width = cairo_image_surface_get_width(surface);
-  for (int y = 0; y < cairo_image_surface_get_height(surface); ++y) {
+// The alpha of a kept picture that is not opaque, kept beside its colours.
+const cairo_user_data_key_t kAlphaKey{};
+
+cairo_surface_t* alphaOf(cairo_surface_t* picture) {
+  return static_cast<cairo_surface_t*>(cairo_surface_get_user_data(picture, &kAlphaKey));
+}
+
+void destroyAlpha(void* alpha) {
+  cairo_surface_destroy(static_cast<cairo_surface_t*>(alpha));
+}
+
+// Whether the first `rows` rows of `band`, an ARGB32 picture, are fully opaque.
+bool opaque(cairo_surface_t* band, int rows) {
+  const unsigned char* data = cairo_image_surface_get_data(band);
+  const int stride = cairo_image_surface_get_stride(band);
+  const int width = cairo_image_surface_get_width(band);
+  for (int y = 0; y < rows; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
     if (!std::all_of(row, row + width, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; }))
       return false;
@@ -62,9 +74,35 @@ bool opaque(cairo_surface_t* surface) {
   return true;
 }
 
-// Copies `from`, opaque, into the rows of `into` from `top` on, as far as they go. Two bytes a
-// pixel keep twice as many views in the same memory; dithered, the soft gradients of a room do
-// not band.
+// Takes the alpha of the first `rows` rows of `band`, an ARGB32 picture, into the rows of `alpha`
+// from `top` on, and leaves `band` holding the colours alone, no longer multiplied by it: laid on
+// through its alpha, the colours come out as drawn.
+void takeAlpha(cairo_surface_t* band, int rows, cairo_surface_t* alpha, int top) {
+  unsigned char* data = cairo_image_surface_get_data(band);
+  const int stride = cairo_image_surface_get_stride(band);
+  const int width = cairo_image_surface_get_width(band);
+  unsigned char* alphas = cairo_image_surface_get_data(alpha);
+  const int alphaStride = cairo_image_surface_get_stride(alpha);
+  for (int y = 0; y < rows; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    unsigned char* alphaRow = alphas + (top + y) * alphaStride;
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t a = row[x] >> 24;
+      alphaRow[x] = static_cast<unsigned char>(a);
+      if (a == 0xFF || a == 0) continue;
+      auto channel = [&](int shift) {
+        return std::min<std::uint32_t>(0xFF, (((row[x] >> shift) & 0xFF) * 0xFF + a / 2) / a)
+               << shift;
+      };
+      row[x] = channel(16) | channel(8) | channel(0);
+    }
+  }
+  cairo_surface_mark_dirty(alpha);
+}
+
+// Copies the colours of `from`, its alpha aside, into the rows of `into` from `top` on, as far as
+// they go. Two bytes a pixel keep twice as many views in the same memory; dithered, the soft
+// gradients of a room do not band.
 void ditherInto(cairo_surface_t* into, int top, cairo_surface_t* from) {
   const int width = cairo_image_surface_get_width(into);
   const int rows =
@@ -270,17 +308,21 @@ const CairoPictureCache::Entry* CairoCanvas::drawAndKeep(std::uint64_t key, cons
   auto bytesOf = [&](cairo_format_t format) {
     return static_cast<std::size_t>(cairo_format_stride_for_width(format, box.w)) * box.h;
   };
-  if (ifItFits &&
-      !cache_->fits(
-          bytesOf(ground == Ground::kBlack ? CAIRO_FORMAT_RGB16_565 : CAIRO_FORMAT_ARGB32), at))
-    return nullptr;
+  // At most: the colours at two bytes a pixel and, over anything, an alpha at one.
+  const std::size_t needed =
+      bytesOf(CAIRO_FORMAT_RGB16_565) + (ground == Ground::kBlack ? 0 : bytesOf(CAIRO_FORMAT_A8));
+  if (ifItFits && !cache_->fits(needed, at)) return nullptr;
+  if (!ifItFits) cache_->makeRoom(needed, at);
   // Draws the rows from `top` of the picture on `surface`, whose first row that is.
   auto drawRows = [&](cairo_surface_t* surface, int top) {
     cairo_t* cairo = cairo_create(surface);
     if (ground == Ground::kBlack) {
       cairo_set_source_rgb(cairo, 0, 0, 0);
-      cairo_paint(cairo);
+    } else {
+      cairo_set_operator(cairo, CAIRO_OPERATOR_CLEAR);
     }
+    cairo_paint(cairo);
+    cairo_set_operator(cairo, CAIRO_OPERATOR_OVER);
     cairo_matrix_t shifted;
     cairo_matrix_init(&shifted, at.xx, 0, 0, at.yy, at.x0 - box.x, at.y0 - box.y - top);
     cairo_set_matrix(cairo, &shifted);
@@ -293,28 +335,34 @@ const CairoPictureCache::Entry* CairoCanvas::drawAndKeep(std::uint64_t key, cons
     cairo_destroy(cairo);
     cairo_surface_flush(surface);
   };
-  if (ground == Ground::kAnything) {
-    cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
-    drawRows(full, 0);
-    if (!opaque(full)) return &cache_->add(key, at, full, box, bytesOf(CAIRO_FORMAT_ARGB32));
-    cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_RGB16_565, box.w, box.h);
-    ditherInto(small, 0, full);
-    cairo_surface_destroy(full);
-    return &cache_->add(key, at, small, box, bytesOf(CAIRO_FORMAT_RGB16_565));
-  }
-  // On the black ground the picture is opaque, and drawn a band of rows at a time: the full
-  // depth it is drawn at is then never held for the whole picture beside its small copy.
+  // The picture is drawn a band of rows at a time, so the full depth it is drawn at is never
+  // held for the whole of it beside its small copy: its colours dithered at two bytes a pixel
+  // (the soft gradients of a room do not band) and, from the first band that is not opaque, its
+  // alpha at one.
+  const cairo_format_t depth = ground == Ground::kBlack ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
   cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_RGB16_565, box.w, box.h);
-  const int rows =
-      std::max(1, kBandBytes / cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, box.w));
-  cairo_surface_t* band =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, box.w, std::min(rows, box.h));
+  cairo_surface_t* alpha = nullptr;
+  const int rows = std::max(1, kBandBytes / cairo_format_stride_for_width(depth, box.w));
+  cairo_surface_t* band = cairo_image_surface_create(depth, box.w, std::min(rows, box.h));
   for (int top = 0; top < box.h; top += rows) {
     drawRows(band, top);
+    const int drawn = std::min(rows, box.h - top);
+    if (ground == Ground::kAnything && !alpha && !opaque(band, drawn)) {
+      alpha = cairo_image_surface_create(CAIRO_FORMAT_A8, box.w, box.h);
+      cairo_surface_flush(alpha);
+      std::fill_n(cairo_image_surface_get_data(alpha),
+                  static_cast<std::size_t>(cairo_image_surface_get_stride(alpha)) * top, 0xFF);
+    }
+    if (alpha) takeAlpha(band, drawn, alpha, top);
     ditherInto(small, top, band);
   }
   cairo_surface_destroy(band);
-  return &cache_->add(key, at, small, box, bytesOf(CAIRO_FORMAT_RGB16_565));
+  std::size_t bytes = bytesOf(CAIRO_FORMAT_RGB16_565);
+  if (alpha) {
+    cairo_surface_set_user_data(small, &kAlphaKey, alpha, destroyAlpha);
+    bytes += bytesOf(CAIRO_FORMAT_A8);
+  }
+  return &cache_->add(key, at, small, box, bytes);
 }
 
 void CairoCanvas::cached(std::uint64_t key, const Rect& area, Ground ground,
@@ -341,8 +389,25 @@ void CairoCanvas::cached(std::uint64_t key, const Rect& area, Ground ground,
   if (!entry) return;
   cairo_save(cairo_);
   cairo_identity_matrix(cairo_);
-  cairo_set_source_surface(cairo_, entry->picture, entry->box.x, entry->box.y);
-  cairo_paint_with_alpha(cairo_, fades_.back());
+  const double fade = fades_.back();
+  const PixelBox& box = entry->box;
+  cairo_surface_t* alpha = alphaOf(entry->picture);
+  if (alpha && fade < 1) {
+    // Faded, the picture is laid through its alpha aside first, over its own box alone.
+    cairo_rectangle(cairo_, box.x, box.y, box.w, box.h);
+    cairo_clip(cairo_);
+    cairo_push_group(cairo_);
+  }
+  cairo_set_source_surface(cairo_, entry->picture, box.x, box.y);
+  if (!alpha) {
+    cairo_paint_with_alpha(cairo_, fade);
+  } else {
+    cairo_mask_surface(cairo_, alpha, box.x, box.y);
+    if (fade < 1) {
+      cairo_pop_group_to_source(cairo_);
+      cairo_paint_with_alpha(cairo_, fade);
+    }
+  }
   cairo_restore(cairo_);
 }
 
