@@ -62,6 +62,25 @@ class Frame {
     return count;
   }
 
+  // The largest difference between the mean shades of two frames over any 8 x 8 block of r, in
+  // any channel.
+  double blockShadeGap(const Frame& other, const Rect& r) const {
+    double gap = 0;
+    for (int top = static_cast<int>(r.y); top + 8 <= r.y + r.h; top += 8) {
+      for (int left = static_cast<int>(r.x); left + 8 <= r.x + r.w; left += 8) {
+        for (const int shift : {16, 8, 0}) {
+          int sum = 0;
+          for (int y = top; y < top + 8; ++y)
+            for (int x = left; x < left + 8; ++x)
+              sum += static_cast<int>((at(x, y) >> shift) & 0xFF) -
+                     static_cast<int>((other.at(x, y) >> shift) & 0xFF);
+          gap = std::max(gap, std::abs(sum) / 64.0);
+        }
+      }
+    }
+    return gap;
+  }
+
  private:
   explicit Frame(cairo_surface_t* surface) : surface_(surface) {}
 
@@ -230,6 +249,20 @@ TEST(PainterTest, KeptFramesLookAsFramesDrawnAfresh) {
     { const Frame first(game.stage(), 1280, 720, &cache); }
     const Frame kept(game.stage(), 1280, 720, &cache);
     EXPECT_EQ(kept.differing(Frame(game.stage()), kWholeStage, 40), 0) << play;
+  }
+}
+
+// Kept in two bytes a pixel, a soft gradient keeps its shades on average, block by block: cut
+// down to two bytes without a dither, the main menu's glow and a room's walls show rings.
+TEST(PainterTest, KeptPicturesKeepTheShadesOfTheirGradients) {
+  for (const char* play : {"", "goto A"}) {
+    TestGame game;
+    game.run(play);
+    art::CairoPictureCache cache;
+    { const Frame first(game.stage(), 1280, 720, &cache); }
+    const Frame kept(game.stage(), 1280, 720, &cache);
+    // Clear of the controls, whose edges a kept picture may round a shade differently.
+    EXPECT_LT(kept.blockShadeGap(Frame(game.stage()), {0, 480, 1100, 200}), 1.5) << play;
   }
 }
 

@@ -1,8 +1,8 @@
 #include "art/cairo/cairo_canvas.h"
 
-#include <pixman.h>
-
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -100,28 +100,56 @@ void takeAlpha(cairo_surface_t* band, int rows, cairo_surface_t* alpha, int top)
   cairo_surface_mark_dirty(alpha);
 }
 
+// The thresholds of an 8 x 8 ordered dither, 0 to 63, each once.
+constexpr std::array<std::array<int, 8>, 8> kBayer{{{0, 32, 8, 40, 2, 34, 10, 42},
+                                                    {48, 16, 56, 24, 50, 18, 58, 26},
+                                                    {12, 44, 4, 36, 14, 46, 6, 38},
+                                                    {60, 28, 52, 20, 62, 30, 54, 22},
+                                                    {3, 35, 11, 43, 1, 33, 9, 41},
+                                                    {51, 19, 59, 27, 49, 17, 57, 25},
+                                                    {15, 47, 7, 39, 13, 45, 5, 37},
+                                                    {63, 31, 55, 23, 61, 29, 53, 21}}};
+
+// For each threshold, a channel's 8-bit value in `bits` bits: c * levels / 255 plus the
+// threshold's share of one step, rounded down, so the dithered levels average to the value.
+template <int bits>
+constexpr std::array<std::array<std::uint8_t, 256>, 64> ditherTable() {
+  constexpr int levels = (1 << bits) - 1;
+  std::array<std::array<std::uint8_t, 256>, 64> table{};
+  for (int t = 0; t < 64; ++t)
+    for (int c = 0; c < 256; ++c)
+      table[t][c] =
+          static_cast<std::uint8_t>((c * levels * 64 + (2 * t + 1) * 255 / 2) / (255 * 64));
+  return table;
+}
+
 // Copies the colours of `from`, its alpha aside, into the rows of `into` from `top` on, as far as
 // they go. Two bytes a pixel keep twice as many views in the same memory; dithered, the soft
-// gradients of a room do not band.
+// gradients of a room do not band. (Pixman's conversion to two bytes ignores its own dither
+// setting on the fast path it takes, so the dither is done here.)
 void ditherInto(cairo_surface_t* into, int top, cairo_surface_t* from) {
+  static constexpr auto kFive = ditherTable<5>();
+  static constexpr auto kSix = ditherTable<6>();
   const int width = cairo_image_surface_get_width(into);
   const int rows =
       std::min(cairo_image_surface_get_height(from), cairo_image_surface_get_height(into) - top);
-  const int intoStride = cairo_image_surface_get_stride(into);
-  pixman_image_t* source =
-      pixman_image_create_bits(PIXMAN_x8r8g8b8, width, rows,
-                               reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(from)),
-                               cairo_image_surface_get_stride(from));
-  pixman_image_t* target = pixman_image_create_bits(
-      PIXMAN_r5g6b5, width, rows,
-      reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(into) + top * intoStride),
-      intoStride);
-  pixman_image_set_dither(target, PIXMAN_DITHER_ORDERED_BAYER_8);
-  // The pattern goes on across bands as over one picture.
-  pixman_image_set_dither_offset(target, 0, top);
-  pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, target, 0, 0, 0, 0, 0, 0, width, rows);
-  pixman_image_unref(target);
-  pixman_image_unref(source);
+  const unsigned char* source = cairo_image_surface_get_data(from);
+  const int sourceStride = cairo_image_surface_get_stride(from);
+  unsigned char* target = cairo_image_surface_get_data(into);
+  const int targetStride = cairo_image_surface_get_stride(into);
+  for (int y = 0; y < rows; ++y) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(source + y * sourceStride);
+    auto* out = reinterpret_cast<std::uint16_t*>(target + (top + y) * targetStride);
+    // The pattern goes on across bands as over one picture.
+    const std::array<int, 8>& thresholds = kBayer[(top + y) & 7];
+    for (int x = 0; x < width; ++x) {
+      const int t = thresholds[x & 7];
+      const std::uint32_t pixel = in[x];
+      out[x] =
+          static_cast<std::uint16_t>(kFive[t][(pixel >> 16) & 0xFF] << 11 |
+                                     kSix[t][(pixel >> 8) & 0xFF] << 5 | kFive[t][pixel & 0xFF]);
+    }
+  }
   cairo_surface_mark_dirty(into);
 }
 
