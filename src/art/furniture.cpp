@@ -64,11 +64,6 @@ void feet(Canvas& c, const Rect& r, double h, const Palette& p) {
 
 }  // namespace
 
-Rect drawerFront(const Rect& r, bool open) {
-  // Pulled out towards us: the front sits lower and larger.
-  return open ? Rect{r.x - r.w * 0.04, r.y + r.h * 0.3, r.w * 1.08, r.h * 1.05} : r;
-}
-
 void drawer(Canvas& c, const Rect& r, const Palette& p, bool open) {
   if (!open) {
     woodBlock(c, r, p);

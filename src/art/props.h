@@ -6,6 +6,7 @@
 #include <span>
 
 #include "art/looks.h"
+#include "rooms/drawer_front.h"
 
 namespace art {
 
@@ -31,9 +32,8 @@ void crate(Canvas& c, const Rect& r, const Palette& p, BoxForm form);
 
 // One drawer's front; pulled out, its inside shows above the front.
 void drawer(Canvas& c, const Rect& r, const Palette& p, bool open);
-// Where the front of the drawer shut in r is drawn, pulled out or not: a room that fits a lock
-// or a label to the front moves it along.
-Rect drawerFront(const Rect& r, bool open);
+// Its front is where drawerFront (rooms/drawer_front.h) puts it: a room that fits a lock or a
+// label to the front moves it along.
 // A chest of `drawers` drawers, closed, on short legs.
 void chest(Canvas& c, const Rect& r, const Palette& p, int drawers);
 // Where drawer i (0 the top) of such a chest is, for a room that fits a lock to its front.

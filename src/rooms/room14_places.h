@@ -3,6 +3,7 @@
 // of its own, drawn nearer, with its own layout below.
 #pragma once
 
+#include "rooms/drawer_front.h"
 #include "rooms/zoom.h"
 #include "shell/content.h"
 #include "shell/geometry.h"
@@ -41,8 +42,7 @@ constexpr Rect drawerSpot(int k) {
   return {350, 300 + (k - 1) * 100.0, 460, 90};
 }
 constexpr Rect drawerPulled(int k) {  // its front pulled towards us: lower and larger
-  const Rect d = drawerSpot(k);
-  return {d.x - d.w * 0.04, d.y + d.h * 0.3, d.w * 1.08, d.h * 1.05};
+  return drawerFront(drawerSpot(k), true);
 }
 constexpr Rect inDrawer(int k) {  // an item standing in the pulled drawer, above its front
   const Rect d = drawerSpot(k);

@@ -49,7 +49,7 @@ constexpr ObjectRow drawer1() {
   return {.name = "s17_1drwr", .at = kDrawer1, .tap = openDC_fnc1{.flag = "clock_pos_17", .a = 306, .b = 307}};
 }
 constexpr ObjectRow closeRackDrawer(const Rect& drawer) {
-  return {.name = "s17_xdrwr", .at = pulledOut(drawer), .tap = CloseDC_fnc{.scene = 305}};
+  return {.name = "s17_xdrwr", .at = drawerFront(drawer, true), .tap = CloseDC_fnc{.scene = 305}};
 }
 
 // The com: with drawer 3 pulled out, drawer 4 takes no tap.
@@ -57,7 +57,7 @@ constexpr ObjectRow drawer3() {
   return {.name = "s17_3drwr", .at = kDrawer3, .tap = openDC_fnc3{.f1 = "isiz_17", .f2 = "spray_test_17", .a = 321, .b = 317, .c = 318}};
 }
 constexpr ObjectRow closeComDrawer(const Rect& drawer) {
-  return {.name = "s17_cdrwr", .at = pulledOut(drawer), .tap = CloseDC_fnc{.scene = 316}};
+  return {.name = "s17_cdrwr", .at = drawerFront(drawer, true), .tap = CloseDC_fnc{.scene = 316}};
 }
 
 // The wardrobe: with one door open, only the other door and the open leaf are bound.

@@ -8,6 +8,7 @@
 // exit sign over the door stays clear of the top bar.
 #pragma once
 
+#include "rooms/drawer_front.h"
 #include "rooms/wall_view.h"
 #include "shell/content.h"
 #include "shell/geometry.h"
@@ -35,10 +36,6 @@ constexpr Rect kDrawer2{380, 520, 400, 120};
 constexpr Rect kColourLockOn{460, 552, 240, 56};  // on drawer 2's front
 constexpr Rect kClockInDrawer{505, 180, 150, 110};
 constexpr Rect kCupInDrawer{520, 430, 120, 110};
-// A drawer pulled out sits lower and larger (as the shared drawer draws it).
-constexpr Rect pulledOut(const Rect& r) {
-  return {r.x - r.w * 0.04, r.y + r.h * 0.3, r.w * 1.08, r.h * 1.05};
-}
 
 // The com near: drawer 3 with its size lock above, drawer 4 below.
 constexpr Rect kComNear{300, 260, 560, 440};

@@ -7,6 +7,7 @@
 // same wall scaled and moved, the dresser at its right edge.
 #pragma once
 
+#include "rooms/drawer_front.h"
 #include "rooms/wall_view.h"
 #include "shell/content.h"
 #include "shell/geometry.h"
@@ -64,8 +65,7 @@ constexpr Rect dresserDrawer(int k) {  // drawers 2 and 3, from the top
   return {370, 300 + (k - 2) * 170.0, 420, 150};
 }
 constexpr Rect dresserPulled(int k) {
-  const Rect d = dresserDrawer(k);
-  return {d.x - d.w * 0.04, d.y + d.h * 0.3, d.w * 1.08, d.h * 1.05};
+  return drawerFront(dresserDrawer(k), true);
 }
 constexpr Rect inDresser(int k) {  // an item lying in the pulled drawer, above its front
   const Rect d = dresserDrawer(k);

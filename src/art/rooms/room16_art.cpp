@@ -12,8 +12,11 @@
 #include "art/interior.h"
 #include "art/item_pictures.h"
 #include "art/props.h"
+#include "art/props/lock_panel.h"
 #include "art/props/lock_plate.h"
 #include "art/rooms/clue_reading.h"
+#include "art/rooms/item_looks.h"
+#include "art/rooms/near_view.h"
 #include "art/rooms/room_art.h"
 #include "art/ui_pictures.h"
 #include "art/widget_pictures.h"
@@ -186,11 +189,6 @@ void farWall(Canvas& c, WallView v, const Palette& p) {
   rack(c, v(kRack), v(kRackDrawer), v(kRackLock), v({0, 330, 0, 0}).y, p, false);
 }
 
-void finish(Canvas& c, const Palette& p) {
-  lightPool(c, 580, 640, 420, 90, p.glow);
-  finishView(c);
-}
-
 // --- the views ---
 
 void main(Canvas& c, const Piece& piece) {
@@ -216,16 +214,6 @@ void chestNear(Canvas& c, const Palette& p) {
   teaBox(c, kBox, kBoxLock, p, open);
 }
 
-using Near = void (*)(Canvas&, const Palette&);
-
-// A view of one thing near, the wall behind it meeting the floor at `floorY`.
-template <Near thing, int floorY>
-void nearView(Canvas& c, const Piece& piece) {
-  straightWall(c, kViewArea, floorY, piece.palette);
-  thing(c, piece.palette);
-  finish(c, piece.palette);
-}
-
 // The rack near, the door beside it at the left as the main view has it, so the player knows
 // which rack this is.
 template <bool open>
@@ -233,24 +221,19 @@ void rackView(Canvas& c, const Piece& piece) {
   const Palette& p = piece.palette;
   wallBesideRack(c, kAtRack, p);
   rack(c, kRackNear, kDrawer, kDrawerLock, kTopShelf, p, open);
-  finish(c, p);
+  finishLitView(c, p);
 }
 
 void doorView(Canvas& c, const Piece& piece) {
   farWall(c, kAtDoor, piece.palette);
-  finish(c, piece.palette);
+  finishLitView(c, piece.palette);
 }
 
 // The drawer's lock near: its brass plate on the rack's dark wood, a well for each window.
 void colourLock(Canvas& c, const Piece&) {
   fillRect(c, kViewArea, vertical(kViewArea, kRackWood, kRackDark));
-  dropShadow(c, kColourPlate, 30, 8, 0.45);
-  roundRectPath(c, kColourPlate, 30);
-  c.fillAndStroke(vertical(kColourPlate, lighter(kBrass, 0.25), kBrassDark), rgb(0x3A2A0E), 4);
-  for (int k = 1; k <= 3; ++k) {
-    roundRectPath(c, inset(colourCell(k), -10), 24);
-    c.fillAndStroke(rgb(0x2A1E0A), rgb(0xE6C878), 3);
-  }
+  lockPanel(c, kColourPlate, lighter(kBrass, 0.25), kBrassDark, rgb(0x3A2A0E));
+  cellWells(c, colourCell, 3, 24, rgb(0x2A1E0A), rgb(0xE6C878));
   finishView(c);
 }
 
@@ -329,18 +312,6 @@ void mug(Canvas& c) {
   }
 }
 
-using Shape = void (*)(Canvas&);
-
-template <Shape shape, int W, int H>
-void standing(Canvas& c, const Piece& p) {
-  standingDesign(c, p.at, W, H, [&] { shape(c); });
-}
-template <Shape shape, int W, int H>
-void card(Canvas& c, const Piece& p) {
-  closeUpCard(c, p.at);
-  inDesign(c, kCupCard, W, H, [&] { shape(c); });
-}
-
 const Look kLooks[] = {
     {"room16-main", main},
     {"room16-table", nearView<teaTable, 560>},
@@ -353,8 +324,8 @@ const Look kLooks[] = {
     {"room16-door", doorView},
     {"colours-set-16", coloursSet},
     {"word-set-16", wordSet},
-    {"cup-empty", card<mug<false>, 120, 100>},
-    {"cup-filled", card<mug<true>, 120, 100>},
+    {"cup-empty", onCard<mug<false>, 120, 100, kCupCard>},
+    {"cup-filled", onCard<mug<true>, 120, 100, kCupCard>},
     {"pot", standing<teapot, 110, 86>},
     {"cup", standing<mug<false>, 120, 100>},
     {"cup2", standing<mug<true>, 120, 100>},
