@@ -92,12 +92,13 @@ SpokenView spokenView(GameStage& stage, const std::vector<const Room*>& rooms) {
     if (!object.takesTaps()) {
       if (inView) {
         const ObjectWords* words = speaker.written(object);
-        // The texts meant to be read (captions, paragraphs, the arrows entered on a console)
-        // say themselves; a screen's title is its view's first words already.
+        // The texts meant to be read (captions, paragraphs) say themselves, and the screens of
+        // arrows entered (a lock's, the console's) say their arrows; a screen's title is its
+        // view's first words already.
         const bool read = object.kind == ObjectKind::kText && !object.text.empty() &&
-                          (object.look == look::kCaption || object.look == look::kParagraph ||
-                           object.look == "console-text");
-        const bool screen = object.kind == ObjectKind::kText && object.look == "arrow-screen";
+                          (object.look == look::kCaption || object.look == look::kParagraph);
+        const bool screen = object.kind == ObjectKind::kText &&
+                            (object.look == "arrow-screen" || object.look == "console-text");
         if (words || read || screen) {
           view.says += view.says.empty() ? "" : " ";
           view.says += words    ? std::string(words->says)

@@ -122,6 +122,17 @@ TEST_F(Room15, ThingsPickedUpInPlaceStayGone) {
 
 // The hints walk the handheld's arrows: play, each arrow in turn, reset after a wrong one, and
 // enter once all five are in.
+// The handheld's screen is told as a lock's is, by the ways of its arrows, and blank again once
+// reset.
+TEST_F(Room15, TheHandheldsScreenIsToldArrowByArrow) {
+  set({"ps_pos_15"});
+  hold({"s15_ps"});
+  game.run("tap s15_ps\ntap s15_play\ntap s15_arr2\ntap s15_arr1");
+  EXPECT_EQ(told("The screen "), "The screen shows 2 arrows: right, up.");
+  game.run("tap s15_rst");
+  EXPECT_EQ(told("The screen "), "The screen is blank.");
+}
+
 TEST_F(Room15, TheHintsReadTheHandheldsArrows) {
   set({"prism_pos_15", "prism_test_15", "icol_15", "ps_pos_15", "hand_pos_15", "key1_pos_15",
        "key1_test_15", "head_pos_15", "pliers_test_15", "hint_pos_15"});

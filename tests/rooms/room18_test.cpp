@@ -66,11 +66,7 @@ TEST_F(Room18, TheArrowLockRefusesEveryOtherSequenceAndForgetsOnLeaving) {
 // that it is blank again once a refusal has emptied the entry.
 TEST_F(Room18, TheArrowScreenIsToldArrowByArrow) {
   game.run("tap s18_gorack\ntap s18_1drwr");
-  const auto screen = [&] {
-    const std::string told = game.ask("describe");
-    const std::size_t at = told.find("The screen ");
-    return at == std::string::npos ? told : told.substr(at, told.find('"', at) - at);
-  };
+  const auto screen = [&] { return told("The screen "); };
   EXPECT_EQ(screen(), "The screen is blank.");
   game.run("tap s18_arr2");
   EXPECT_EQ(screen(), "The screen shows 1 arrow: down.");

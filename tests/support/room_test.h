@@ -67,6 +67,13 @@ class RoomTest : public ::testing::Test {
     return answer.substr(at, answer.find(quoted ? '"' : ' ', at) - at);
   }
   bool shown(const std::string& name) { return field(name, "shown") == "true"; }
+  // The sentence of the view's words that starts with `start`, up to the end of the words:
+  // told("The screen ") -> "The screen is blank."; the whole answer when no sentence does.
+  std::string told(const std::string& start) {
+    const std::string answer = game.ask("describe");
+    const std::size_t at = answer.find(start);
+    return at == std::string::npos ? answer : answer.substr(at, answer.find('"', at) - at);
+  }
   // The object `? hint` points at, without its item and nudge.
   std::string hintTap() {
     const std::string answer = game.ask("hint");
