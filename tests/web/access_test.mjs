@@ -4,24 +4,13 @@
 // player would have seen.
 //   node --test tests/web/   (after scripts/build-web.sh)
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import {
-  collectErrors, kTestTimeout, launchChromium, nextFrame, serveSite, waitForScene,
+  collectErrors, kTestTimeout, nextFrame, servedSiteAndChromium, waitForScene,
 } from "./browser.mjs";
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = servedSiteAndChromium();
 
 // Presses `key` on the button named `name`, then lets the layer catch up with the stage.
 async function press(page, name, key = "Enter") {
@@ -48,7 +37,7 @@ async function playFromTheLevelSelect(page, steps) {
   // Level 2 open, in the save file's own text.
   await page.addInitScript(() =>
     localStorage.setItem("myStuff", "roomlock-save 1\nlevel02=true\nend\n"));
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   await waitForScene(page, 5);
   await press(page, "Play");
   for (const step of steps) {
@@ -66,7 +55,7 @@ async function playFromTheLevelSelect(page, steps) {
 }
 
 test("room 01 plays to its exit by names and keys alone", { timeout: kTestTimeout }, async () => {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
+  const page = await site.browser.newPage({ viewport: { width: 1280, height: 720 } });
   await playFromTheLevelSelect(page, [
     "Level 1", "Go on", "No, I'll play",
     { heard: /A cosy study/ },
@@ -89,7 +78,7 @@ test("room 01 plays to its exit by names and keys alone", { timeout: kTestTimeou
 });
 
 test("room 02 plays to its exit by names and keys alone", { timeout: kTestTimeout }, async () => {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
+  const page = await site.browser.newPage({ viewport: { width: 1280, height: 720 } });
   await playFromTheLevelSelect(page, [
     "Level 2", { heard: /A green study/ },
     "Go to the stand on the left", "Take the clay vase", "Back", "Clay vase",

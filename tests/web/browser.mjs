@@ -4,6 +4,7 @@
 import { spawn, execFileSync } from "node:child_process";
 import { once } from "node:events";
 import { createInterface } from "node:readline";
+import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
@@ -38,6 +39,21 @@ export async function serveSite({ dir = siteDir, answers = false } = {}) {
 export async function launchChromium() {
   const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
   return chromium.launch({ executablePath, headless: true });
+}
+
+// The site served and Chromium launched for the tests of one file, both closed after them:
+// `site.server` and `site.browser` once the file's tests run.
+export function servedSiteAndChromium() {
+  const site = {};
+  before(async () => {
+    site.server = await serveSite();
+    site.browser = await launchChromium();
+  });
+  after(async () => {
+    await site.browser?.close();
+    site.server?.close();
+  });
+  return site;
 }
 
 // Every error the page reports, on its console or thrown, and every request that failed.

@@ -7,10 +7,10 @@
 // mapping, the drawing loop, the store and the offline page.
 //   node --test tests/web/   (after scripts/build-web.sh)
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import {
-  collectErrors, kTestTimeout, launchChromium, nextFrame, pagePoint, play, serveSite, stageCentre,
+  collectErrors, kTestTimeout, nextFrame, pagePoint, play, servedSiteAndChromium, stageCentre,
   waitForScene, waitForServiceWorker,
 } from "./browser.mjs";
 
@@ -38,18 +38,7 @@ const room01 = [
   ["s01_endlevel", { scene: 28 }],
 ];
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = servedSiteAndChromium();
 
 async function canvasSize(page) {
   return page.evaluate(() => {
@@ -60,13 +49,13 @@ async function canvasSize(page) {
 
 test("room 01 played by touch opens level 2, which an offline reload still has",
      { timeout: kTestTimeout }, async () => {
-  const context = await browser.newContext({
+  const context = await site.browser.newContext({
     viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
   });
   const page = await context.newPage();
   const errors = collectErrors(page);
 
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   await waitForScene(page, 5);
   // Drawn at the device's pixels, not the page's.
   assert.deepEqual(await canvasSize(page), [844 * 3, 390 * 3]);
@@ -98,7 +87,7 @@ test("room 01 played by touch opens level 2, which an offline reload still has",
 // has stopped counting by then: the player lingered over the list.
 test("a walkthrough touched on the list opens once the finger lifts",
      { timeout: kTestTimeout }, async () => {
-  const context = await browser.newContext({
+  const context = await site.browser.newContext({
     viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true,
   });
   const page = await context.newPage();
@@ -110,7 +99,7 @@ test("a walkthrough touched on the list opens once the finger lifts",
       return null;
     };
   });
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   await waitForScene(page, 5);
   await play(page, [["options_btn", { scene: 6 }], ["walkthroughs_btn", { scene: 10 }]], "touch");
   // Found before the wait: what the test asks of the page counts as the player's doing.
@@ -126,9 +115,9 @@ test("a walkthrough touched on the list opens once the finger lifts",
 
 test("a page sent to the background goes quiet and comes back at the game's volume",
      { timeout: kTestTimeout }, async () => {
-  const page = await browser.newPage();
+  const page = await site.browser.newPage();
   const errors = collectErrors(page);
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   await waitForScene(page, 5);
   const volumeWhenHidden = (hidden) => page.evaluate((h) => {
     Object.defineProperty(document, "hidden", { value: h, configurable: true });
@@ -145,9 +134,9 @@ test("a page sent to the background goes quiet and comes back at the game's volu
 
 test("the page can be installed: its manifest reads and nothing but the private window stops it",
      { timeout: kTestTimeout }, async () => {
-  const page = await browser.newPage();
+  const page = await site.browser.newPage();
   const errors = collectErrors(page);
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   await waitForServiceWorker(page);
   const session = await page.context().newCDPSession(page);
   const manifest = await session.send("Page.getAppManifest");

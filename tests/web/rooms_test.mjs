@@ -7,10 +7,10 @@
 //   node --test tests/web/   (after scripts/build-web.sh)
 import assert from "node:assert/strict";
 import { readdirSync, readFileSync } from "node:fs";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import {
-  collectErrors, kTestTimeout, launchChromium, nextFrame, pagePoint, serveSite, stageCentre,
+  collectErrors, kTestTimeout, nextFrame, pagePoint, servedSiteAndChromium, stageCentre,
   waitForScene,
 } from "./browser.mjs";
 
@@ -25,18 +25,7 @@ const allOpen = "roomlock-save 1\n" +
   Array.from({ length: 20 }, (_, i) => `level${String(i + 1).padStart(2, "0")}=true\n`).join("") +
   "end\n";
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = servedSiteAndChromium();
 
 for (const file of rooms) {
   test(`${file.replace(".txt", "")} plays to its exit in the browser`, { timeout: kTestTimeout },
@@ -47,10 +36,10 @@ for (const file of rooms) {
                            line.match(/^tapat (\S+) (\S+)$/)?.slice(1).map(Number))
       .filter(Boolean);
     const scenes = lines.map((line) => line.match(/^expect scene (\d+)/)?.[1]).filter(Boolean);
-    const page = await browser.newPage({ viewport: { width: 1280, height: 720 } });
+    const page = await site.browser.newPage({ viewport: { width: 1280, height: 720 } });
     const errors = collectErrors(page);
     await page.addInitScript((text) => localStorage.setItem("myStuff", text), allOpen);
-    await page.goto(server.url);
+    await page.goto(site.server.url);
     await waitForScene(page, 5);
     for (const tap of taps) {
       const at = Array.isArray(tap) ? tap : await stageCentre(page, tap);

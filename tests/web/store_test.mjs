@@ -2,34 +2,23 @@
 // the console as a warning (not an error), and keeps the unreadable text aside rather than
 // writing over it.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import {
-  collectErrors, kTestTimeout, launchChromium, serveSite, waitForScene,
+  collectErrors, kTestTimeout, servedSiteAndChromium, waitForScene,
 } from "./browser.mjs";
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = servedSiteAndChromium();
 
 test("unreadable saved progress is set aside and the game starts afresh",
      { timeout: kTestTimeout }, async () => {
-  const page = await browser.newPage();
+  const page = await site.browser.newPage();
   const errors = collectErrors(page);
   const warnings = [];
   page.on("console", (message) => {
     if (message.type() === "warning") warnings.push(message.text());
   });
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   await waitForScene(page, 5);
   await page.evaluate(() => localStorage.setItem("myStuff", "level02=true, or so"));
   await page.reload();
